@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// The table: deck and deal, bets ledger and purses, and turn settlement.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "board_requests.h"
+#include "game_settings.h"
+#include "types.h"
+
+namespace dd {
+
+struct TableState {
+    std::array<Card, kCardCount> Deck{};
+    std::int32_t DeckPosition = 0;
+    RankCounts CaseCounts{};
+    Seat CurrentSeat = 0;
+    bool PlacingMode = true;
+    bool ClearLogOnBet = false;
+};
+
+struct BetsLedger {
+    std::array<std::array<std::int32_t, kSpotCount>, kSeatCount> Bets{};
+    std::array<std::array<bool, kSpotCount>, kSeatCount> Coppered{};
+};
+
+struct SeatPurse {
+    std::int32_t Checks = 100;
+    std::int32_t Balance = -100;
+};
+
+// Gives the seed for one shuffle; the default reads the time of day.
+using SeedSource = std::function<std::uint32_t()>;
+std::uint32_t TimeOfDaySeed();
+
+class Table {
+public:
+    Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource = TimeOfDaySeed);
+
+    TableState state;
+    BetsLedger ledger;
+    std::array<SeatPurse, kSeatCount> purses;
+
+    // Deal.
+    void ShuffleDeck();
+    void ClearCaseCounts();
+    void StartDeal();
+    void PlayTurn();
+    void NewGame();
+
+    // Ledger and purses.
+    void ClearSeatBets(Seat seat);
+    void ClearAllBets();
+    std::int32_t SeatWorth(Seat seat) const;
+    void AdjustChecks(Seat seat, std::int32_t delta);
+    void AddToBet(Seat seat, SpotIndex spot, std::int32_t delta);
+    std::int32_t SumOfBets(Seat seat) const;
+    void ReturnAllBets(Seat seat);
+
+    // The seat's checks label: the engine keeps its text because log lines quote it.
+    void SetChecksLabel(Seat seat, const std::string& text);
+    const std::string& ChecksLabel(Seat seat) const { return checksLabels_[seat]; }
+
+    // Settlement.
+    void SettleSeat(Seat seat, Rank player, Rank banker);
+    std::int32_t SettleSingleRank(Seat seat, SpotIndex spot, Rank player, Rank banker);
+    std::int32_t SettleHighCard(Seat seat, SpotIndex spot, Rank player, Rank banker);
+    std::int32_t SettleRankPair(Seat seat, SpotIndex spot, Rank player, Rank banker);
+    std::int32_t SettleEvenOdd(Seat seat, SpotIndex spot, Rank player, Rank banker);
+
+    const GameSettings& settings() const { return settings_; }
+
+private:
+    BoardRequests& board_;
+    GameSettings& settings_;
+    SeedSource seedSource_;
+    std::mt19937 generator_;
+    std::array<std::string, kSeatCount> checksLabels_;
+};
+
+}  // namespace dd

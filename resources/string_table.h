@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The program's string table: every text it shows, by number.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace dd {
+
+// The text of entry `number`, cut to bufferSize - 1 characters as a read
+// through a buffer of that size would; empty for an unknown number.
+std::string LoadString(int number, int bufferSize);
+
+// Product texts 1..9 (entries 65..73, read through 48 bytes); index 0 is text 1.
+using ProductTexts = std::array<std::string, 9>;
+ProductTexts LoadProductTexts();
+
+}  // namespace dd

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// Keeps the table between runs: seating, purses, standard bet, bet mode and
+// the games counter, in dustdeal.ini beside the executable.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "game_settings.h"
+#include "profile_file.h"
+#include "string_table.h"
+
+namespace dd {
+
+class Table;
+
+// What the store needs of the board window.
+class SettingsHost {
+public:
+    virtual ~SettingsHost() = default;
+    virtual void ApplySeating(const GameSettings& settings) = 0;
+    // A failed write during start-up; the program goes on.
+    virtual void ReportError(const std::string& message) = 0;
+};
+
+// dustdeal.ini in the folder of the running executable (/proc/self/exe).
+std::filesystem::path SettingsFilePath();
+
+class SettingsStore {
+public:
+    // Sets the defaults, loads the file (initialising it when new or invalid)
+    // and applies the seating.
+    SettingsStore(std::filesystem::path file, GameSettings& settings, Table& table,
+                  SettingsHost& host, ProductTexts texts);
+
+    void LoadSettings();
+    // Throws ProfileWriteError; what was written before the failure stays.
+    void SaveSettings();
+
+    GameSettings& settings() { return settings_; }
+    const std::filesystem::path& path() const { return profile_.path(); }
+
+private:
+    void InitialiseSettingsFile();
+
+    ProfileFile profile_;
+    GameSettings& settings_;
+    Table& table_;
+    SettingsHost& host_;
+    ProductTexts texts_;
+};
+
+}  // namespace dd
