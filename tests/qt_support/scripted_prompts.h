@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// A Prompts that records every message box and answers Yes/No questions from a script.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "prompts.h"
+
+namespace dd {
+
+class ScriptedPrompts : public Prompts {
+public:
+    enum class Kind { Warning, Question, Error };
+    struct Shown {
+        Kind kind;
+        QString text;
+    };
+
+    void Warning(const QString& text) override { shown.push_back({Kind::Warning, text}); }
+    bool AskYesNo(const QString& text) override {
+        shown.push_back({Kind::Question, text});
+        if (answers.empty()) return defaultAnswer;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Error(const QString& text) override { shown.push_back({Kind::Error, text}); }
+
+    QStringList texts() const {
+        QStringList all;
+        for (const Shown& s : shown) all << s.text;
+        return all;
+    }
+    void clear() { shown.clear(); }
+
+    std::deque<bool> answers;   // consumed in order by AskYesNo
+    bool defaultAnswer = true;  // once the script runs out
+    std::vector<Shown> shown;
+};
+
+}  // namespace dd
