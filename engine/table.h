@@ -14,8 +14,17 @@
 
 namespace dd {
 
+// The dealing box before the first shuffle: cards 0..51 in order.
+constexpr std::array<Card, kCardCount> OrderedDeck() {
+    std::array<Card, kCardCount> deck{};
+    for (int i = 0; i < kCardCount; ++i) {
+        deck[i] = static_cast<Card>(i);
+    }
+    return deck;
+}
+
 struct TableState {
-    std::array<Card, kCardCount> Deck{};
+    std::array<Card, kCardCount> Deck = OrderedDeck();
     std::int32_t DeckPosition = 0;
     RankCounts CaseCounts{};
     Seat CurrentSeat = 0;
@@ -38,7 +47,7 @@ using SeedSource = std::function<std::uint32_t()>;
 std::uint32_t TimeOfDaySeed();
 
 class Table {
-public:
+  public:
     Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource = TimeOfDaySeed);
 
     TableState state;
@@ -74,7 +83,10 @@ public:
 
     const GameSettings& settings() const { return settings_; }
 
-private:
+  private:
+    // Writes the decided spot's new amount and log line; returns what goes into the checks.
+    std::int32_t ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOutcome);
+
     BoardRequests& board_;
     GameSettings& settings_;
     SeedSource seedSource_;

@@ -6,10 +6,10 @@
 
 namespace dd {
 
-using Card = std::uint8_t;       // 0..51; rank = card % 13, suit = card / 13
-using Rank = int;                // 0 Ace .. 12 King
-using Seat = std::uint8_t;       // 0..6
-using SpotIndex = int;           // 0..53
+using Card = std::uint8_t;  // 0..51; rank = card % 13, suit = card / 13
+using Rank = int;           // 0 Ace .. 12 King
+using Seat = std::uint8_t;  // 0..6
+using SpotIndex = int;      // 0..53
 
 inline constexpr int kCardCount = 52;
 inline constexpr int kRankCount = 13;
@@ -22,6 +22,8 @@ enum class SpotFamily { SingleRank, HighCard, RankPair, EvenOdd };
 
 enum class SpotOutcome { Win, Lose, Split, NoAction };
 
-constexpr Rank RankOf(Card card) { return card % kRankCount; }
+constexpr Rank RankOf(Card card) {
+    return card % kRankCount;
+}
 
 }  // namespace dd

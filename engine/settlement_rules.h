@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// How a turn decides one spot and what each outcome leaves on the spot and pays.
+#pragma once
+
+#include <cstdint>
+
+#include "betting_layout.h"
+#include "types.h"
+
+namespace dd {
+
+SpotOutcome DecideSingleRank(Rank spotRank, Rank player, Rank banker);
+SpotOutcome DecideHighCard(Rank player, Rank banker);
+SpotOutcome DecideRankPair(RankPair pair, Rank player, Rank banker);
+SpotOutcome DecideEvenOdd(bool backsEven, Rank player, Rank banker);
+
+// A coppered bet backs the spot to lose: Win and Lose change places.
+SpotOutcome CopperedOutcome(SpotOutcome plain);
+
+struct SpotSettlement {
+    std::int32_t newAmount;  // left on the spot
+    std::int32_t paid;       // into the seat's checks, negative when charged
+};
+
+// Exact for any bet; results beyond the 32-bit range are clamped to it.
+SpotSettlement SettlementFor(SpotOutcome outcome, BetMode mode, std::int32_t bet);
+
+}  // namespace dd

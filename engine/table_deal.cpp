@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// The deal: shuffling, the soda, playing turns and starting new games.
+
+#include "table.h"
+
+#include "saturating.h"
+
+#include <chrono>
+#include <ctime>
+#include <limits>
+#include <utility>
+
+namespace dd {
+namespace {
+
+constexpr int kLastTurnPosition = 2 * 25;
+constexpr int kShuffleSteps = kCardCount - 1;
+constexpr std::int32_t kFreshStack = 100;
+
+// Uniform in 0..bound-1 by rejection, so the same seed gives the same deck with any
+// standard library (std::uniform_int_distribution's algorithm is unspecified).
+std::uint32_t DrawBelow(std::mt19937& generator, std::uint32_t bound) {
+    const std::uint64_t range = std::uint64_t{std::numeric_limits<std::uint32_t>::max()} + 1;
+    const std::uint64_t limit = range - range % bound;
+    std::uint64_t value = generator();
+    while (value >= limit) {
+        value = generator();
+    }
+    return static_cast<std::uint32_t>(value % bound);
+}
+
+}  // namespace
+
+std::uint32_t TimeOfDaySeed() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto hundredths = duration_cast<milliseconds>(now.time_since_epoch() % 1s).count() / 10;
+    const auto secondOfDay = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+    return static_cast<std::uint32_t>(secondOfDay * 100 + hundredths);
+}
+
+Table::Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource)
+    : board_(board), settings_(settings), seedSource_(std::move(seedSource)) {
+    checksLabels_.fill(std::to_string(SeatPurse{}.Checks));
+}
+
+void Table::ShuffleDeck() {
+    generator_.seed(seedSource_());
+    for (int i = 0; i < kShuffleSteps; ++i) {
+        const auto j = DrawBelow(generator_, kCardCount);
+        std::swap(state.Deck[i], state.Deck[j]);
+    }
+}
+
+void Table::ClearCaseCounts() {
+    state.CaseCounts.fill(0);
+}
+
+void Table::StartDeal() {
+    ClearCaseCounts();
+    ShuffleDeck();
+    state.DeckPosition = 0;
+    const Card soda = state.Deck[0];
+    board_.ShowSodaCard(soda);
+    ++state.CaseCounts[RankOf(soda)];
+    board_.DrawCaseKeeper(state.CaseCounts);
+    board_.ClearLog();
+}
+
+void Table::PlayTurn() {
+    if (state.DeckPosition >= kLastTurnPosition) {
+        StartDeal();
+        return;
+    }
+    const Card player = state.Deck[++state.DeckPosition];
+    ++state.CaseCounts[RankOf(player)];
+    const Card banker = state.Deck[++state.DeckPosition];
+    ++state.CaseCounts[RankOf(banker)];
+    board_.ShowTurnCards(player, banker);
+    board_.DrawCaseKeeper(state.CaseCounts);
+    board_.ClearLog();
+    state.ClearLogOnBet = true;
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        if (settings_.seatOccupied[seat]) {
+            SettleSeat(seat, RankOf(player), RankOf(banker));
+        }
+    }
+    board_.RedrawAllSpots();
+}
+
+void Table::NewGame() {
+    ClearAllBets();
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        SeatPurse& purse = purses[seat];
+        purse.Balance = SaturatingAdd(purse.Balance, -kFreshStack);
+        purse.Checks = kFreshStack;
+        SetChecksLabel(seat, std::to_string(kFreshStack));
+    }
+    StartDeal();
+    // The counter wraps from 32767 to -32768; the narrowing conversion is modular since C++20.
+    settings_.gameCount = static_cast<std::int16_t>(settings_.gameCount + 1);
+}
+
+}  // namespace dd

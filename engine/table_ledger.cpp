@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// The bets ledger and the seats' purses: placing, paying, worth and the broke warning.
+
+#include "table.h"
+
+#include "betting_layout.h"
+#include "saturating.h"
+
+namespace dd {
+namespace {
+
+constexpr std::int32_t kLabelModulus = 1000;
+
+}  // namespace
+
+void Table::ClearSeatBets(Seat seat) {
+    ledger.Bets.at(seat).fill(0);
+    ledger.Coppered.at(seat).fill(false);
+    board_.RedrawAllSpots();
+}
+
+void Table::ClearAllBets() {
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        board_.HideAmountLabel(spot);
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            ledger.Bets[seat][spot] = 0;
+            ledger.Coppered[seat][spot] = false;
+        }
+    }
+    board_.RedrawAllSpots();
+    board_.UpdatePullItems();
+}
+
+std::int32_t Table::SeatWorth(Seat seat) const {
+    std::int64_t worth = purses.at(seat).Checks;
+    for (const std::int32_t bet : ledger.Bets.at(seat)) {
+        worth += bet;
+    }
+    return Saturate(worth);
+}
+
+void Table::AdjustChecks(Seat seat, std::int32_t delta) {
+    SeatPurse& purse = purses.at(seat);
+    purse.Checks = SaturatingAdd(purse.Checks, delta);
+    if (SeatWorth(seat) < 0) {
+        board_.ShowBrokeWarning(SeatColourName(seat) +
+                                " player is broke. Take a break until the next game.");
+    }
+    // The label shows at most three digits; C++'s remainder keeps the sign of the checks.
+    SetChecksLabel(seat, std::to_string(purse.Checks % kLabelModulus));
+}
+
+void Table::AddToBet(Seat seat, SpotIndex spot, std::int32_t delta) {
+    std::int32_t& bet = ledger.Bets.at(seat).at(spot);
+    bet = SaturatingAdd(bet, delta);
+    board_.RedrawSpot(spot);
+}
+
+std::int32_t Table::SumOfBets(Seat seat) const {
+    std::int64_t sum = 0;
+    for (const std::int32_t bet : ledger.Bets.at(seat)) {
+        if (bet > 0) {
+            sum += bet;
+        }
+    }
+    return Saturate(sum);
+}
+
+void Table::ReturnAllBets(Seat seat) {
+    AdjustChecks(seat, SumOfBets(seat));
+}
+
+void Table::SetChecksLabel(Seat seat, const std::string& text) {
+    checksLabels_.at(seat) = text;
+    board_.SetChecksLabel(seat, text);
+}
+
+}  // namespace dd

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// Turn settlement: each seat's bets decided spot by spot, paid and logged.
+
+#include "table.h"
+
+#include "betting_layout.h"
+#include "settlement_rules.h"
+
+#include <array>
+#include <cstddef>
+
+namespace dd {
+namespace {
+
+using SpotSettler = std::int32_t (Table::*)(Seat, SpotIndex, Rank, Rank);
+
+// Indexed by SpotFamily.
+constexpr std::array<SpotSettler, 4> kSettlers = {
+    &Table::SettleSingleRank,
+    &Table::SettleHighCard,
+    &Table::SettleRankPair,
+    &Table::SettleEvenOdd,
+};
+
+}  // namespace
+
+void Table::SettleSeat(Seat seat, Rank player, Rank banker) {
+    const std::string seatName = SeatColourName(seat);
+    board_.AppendLogLine(seatName + " player starts " + ChecksLabel(seat));
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        if (ledger.Bets.at(seat)[spot] > 0) {
+            const SpotSettler settle = kSettlers[static_cast<std::size_t>(FamilyOf(spot))];
+            AdjustChecks(seat, (this->*settle)(seat, spot, player, banker));
+        }
+    }
+    board_.AppendLogLine(seatName + " player ends " + ChecksLabel(seat));
+    board_.UpdateLogScrollBar();
+}
+
+std::int32_t Table::SettleSingleRank(Seat seat, SpotIndex spot, Rank player, Rank banker) {
+    return ApplyOutcome(seat, spot, DecideSingleRank(spot, player, banker));
+}
+
+std::int32_t Table::SettleHighCard(Seat seat, SpotIndex spot, Rank player, Rank banker) {
+    return ApplyOutcome(seat, spot, DecideHighCard(player, banker));
+}
+
+std::int32_t Table::SettleRankPair(Seat seat, SpotIndex spot, Rank player, Rank banker) {
+    return ApplyOutcome(seat, spot, DecideRankPair(RankPairOf(spot), player, banker));
+}
+
+std::int32_t Table::SettleEvenOdd(Seat seat, SpotIndex spot, Rank player, Rank banker) {
+    return ApplyOutcome(seat, spot, DecideEvenOdd(BacksEvenCards(spot), player, banker));
+}
+
+std::int32_t Table::ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOutcome) {
+    const bool coppered = ledger.Coppered.at(seat).at(spot);
+    const SpotOutcome outcome = coppered ? CopperedOutcome(plainOutcome) : plainOutcome;
+    if (outcome == SpotOutcome::NoAction) {
+        return 0;
+    }
+    std::int32_t& bet = ledger.Bets[seat][spot];
+    const SpotSettlement result = SettlementFor(outcome, settings_.betMode, bet);
+    bet = result.newAmount;
+    board_.AppendLogLine(SpotName(spot) + (coppered ? " cops " : " collects ") +
+                         std::to_string(result.paid));
+    return result.paid;
+}
+
+}  // namespace dd
