@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// A table on a recording board with a fixed shuffle seed, and helpers to stack a turn's cards.
+#pragma once
+
+#include "game_settings.h"
+#include "recording_board.h"
+#include "table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
+namespace dd::test {
+
+inline constexpr std::uint32_t kFixedSeed = 4242;
+
+class TableTest : public ::testing::Test {
+  protected:
+    RecordingBoard board;
+    GameSettings settings;
+    Table table{board, settings, [] { return kFixedSeed; }};
+
+    // Moves `card` to deck position `position` by a swap, so the deck stays a permutation.
+    void PlaceCard(int position, Card card) {
+        auto& deck = table.state.Deck;
+        std::iter_swap(deck.begin() + position, std::find(deck.begin(), deck.end(), card));
+    }
+
+    // The next PlayTurn draws these two cards.
+    void StackNextTurn(Card player, Card banker) {
+        PlaceCard(table.state.DeckPosition + 1, player);
+        PlaceCard(table.state.DeckPosition + 2, banker);
+    }
+
+    void SeatOnly(std::initializer_list<Seat> seats) {
+        settings.seatOccupied.fill(false);
+        for (const Seat seat : seats) {
+            settings.seatOccupied[seat] = true;
+        }
+    }
+};
+
+}  // namespace dd::test
