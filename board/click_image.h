@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// A label or image that reports a left click, as the board's clickable controls need.
+#pragma once
+
+#include <QLabel>
+
+namespace dd {
+
+class ClickImage : public QLabel {
+    Q_OBJECT
+  public:
+    explicit ClickImage(QWidget* parent = nullptr);
+
+  signals:
+    // A left press and release, both on this control.
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool leftPressed_ = false;
+};
+
+}  // namespace dd

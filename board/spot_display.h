@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The felt, the rank cards, the 54 spots with their amounts, the seats' stacks and the ring.
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <array>
+
+#include "table.h"
+#include "types.h"
+
+class QLabel;
+class QWidget;
+
+namespace dd {
+
+class ClickImage;
+
+class SpotDisplay : public QObject {
+    Q_OBJECT
+  public:
+    struct Icons {
+        std::array<QPixmap, kSeatCount> check;
+        std::array<QPixmap, kSeatCount> copper;
+        QPixmap empty;
+    };
+
+    // Reads the current seat and the ledger from the table on every redraw.
+    SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons,
+                const std::array<QPixmap, kCardCount>& cardPictures, const QPixmap& hicard,
+                QObject* parent = nullptr);
+
+    void ShowSeatBet(Seat seat, SpotIndex spot);
+    void RedrawSpot(SpotIndex spot);
+    void RedrawAllSpots();
+    void HideAmountLabel(SpotIndex spot);
+    void SetChecksLabel(Seat seat, const QString& text);
+    // Moves the ring round the seat's stack; its visibility is SetRingVisible's.
+    void PlaceRing(Seat seat);
+    void SetRingVisible(bool visible);
+    // Shows or hides the seat's stack image and stack label together.
+    void SetStackVisible(Seat seat, bool visible);
+
+    QLabel* coin(SpotIndex spot) const;
+    QLabel* amount(SpotIndex spot) const;
+    QLabel* stackImage(Seat seat) const;
+    QLabel* stackLabel(Seat seat) const;
+    QWidget* ring() const { return ring_; }
+
+  signals:
+    // A left click on a coin image or amount label.
+    void spotClicked(dd::SpotIndex spot);
+    // A left click on a stack image or stack label.
+    void stackClicked(dd::Seat seat);
+
+  private:
+    void buildFelt(QWidget* canvas);
+    void buildRankCards(QWidget* canvas, const std::array<QPixmap, kCardCount>& cardPictures,
+                        const QPixmap& hicard);
+    void buildSpots(QWidget* canvas);
+    void buildStacks(QWidget* canvas);
+    void buildRing(QWidget* canvas);
+
+    const Table& table_;
+    Icons icons_;
+    std::array<ClickImage*, kSpotCount> coins_{};
+    std::array<ClickImage*, kSpotCount> amounts_{};
+    std::array<ClickImage*, kSeatCount> stackImages_{};
+    std::array<ClickImage*, kSeatCount> stackLabels_{};
+    QWidget* ring_ = nullptr;
+};
+
+}  // namespace dd
