@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// The betting layout and the string table: families, rank pairs, parities and names.
+
+#include "betting_layout.h"
+#include "string_table.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dd {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(BettingLayout, FamiliesFollowTheSpotNumber) {
+    EXPECT_EQ(FamilyOf(0), SpotFamily::SingleRank);
+    EXPECT_EQ(FamilyOf(12), SpotFamily::SingleRank);
+    EXPECT_EQ(FamilyOf(13), SpotFamily::HighCard);
+    EXPECT_EQ(FamilyOf(14), SpotFamily::RankPair);
+    EXPECT_EQ(FamilyOf(51), SpotFamily::RankPair);
+    EXPECT_EQ(FamilyOf(52), SpotFamily::EvenOdd);
+    EXPECT_EQ(FamilyOf(53), SpotFamily::EvenOdd);
+}
+
+TEST(BettingLayout, RankPairsAreDistinctPairsOfDistinctRanks) {
+    std::set<std::pair<int, int>> seen;
+    for (const RankPair& pair : RankPairTable) {
+        EXPECT_NE(pair.first, pair.second);
+        EXPECT_GE(std::min(pair.first, pair.second), 0);
+        EXPECT_LE(std::max(pair.first, pair.second), 12);
+        seen.insert(std::minmax(pair.first, pair.second));
+    }
+    EXPECT_EQ(seen.size(), RankPairTable.size());
+}
+
+TEST(BettingLayout, RankPairsKeepTheirStoredOrder) {
+    EXPECT_EQ(RankPairOf(14).first, 0);
+    EXPECT_EQ(RankPairOf(14).second, 1);
+    EXPECT_EQ(RankPairOf(26).first, 12);  // "Ace & King bet" stores the King first
+    EXPECT_EQ(RankPairOf(26).second, 0);
+    EXPECT_EQ(RankPairOf(37).first, 6);  // two apart skips Six & Eight, which is spot 31
+    EXPECT_EQ(RankPairOf(51).first, 5);
+    EXPECT_EQ(RankPairOf(51).second, 8);
+}
+
+TEST(BettingLayout, ParityGoesByFaceValue) {
+    std::vector<Rank> even;
+    for (Rank rank = 0; rank < kRankCount; ++rank) {
+        if (IsEvenCard(rank)) {
+            even.push_back(rank);
+        }
+    }
+    EXPECT_THAT(even, ElementsAre(1, 3, 5, 7, 9, 11));  // Deuce .. Queen; Ace and King are odd
+    EXPECT_TRUE(BacksEvenCards(52));
+    EXPECT_FALSE(BacksEvenCards(53));
+}
+
+TEST(BettingLayout, SpotNamesAreShownExactlyAsStored) {
+    EXPECT_EQ(SpotName(0), "Ace bet");
+    EXPECT_EQ(SpotName(13), "High Card bet");
+    EXPECT_EQ(SpotName(20), "Seven & Eight");
+    EXPECT_EQ(SpotName(26), "Ace & King bet");
+    EXPECT_EQ(SpotName(32), "Ace & trey");
+    EXPECT_EQ(SpotName(33), "Deuce & four bet");
+    EXPECT_EQ(SpotName(42), "Ace & queen bet");
+    EXPECT_EQ(SpotName(43), "Deuce & Jack bet");
+    EXPECT_EQ(SpotName(53), "Odd card bet");
+    std::set<std::string> names;
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        const std::string name = SpotName(spot);
+        EXPECT_FALSE(name.empty()) << spot;
+        EXPECT_LE(name.size(), 29u) << spot;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 54u);
+}
+
+TEST(BettingLayout, SeatColourNames) {
+    std::vector<std::string> names;
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        names.push_back(SeatColourName(seat));
+    }
+    EXPECT_THAT(names, ElementsAre("Tin", "Brass", "Grape", "Cherry", "Sky", "Lime", "Ocean"));
+}
+
+TEST(StringTable, ReadsThroughABufferOfTheGivenSize) {
+    EXPECT_EQ(LoadString(44014, 30), "Ace & Deuce bet");
+    EXPECT_EQ(LoadString(44014, 4), "Ace");
+    EXPECT_EQ(LoadString(44014, 1), "");
+    EXPECT_EQ(LoadString(44014, 0), "");
+    EXPECT_EQ(LoadString(44014, -3), "");
+    EXPECT_EQ(LoadString(44054, 30), "");
+    EXPECT_EQ(LoadString(0, 30), "");
+}
+
+TEST(StringTable, ProductTextsAndAboutLinesFitTheirBuffers) {
+    const ProductTexts texts = LoadProductTexts();
+    EXPECT_EQ(texts[0], "Dust Deal");
+    for (const std::string& text : texts) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_LE(text.size(), 47u);
+    }
+    for (int number = 65; number <= 73; ++number) {
+        EXPECT_EQ(LoadString(number, 1000), texts[number - 65]) << "text cut by its buffer";
+    }
+    EXPECT_TRUE(LoadString(97, 48).ends_with(" present..."));
+    EXPECT_LE(LoadString(97, 1000).size(), 47u);
+    EXPECT_EQ(LoadString(98, 48), "AN EDUCATIONAL EXPOSITION");
+    EXPECT_EQ(LoadString(99, 48), "DESIGNED TO");
+    EXPECT_EQ(LoadString(100, 48), "INSTRUCT THE YOUTH");
+    EXPECT_EQ(LoadString(101, 48), "TO AVOID");
+    EXPECT_EQ(LoadString(102, 48), "ALL FORMS OF GAMBLING");
+}
+
+}  // namespace
+}  // namespace dd
