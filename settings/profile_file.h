@@ -4,7 +4,10 @@
 // every write on disk, atomically, before it returns.
 #pragma once
 
+#include "profile_document.h"
+
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,12 +15,13 @@ namespace dd {
 
 // Message: "Unable to write to " + the file's full path.
 class ProfileWriteError : public std::runtime_error {
-public:
+  public:
     explicit ProfileWriteError(const std::filesystem::path& file);
 };
 
 class ProfileFile {
-public:
+  public:
+    // A relative path is made absolute against the current folder now.
     explicit ProfileFile(std::filesystem::path file);
 
     const std::filesystem::path& path() const { return file_; }
@@ -34,8 +38,22 @@ public:
     void WriteInteger(const std::string& section, const std::string& key, long long value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
 
-private:
+  private:
+    // The file's bytes when last parsed: every operation reads the file
+    // again, and parses it again only when its bytes differ, so a run of
+    // reads parses a large file once and still sees every change on disk.
+    struct ParsedFile {
+        std::string bytes;
+        ProfileDocument document;
+    };
+
+    // The file as it is on disk now (empty when missing); null when it exists
+    // but cannot be read.
+    const ProfileDocument* Current() const;
+    void Write(const std::string& section, const std::string& key, const std::string& value);
+
     std::filesystem::path file_;
+    mutable std::optional<ParsedFile> parsed_;
 };
 
 }  // namespace dd

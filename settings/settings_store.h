@@ -9,6 +9,7 @@
 #include "game_settings.h"
 #include "profile_file.h"
 #include "string_table.h"
+#include "types.h"
 
 namespace dd {
 
@@ -16,7 +17,7 @@ class Table;
 
 // What the store needs of the board window.
 class SettingsHost {
-public:
+  public:
     virtual ~SettingsHost() = default;
     virtual void ApplySeating(const GameSettings& settings) = 0;
     // A failed write during start-up; the program goes on.
@@ -27,12 +28,14 @@ public:
 std::filesystem::path SettingsFilePath();
 
 class SettingsStore {
-public:
+  public:
     // Sets the defaults, loads the file (initialising it when new or invalid)
-    // and applies the seating.
+    // and applies the seating; a failed first-run write goes to ReportError.
     SettingsStore(std::filesystem::path file, GameSettings& settings, Table& table,
                   SettingsHost& host, ProductTexts texts);
 
+    // Never throws on bad content; a failed first-run write throws
+    // ProfileWriteError after every value has been loaded.
     void LoadSettings();
     // Throws ProfileWriteError; what was written before the failure stays.
     void SaveSettings();
@@ -40,8 +43,15 @@ public:
     GameSettings& settings() { return settings_; }
     const std::filesystem::path& path() const { return profile_.path(); }
 
-private:
+  private:
+    struct WorkingValues;
+
     void InitialiseSettingsFile();
+    // False when the standard bet or the bet mode in the file is not valid.
+    bool ReadInitialisedFile(WorkingValues& working);
+    void ReadSeat(Seat seat, WorkingValues& working);
+    void Apply(const WorkingValues& working);
+    void SaveSeat(Seat seat);
 
     ProfileFile profile_;
     GameSettings& settings_;

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// Reading a whole file, and replacing a file atomically and durably.
+#include "disk_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+#include <array>
+#include <optional>
+
+namespace dd {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Closes the descriptor when the scope ends.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+    // Closes now, so that a failed close can be seen.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+std::optional<std::string> ReadAll(int fd) {
+    std::string bytes;
+    std::array<char, 65536> buffer;
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count == 0) {
+            return bytes;
+        }
+        if (count < 0 && errno != EINTR) {
+            return std::nullopt;
+        }
+        if (count > 0) {
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+    }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) {
+            return false;
+        }
+        if (count > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+    }
+    return true;
+}
+
+// The mode a new file gets: the old file's, or what the umask allows.
+mode_t ModeFor(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0) {
+        return info.st_mode & 07777;
+    }
+    // The program has one thread, so reading the umask this way is safe.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+fs::path WriteTarget(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(file, error)) {
+        return file;
+    }
+    const fs::path target = fs::weakly_canonical(file, error);
+    return error ? file : target;
+}
+
+// A directory that cannot be synced (some file systems refuse) still has the
+// rename; only a real I/O failure counts.
+bool SyncFolder(const fs::path& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return true;
+    }
+    return ::fsync(fd.get()) == 0 || errno == EINVAL || errno == EROFS;
+}
+
+bool WriteDurably(const std::string& temporary, int fd, mode_t mode, std::string_view bytes) {
+    FileDescriptor owned(fd);
+    const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = owned.Close();
+    if (!written || !closed) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DiskRead ReadWholeFile(const fs::path& file) {
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        return {missing ? DiskState::Missing : DiskState::Unreadable, {}};
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return {DiskState::Unreadable, {}};
+    }
+    auto bytes = ReadAll(fd.get());
+    if (!bytes) {
+        return {DiskState::Unreadable, {}};
+    }
+    return {DiskState::Present, std::move(*bytes)};
+}
+
+bool ReplaceFileAtomically(const fs::path& file, std::string_view bytes) {
+    const fs::path target = WriteTarget(file);
+    fs::path folder = target.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0 || !WriteDurably(temporary, fd, ModeFor(target), bytes)) {
+        return false;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return SyncFolder(folder);
+}
+
+}  // namespace dd

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+// The lines of a profile file, indexed by section and key, edited in place.
+#include "profile_document.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace dd {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\v\f";
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return folded;
+}
+
+// The name of a "[name]" line, if the line is one.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    const auto text = Trim(line);
+    const auto close = text.rfind(']');
+    if (text.empty() || text.front() != '[' || close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return Trim(text.substr(1, close - 1));
+}
+
+bool IsComment(std::string_view line) {
+    const auto text = Trim(line);
+    return !text.empty() && text.front() == ';';
+}
+
+// The key of a "key=value" line, if the line is one.
+std::optional<std::string_view> KeyName(std::string_view line) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos || IsComment(line)) {
+        return std::nullopt;
+    }
+    const auto key = Trim(line.substr(0, equals));
+    if (key.empty()) {
+        return std::nullopt;
+    }
+    return key;
+}
+
+bool IsBlank(std::string_view line) {
+    return Trim(line).empty();
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+void CheckName(std::string_view name, std::string_view forbidden, const char* what) {
+    if (name.empty() || Trim(name) != name || HasLineBreak(name) ||
+        name.find_first_of(forbidden) != std::string_view::npos || name.front() == ';' ||
+        name.front() == '[') {
+        throw std::invalid_argument(std::string("A profile ") + what + " cannot be named \"" +
+                                    std::string(name) + "\"");
+    }
+}
+
+}  // namespace
+
+ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
+    ProfileDocument document;
+    while (!bytes.empty()) {
+        const auto end = bytes.find('\n');
+        if (end == std::string_view::npos) {
+            document.lines_.emplace_back(bytes);
+            break;
+        }
+        document.lines_.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end + 1);
+        document.finalNewline_ = bytes.empty();
+    }
+    const bool firstLineEnded = document.lines_.size() > 1 || document.finalNewline_;
+    document.crlf_ = firstLineEnded && document.lines_.front().ends_with('\r');
+    document.Reindex();
+    return document;
+}
+
+std::string ProfileDocument::Serialize() const {
+    std::string bytes;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        bytes += lines_[i];
+        if (i + 1 < lines_.size() || finalNewline_) {
+            bytes += '\n';
+        }
+    }
+    return bytes;
+}
+
+std::optional<std::string_view> ProfileDocument::Find(std::string_view section,
+                                                      std::string_view key) const {
+    const auto found = sectionByName_.find(Folded(section));
+    if (found == sectionByName_.end()) {
+        return std::nullopt;
+    }
+    const auto& keys = sections_[found->second].keys;
+    const auto line = keys.find(Folded(key));
+    if (line == keys.end()) {
+        return std::nullopt;
+    }
+    const std::string_view text = lines_[line->second];
+    return Trim(text.substr(text.find('=') + 1));
+}
+
+void ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+    CheckName(section, "]", "section");
+    CheckName(key, "=", "key");
+    if (value.find_first_of("\r\n") != std::string_view::npos) {
+        throw std::invalid_argument("A profile value cannot hold a line break");
+    }
+    const std::string keyLine = std::string(key) + '=' + std::string(value);
+    const auto found = sectionByName_.find(Folded(section));
+    if (found == sectionByName_.end()) {
+        if (!lines_.empty() && !IsBlank(lines_.back())) {
+            InsertLine(lines_.size(), "");
+        }
+        InsertLine(lines_.size(), '[' + std::string(section) + ']');
+        InsertLine(lines_.size(), keyLine);
+        Reindex();
+        return;
+    }
+    const auto& index = sections_[found->second];
+    const auto line = index.keys.find(Folded(key));
+    if (line == index.keys.end()) {
+        InsertLine(index.lastContent + 1, keyLine);
+        Reindex();
+        return;
+    }
+    // Keep the key as the file spells it, and the line's own ending.
+    std::string& text = lines_[line->second];
+    const bool endsWithReturn = text.ends_with('\r');
+    text = text.substr(0, text.find('=') + 1) + std::string(value) + (endsWithReturn ? "\r" : "");
+}
+
+void ProfileDocument::Reindex() {
+    sections_.clear();
+    sectionByName_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (const auto name = SectionName(lines_[i])) {
+            sectionByName_.emplace(Folded(*name), sections_.size());
+            sections_.push_back({i, i, {}});
+            continue;
+        }
+        if (sections_.empty() || IsBlank(lines_[i])) {
+            continue;
+        }
+        sections_.back().lastContent = i;
+        if (const auto key = KeyName(lines_[i])) {
+            sections_.back().keys.emplace(Folded(*key), i);
+        }
+    }
+}
+
+void ProfileDocument::InsertLine(std::size_t at, std::string text) {
+    if (crlf_) {
+        text += '\r';
+    }
+    if (at == lines_.size()) {
+        // The old last line may have had no line end of its own.
+        if (crlf_ && !finalNewline_ && !lines_.empty() && !lines_.back().ends_with('\r')) {
+            lines_.back() += '\r';
+        }
+        finalNewline_ = true;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
+}
+
+}  // namespace dd
