@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// The options dialog: display options, standard bet, bet mode and seating.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <array>
+#include <functional>
+
+#include "game_settings.h"
+#include "types.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QShowEvent;
+
+namespace dd {
+
+class BetSpinBox;
+class Prompts;
+class Table;
+
+class OptionDlg : public QDialog {
+    Q_OBJECT
+
+  public:
+    using ProgramEnd = std::function<void(int exitCode)>;  // ends the program at once
+
+    OptionDlg(GameSettings& settings, Table& table, Prompts& prompts,
+              const std::array<QPixmap, kSeatCount>& checkIcons, ProgramEnd endProgram,
+              QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void FormCreate(const std::array<QPixmap, kSeatCount>& checkIcons);
+    void BuildDisplayGroup();
+    void BuildStandardGroup();
+    void BuildParleeGroup();
+    void BuildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIcons);
+    void BuildButtons();
+    void CentreOnScreen();
+
+    void FormActivate();
+    void ButtonOKClick();
+    bool AnySeatChecked() const;
+    void AskLeavingSeats();
+
+    GameSettings& settings_;
+    Table& table_;
+    Prompts& prompts_;
+    ProgramEnd endProgram_;
+
+    QCheckBox* checkHints_ = nullptr;
+    QCheckBox* checkLabels_ = nullptr;
+    BetSpinBox* editBet_ = nullptr;
+    QButtonGroup* groupParlee_ = nullptr;
+    std::array<QCheckBox*, kSeatCount> seatBoxes_{};
+    std::array<QLabel*, kSeatCount> seatImages_{};
+    QPushButton* buttonOK_ = nullptr;
+    QPushButton* buttonCancel_ = nullptr;
+};
+
+}  // namespace dd
