@@ -36,7 +36,7 @@ class CardDisplay : public QObject {
   private:
     void buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIcons);
 
-    const std::array<QPixmap, kCardCount>& cardPictures_;
+    std::array<QPixmap, kCardCount> cardPictures_;
     QLabel* imageBanker_;
     QLabel* imagePlayer_;
     QLabel* labelBanker_;

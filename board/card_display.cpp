@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// The dealing box with the player's card, the banker's card and their labels.
+#include "card_display.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include "board_label.h"
+
+namespace dd {
+
+namespace {
+
+const QString kSodaText = QStringLiteral("Soda");
+const QString kPlayerText = QStringLiteral("Player");
+const QString kBankerText = QStringLiteral("Banker");
+
+constexpr QRect kImageBanker{200, 16, 36, 52};
+constexpr QRect kImagePlayer{264, 16, 36, 52};
+constexpr QRect kLabelBanker{188, 80, 60, 16};
+constexpr QRect kLabelPlayer{256, 80, 52, 16};
+
+struct BoxPart {
+    const char* name;
+    QPoint place;
+};
+// In the order of the icons handed in, which is their stacking order from the bottom.
+constexpr std::array<BoxPart, 4> kBoxParts{{
+    {"ImageBoxne", {272, 12}},
+    {"ImageBoxnw", {255, 12}},
+    {"ImageBoxse", {272, 44}},
+    {"ImageBoxsw", {255, 44}},
+}};
+constexpr int kBoxIconSize = 32;
+
+QLabel* MakeCardImage(QWidget* canvas, const char* name, const QRect& place, const char* hint) {
+    auto* image = new QLabel(canvas);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setGeometry(place);
+    image->setToolTip(QString::fromLatin1(hint));
+    image->setAccessibleName(QString::fromLatin1(hint));
+    return image;
+}
+
+QLabel* MakeCardLabel(QWidget* canvas, const char* name, const QRect& place, const QString& text) {
+    auto* label = new QLabel(text, canvas);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    StyleBoardLabel(*label, Qt::white);
+    return label;
+}
+
+}  // namespace
+
+CardDisplay::CardDisplay(QWidget* canvas, const std::array<QPixmap, kCardCount>& cardPictures,
+                         const std::array<QPixmap, 4>& boxIcons, QObject* parent)
+    : QObject(parent),
+      cardPictures_(cardPictures),
+      imageBanker_(MakeCardImage(canvas, "ImageBanker", kImageBanker, "Bankers card")),
+      imagePlayer_(MakeCardImage(canvas, "ImagePlayer", kImagePlayer, "Players card")),
+      labelBanker_(MakeCardLabel(canvas, "LabelBanker", kLabelBanker, kBankerText)),
+      labelPlayer_(MakeCardLabel(canvas, "LabelPlayer", kLabelPlayer, kSodaText)) {
+    buildBox(canvas, boxIcons);
+}
+
+// The box frames the player's card; it lies above it but lets hovering reach the card,
+// so the card's tool-tip shows through the frame.
+void CardDisplay::buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIcons) {
+    imagePlayer_->raise();
+    for (std::size_t i = 0; i < kBoxParts.size(); ++i) {
+        auto* part = new QLabel(canvas);
+        part->setObjectName(QString::fromLatin1(kBoxParts[i].name));
+        part->setGeometry(QRect(kBoxParts[i].place, QSize(kBoxIconSize, kBoxIconSize)));
+        part->setPixmap(boxIcons[i]);
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        part->raise();
+        boxImages_[i] = part;
+    }
+}
+
+void CardDisplay::ShowSodaCard(Card soda) {
+    imageBanker_->hide();
+    labelBanker_->hide();
+    labelPlayer_->setText(kSodaText);
+    imagePlayer_->setPixmap(cardPictures_[soda]);
+}
+
+void CardDisplay::ShowTurnCards(Card player, Card banker, bool labels) {
+    imagePlayer_->setPixmap(cardPictures_[player]);
+    imageBanker_->setPixmap(cardPictures_[banker]);
+    imageBanker_->show();
+    if (labels) {
+        labelBanker_->show();
+    }
+    labelPlayer_->setText(kPlayerText);
+}
+
+void CardDisplay::ApplyLabelsSetting(bool labels) {
+    labelPlayer_->setVisible(labels);
+    labelBanker_->setVisible(labels && labelPlayer_->text() != kSodaText);
+}
+
+}  // namespace dd

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// The case keeper: bead wires drawn pixel for pixel into a copy of the CASE picture.
+#include "case_keeper.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+namespace dd {
+
+namespace {
+
+constexpr QRect kImageCase{336, 8, 144, 104};
+
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+constexpr QRgb kNavy = qRgb(0, 0, 128);
+
+// Panels and wires as (x1, y1)-(x2, y2): columns x1..x2-1, rows y1..y2-1.
+struct Corners {
+    int x1, y1, x2, y2;
+};
+constexpr Corners kUpperPanel{10, 8, 136, 32};
+constexpr Corners kLowerPanel{10, 70, 136, 95};
+constexpr int kWireSpacing = 18;
+constexpr int kWireOffset = 19;
+constexpr int kFirstUpperWire = 1;  // no wire over the card back
+constexpr int kWiresPerPanel = 7;
+
+constexpr int kUpperRanks = 6;  // Ace .. Six on the upper panel, Seven .. King below
+constexpr int kBeadWidth = 17;
+constexpr int kBeadHeight = 3;
+constexpr int kBeadPitch = 4;
+constexpr int kSlotCount = 6;
+
+// Slots holding a bead for each count 0..4: one bead per card shown moves to the far end.
+constexpr int kBeadsPerRank = 4;
+constexpr std::array<std::array<int, kBeadsPerRank>, kBeadsPerRank + 1> kBeadSlots{{
+    {0, 1, 2, 3},
+    {0, 1, 2, 5},
+    {0, 1, 4, 5},
+    {0, 3, 4, 5},
+    {2, 3, 4, 5},
+}};
+
+// Pixels outside the picture are skipped, so a CASE of another size never breaks drawing.
+void FillRows(QImage& image, const QRect& area, QRgb colour) {
+    const QRect clipped = area & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            image.setPixel(x, y, colour);
+        }
+    }
+}
+
+// The outermost ring of pixels in the pen colour, the inside in the brush colour.
+void DrawRectangle(QImage& image, const Corners& c, QRgb pen, QRgb brush) {
+    const QRect area(QPoint(c.x1, c.y1), QPoint(c.x2 - 1, c.y2 - 1));
+    FillRows(image, area, pen);
+    FillRows(image, area.adjusted(1, 1, -1, -1), brush);
+}
+
+void DrawVerticalLine(QImage& image, int x, int y1, int y2, QRgb pen) {
+    FillRows(image, QRect(QPoint(x, y1), QPoint(x, y2 - 1)), pen);
+}
+
+void DrawPanelsAndWires(QImage& image) {
+    DrawRectangle(image, kUpperPanel, kYellow, kYellow);
+    DrawRectangle(image, kLowerPanel, kYellow, kYellow);
+    for (int i = 0; i < kWiresPerPanel; ++i) {
+        const int x = kWireSpacing * i + kWireOffset;
+        if (i >= kFirstUpperWire) {
+            DrawVerticalLine(image, x, kUpperPanel.y1, kUpperPanel.y2, kBlack);
+        }
+        DrawVerticalLine(image, x, kLowerPanel.y1, kLowerPanel.y2, kBlack);
+    }
+}
+
+}  // namespace
+
+CaseKeeper::CaseKeeper(QWidget* canvas, const QImage& casePicture, QObject* parent)
+    : QObject(parent),
+      picture_(casePicture.convertToFormat(QImage::Format_RGB32)),
+      image_(new QLabel(canvas)) {
+    image_->setObjectName(QStringLiteral("ImageCase"));
+    image_->setGeometry(kImageCase);
+    image_->setToolTip(QStringLiteral("Case"));
+    image_->setAccessibleName(QStringLiteral("Case"));
+    showPicture();
+}
+
+void CaseKeeper::DrawCaseKeeper(const RankCounts& counts) {
+    DrawPanelsAndWires(picture_);
+    for (Rank rank = 0; rank < kRankCount; ++rank) {
+        const int count = counts[rank];
+        if (count >= static_cast<int>(kBeadSlots.size())) {
+            continue;  // one deck never shows a fifth card of a rank
+        }
+        for (const int slot : kBeadSlots[count]) {
+            drawBeadPixels(rank, slot);
+        }
+    }
+    showPicture();
+}
+
+void CaseKeeper::DrawBead(Rank rank, int slot) {
+    drawBeadPixels(rank, slot);
+    showPicture();
+}
+
+void CaseKeeper::drawBeadPixels(Rank rank, int slot) {
+    if (rank < 0 || rank >= kRankCount || slot < 0 || slot >= kSlotCount) {
+        return;
+    }
+    const bool upper = rank < kUpperRanks;
+    const int left =
+        kUpperPanel.x1 + kWireSpacing * (upper ? kUpperRanks - rank : rank - kUpperRanks);
+    const int top = upper ? kUpperPanel.y1 + kBeadPitch * (kSlotCount - 1 - slot)
+                          : kLowerPanel.y1 + 1 + kBeadPitch * slot;
+    DrawRectangle(picture_, {left, top, left + kBeadWidth, top + kBeadHeight}, kNavy, kBlue);
+}
+
+// The label keeps its own copy, so the screen shows the last drawing until the next one.
+void CaseKeeper::showPicture() {
+    image_->setPixmap(QPixmap::fromImage(picture_));
+}
+
+}  // namespace dd

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+// The felt, the rank cards, the 54 spots with their amounts, the seats' stacks and the ring.
+#include "spot_display.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include "betting_layout.h"
+#include "board_label.h"
+#include "click_image.h"
+#include "shape_widget.h"
+#include "spot_geometry.h"
+
+namespace dd {
+
+namespace {
+
+constexpr int kAmountModulus = 1000;  // labels show at most three digits
+const QColor kFeltGreen(0, 128, 0);
+const QColor kRingLime(0, 255, 0);
+
+QRect ToRect(const geometry::Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+ClickImage* MakeClickImage(QWidget* canvas, const QString& name, const geometry::Box& box) {
+    auto* image = new ClickImage(canvas);
+    image->setObjectName(name);
+    image->setGeometry(ToRect(box));
+    return image;
+}
+
+QLabel* MakePicture(QWidget* canvas, const QString& name, const geometry::Box& box,
+                    const QPixmap& picture) {
+    auto* image = new QLabel(canvas);
+    image->setObjectName(name);
+    image->setGeometry(ToRect(box));
+    image->setPixmap(picture);
+    // Pictures of the layout take no clicks; a click on them outside a spot does nothing.
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return image;
+}
+
+QString SeatHint(Seat seat) {
+    return HintText(SeatColourName(seat) + " Player checks");
+}
+
+}  // namespace
+
+SpotDisplay::SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons,
+                         const std::array<QPixmap, kCardCount>& cardPictures, const QPixmap& hicard,
+                         QObject* parent)
+    : QObject(parent), table_(table), icons_(icons) {
+    // Creation order is the stacking order, bottom to top.
+    buildFelt(canvas);
+    buildRankCards(canvas, cardPictures, hicard);
+    buildSpots(canvas);
+    buildStacks(canvas);
+    buildRing(canvas);
+}
+
+void SpotDisplay::buildFelt(QWidget* canvas) {
+    auto* felt = new ShapeWidget({ShapeWidget::Kind::RoundRect, kFeltGreen, 1, kFeltGreen}, canvas);
+    felt->setObjectName(QStringLiteral("Shape1"));
+    felt->setGeometry(ToRect(geometry::kFelt));
+    felt->raise();
+}
+
+void SpotDisplay::buildRankCards(QWidget* canvas,
+                                 const std::array<QPixmap, kCardCount>& cardPictures,
+                                 const QPixmap& hicard) {
+    for (Rank rank = 0; rank < kRankCount; ++rank) {
+        const auto& card = geometry::kRankCards[rank];
+        const geometry::Box box{card.place.left, card.place.top, geometry::kRankCardWidth,
+                                geometry::kRankCardHeight};
+        MakePicture(canvas, QString::fromLatin1(card.name), box, cardPictures[rank])->raise();
+    }
+    MakePicture(canvas, QStringLiteral("hicardImage"), geometry::kHiCard, hicard)->raise();
+}
+
+// All coin images in ascending spot order, then all amount labels above every coin: where
+// coins overlap the higher spot lies on top, and an amount is never covered by another coin.
+void SpotDisplay::buildSpots(QWidget* canvas) {
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        auto* coin =
+            MakeClickImage(canvas, QStringLiteral("coin%1").arg(spot), geometry::CoinBox(spot));
+        const QString hint = HintText(SpotName(spot));
+        coin->setToolTip(hint);
+        coin->setAccessibleName(hint);
+        coin->setPixmap(icons_.empty);
+        coin->raise();
+        connect(coin, &ClickImage::clicked, this, [this, spot] { emit spotClicked(spot); });
+        coins_[spot] = coin;
+    }
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        auto* amount =
+            MakeClickImage(canvas, QStringLiteral("amount%1").arg(spot), geometry::AmountBox(spot));
+        StyleBoardLabel(*amount, Qt::black);
+        amount->setToolTip(coins_[spot]->toolTip());
+        amount->hide();
+        amount->raise();
+        connect(amount, &ClickImage::clicked, this, [this, spot] { emit spotClicked(spot); });
+        amounts_[spot] = amount;
+    }
+}
+
+// Only seat 0's stack image shows its hint as a tool-tip; the others keep it readable as
+// their description. Every stack label, over the middle of its image, shows it.
+void SpotDisplay::buildStacks(QWidget* canvas) {
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        const QString hint = SeatHint(seat);
+        auto* image = MakeClickImage(canvas, QStringLiteral("ImageCheck%1").arg(seat),
+                                     geometry::StackImageBox(seat));
+        image->setPixmap(icons_.check[seat]);
+        image->setAccessibleName(hint);
+        image->setAccessibleDescription(hint);
+        if (seat == 0) {
+            image->setToolTip(hint);
+        }
+        image->raise();
+        auto* label = MakeClickImage(canvas, QStringLiteral("LabelCheck%1").arg(seat),
+                                     geometry::StackLabelBox(seat));
+        StyleBoardLabel(*label, Qt::black);
+        label->setToolTip(hint);
+        label->raise();
+        for (ClickImage* control : {image, label}) {
+            connect(control, &ClickImage::clicked, this, [this, seat] { emit stackClicked(seat); });
+        }
+        stackImages_[seat] = image;
+        stackLabels_[seat] = label;
+    }
+}
+
+// The ring starts hidden; it lets clicks through to the stack it surrounds.
+void SpotDisplay::buildRing(QWidget* canvas) {
+    ring_ = new ShapeWidget(
+        {ShapeWidget::Kind::Ellipse, kRingLime, geometry::kRingPenWidth, std::nullopt}, canvas);
+    ring_->setObjectName(QStringLiteral("Shapehilite"));
+    ring_->setGeometry(ToRect(geometry::RingBox(0)));
+    ring_->hide();
+    ring_->raise();
+}
+
+void SpotDisplay::ShowSeatBet(Seat seat, SpotIndex spot) {
+    const bool coppered = table_.ledger.Coppered[seat][spot];
+    coins_[spot]->setPixmap(coppered ? icons_.copper[seat] : icons_.check[seat]);
+    ClickImage& amount = *amounts_[spot];
+    SetLabelColour(amount, coppered ? Qt::white : Qt::black);
+    amount.show();
+    amount.setText(QString::number(table_.ledger.Bets[seat][spot] % kAmountModulus));
+}
+
+void SpotDisplay::RedrawSpot(SpotIndex spot) {
+    const auto& bets = table_.ledger.Bets;
+    const Seat current = table_.state.CurrentSeat;
+    if (current < kSeatCount && bets[current][spot] > 0) {
+        ShowSeatBet(current, spot);
+        return;
+    }
+    bool shown = false;
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        if (bets[seat][spot] > 0) {
+            ShowSeatBet(seat, spot);
+            shown = true;
+        }
+    }
+    if (!shown) {
+        coins_[spot]->setPixmap(icons_.empty);
+        HideAmountLabel(spot);
+    }
+}
+
+void SpotDisplay::RedrawAllSpots() {
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        RedrawSpot(spot);
+    }
+}
+
+void SpotDisplay::HideAmountLabel(SpotIndex spot) {
+    amounts_[spot]->hide();
+}
+
+void SpotDisplay::SetChecksLabel(Seat seat, const QString& text) {
+    stackLabels_[seat]->setText(text);
+}
+
+void SpotDisplay::PlaceRing(Seat seat) {
+    ring_->move(geometry::RingBox(seat).left, geometry::kStackTop);
+}
+
+void SpotDisplay::SetRingVisible(bool visible) {
+    ring_->setVisible(visible);
+}
+
+void SpotDisplay::SetStackVisible(Seat seat, bool visible) {
+    stackImages_[seat]->setVisible(visible);
+    stackLabels_[seat]->setVisible(visible);
+}
+
+QLabel* SpotDisplay::coin(SpotIndex spot) const {
+    return coins_[spot];
+}
+QLabel* SpotDisplay::amount(SpotIndex spot) const {
+    return amounts_[spot];
+}
+QLabel* SpotDisplay::stackImage(Seat seat) const {
+    return stackImages_[seat];
+}
+QLabel* SpotDisplay::stackLabel(Seat seat) const {
+    return stackLabels_[seat];
+}
+
+}  // namespace dd
