@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// The help viewer: a browser window on dustdeal.hlp, opened at a topic's context number.
+
+#include "help_viewer.h"
+
+#include "prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <utility>
+
+namespace dd {
+namespace {
+
+constexpr QSize kViewerSize(560, 520);
+
+QString MissingFileMessage(const QStringList& folders) {
+    return QStringLiteral("The help file %1 was not found in %2.")
+        .arg(QString::fromLatin1(kHelpFileName), folders.join(QStringLiteral(" or ")));
+}
+
+}  // namespace
+
+HelpViewer::HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent)
+    : QTextBrowser(parent), prompts_(prompts), folders_(std::move(folders)) {
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("Dust Deal Help"));
+    resize(kViewerSize);
+    setOpenExternalLinks(true);
+}
+
+QStringList HelpViewer::DefaultFolders() {
+    return {QCoreApplication::applicationDirPath(), QStringLiteral(DUSTDEAL_DATADIR)};
+}
+
+QString HelpViewer::FindHelpFile() const {
+    for (const QString& folder : folders_) {
+        const QFileInfo candidate(QDir(folder), QString::fromLatin1(kHelpFileName));
+        if (candidate.isFile() && candidate.isReadable()) {
+            return candidate.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+bool HelpViewer::ShowContext(int context) {
+    const QString file = FindHelpFile();
+    if (file.isEmpty()) {
+        prompts_.Error(MissingFileMessage(folders_));
+        return false;
+    }
+    QUrl topic = QUrl::fromLocalFile(file);
+    topic.setFragment(QString::number(context));
+    // The .hlp name says nothing to the browser about its contents: it is HTML.
+    setSource(topic, QTextDocument::HtmlResource);
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+}  // namespace dd

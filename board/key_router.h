@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// Hands the key presses of the controls that carry the board's key handler to it.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace dd {
+
+class KeyRouter : public QObject {
+    Q_OBJECT
+  public:
+    using Handler = std::function<void(QWidget* sender, const QKeyEvent& event)>;
+
+    explicit KeyRouter(Handler handler, QObject* parent = nullptr);
+
+    // The control's key presses reach the handler first, then the control itself
+    // (so Space still presses a button).
+    void Watch(QWidget* control);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Handler handler_;
+};
+
+}  // namespace dd

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// The program's message boxes: Prompts shown with QMessageBox over the board.
+#pragma once
+
+#include "prompts.h"
+
+class QWidget;
+
+namespace dd {
+
+class MessageBoxPrompts : public Prompts {
+  public:
+    // parent: the window the boxes are modal to; nullptr before the board exists.
+    explicit MessageBoxPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void Warning(const QString& text) override;
+    bool AskYesNo(const QString& text) override;
+    void Error(const QString& text) override;
+
+  private:
+    QWidget* parent_;
+};
+
+}  // namespace dd
