@@ -18,8 +18,8 @@ constexpr StringEntry kStrings[] = {
     // Product texts.
     {65, "Dust Deal"},
     {66, "1.0"},
-    {67, "Released 1 June 2025"},
-    {68, "2025"},
+    {67, "Released 22 December 2026"},
+    {68, "2026"},
     {69, "The Dust Deal Developers"},
     {70, "dealer@dustdeal.example.org"},
     {71, "P.O. Box 1859"},
