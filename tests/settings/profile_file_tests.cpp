@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: MIT
+// The profile file: lookups, edits that keep every other line, number reading,
+// atomic writes and their failures.
+#include "profile_file.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace dd {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    std::filesystem::path file = folder.path() / "dustdeal.ini";
+    ProfileFile profile{file};
+};
+
+TEST_F(ProfileFileTest, MatchesSectionsAndKeysWithoutRegardToCaseAndKeepsTheFilesSpelling) {
+    WriteBytes(file, "[NeVaDa]\nFoWl=teal\n");
+    EXPECT_EQ(profile.ReadString("nevada", "FOWL", "chicken"), "teal");
+
+    profile.WriteString("NEVADA", "fowl", "duck");
+    EXPECT_EQ(ReadBytes(file), "[NeVaDa]\nFoWl=duck\n");
+}
+
+TEST_F(ProfileFileTest, AddsANewKeyAtTheEndOfItsSectionBeforeTheBlankLines) {
+    WriteBytes(file, "; top\n[A]\none=1\n; note\n\n[B]\ntwo=2\n");
+    profile.WriteInteger("a", "three", 3);
+    EXPECT_EQ(ReadBytes(file), "; top\n[A]\none=1\n; note\nthree=3\n\n[B]\ntwo=2\n");
+}
+
+TEST_F(ProfileFileTest, AddsANewSectionAtTheEndOfTheFile) {
+    WriteBytes(file, "[A]\none=1");
+    profile.WriteString("New", "key", "value");
+    EXPECT_EQ(ReadBytes(file), "[A]\none=1\n\n[New]\nkey=value\n");
+}
+
+TEST_F(ProfileFileTest, CreatesAMissingFile) {
+    EXPECT_EQ(profile.ReadString("S", "k", "none"), "none");
+    profile.WriteBool("S", "k", true);
+    profile.WriteBool("S", "other", false);
+    EXPECT_EQ(ReadBytes(file), "[S]\nk=1\nother=0\n");
+}
+
+TEST_F(ProfileFileTest, KeepsCommentsUnknownLinesAndTheirOrder) {
+    const std::string before =
+        "junk before any section\n; comment\n[Other]\nx = 1 \n\n[S]\n  k =  old  \nnot a key\n"
+        "=no name\n[broken\n;k=commented\n";
+    WriteBytes(file, before);
+    profile.WriteString("S", "k", "new");
+    profile.WriteString("S", "added", "yes");
+    EXPECT_EQ(ReadBytes(file),
+              "junk before any section\n; comment\n[Other]\nx = 1 \n\n[S]\n  k =new\nnot a key\n"
+              "=no name\n[broken\n;k=commented\nadded=yes\n");
+}
+
+TEST_F(ProfileFileTest, TrimsBlanksAroundNamesAndValues) {
+    WriteBytes(file, "  [ S ]  \n \t key \t= a value with blanks \t\nempty=\n");
+    EXPECT_EQ(profile.ReadString("S", "key", ""), "a value with blanks");
+    EXPECT_EQ(profile.ReadString("S", "empty", "fallback"), "");
+}
+
+TEST_F(ProfileFileTest, ReadsTheFirstOfRepeatedSectionsAndKeys) {
+    WriteBytes(file, "[S]\nk=first\nk=second\n[S]\nk=third\nonly=later\n");
+    EXPECT_EQ(profile.ReadString("S", "k", ""), "first");
+    EXPECT_EQ(profile.ReadString("S", "only", "missing"), "missing");
+}
+
+TEST_F(ProfileFileTest, ReadsIntegersInDecimalOrHexadecimal) {
+    struct Case {
+        const char* value;
+        long long expected;
+    };
+    const std::vector<Case> cases = {
+        {"12", 12},
+        {"-7", -7},
+        {"+5", 5},
+        {"007", 7},
+        {"0x64", 100},
+        {"0X1f", 31},
+        {"0xFFFFFFFF", 4294967295LL},
+        {" 42 ", 42},
+        {"", -17},
+        {"abc", -17},
+        {"12abc", -17},
+        {"1 2", -17},
+        {"0x", -17},
+        {"0xZZ", -17},
+        {"0x-1", -17},
+        {"-", -17},
+        {"--1", -17},
+        {"1.5", -17},
+        {"$64", -17},
+        {"99999999999999999999", -17},
+        {"-9223372036854775807", -9223372036854775807LL},
+    };
+    std::string text = "[N]\n";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        text += "k" + std::to_string(i) + "=" + cases[i].value + "\n";
+    }
+    WriteBytes(file, text);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(profile.ReadInteger("N", "k" + std::to_string(i), -17), cases[i].expected)
+            << "value \"" << cases[i].value << "\"";
+    }
+    EXPECT_EQ(profile.ReadInteger("N", "missing", -17), -17);
+}
+
+TEST_F(ProfileFileTest, ReadsBooleansAsIntegersThatAreNotZero) {
+    WriteBytes(file, "[N]\none=1\nzero=0\nfive=5\nhex=0x0\nword=yes\n");
+    EXPECT_TRUE(profile.ReadBool("N", "one", false));
+    EXPECT_FALSE(profile.ReadBool("N", "zero", true));
+    EXPECT_TRUE(profile.ReadBool("N", "five", false));
+    EXPECT_FALSE(profile.ReadBool("N", "hex", true));
+    EXPECT_TRUE(profile.ReadBool("N", "word", true));
+    EXPECT_FALSE(profile.ReadBool("N", "word", false));
+    EXPECT_TRUE(profile.ReadBool("N", "missing", true));
+}
+
+TEST_F(ProfileFileTest, WritesSignedDecimalIntegers) {
+    profile.WriteInteger("N", "low", -2147483648LL);
+    profile.WriteInteger("N", "high", 4000000000LL);
+    EXPECT_EQ(ReadBytes(file), "[N]\nlow=-2147483648\nhigh=4000000000\n");
+    EXPECT_EQ(profile.ReadInteger("N", "low", 0), -2147483648LL);
+}
+
+TEST_F(ProfileFileTest, KeepsCrlfLineEnds) {
+    WriteBytes(file, "[S]\r\nk=old\r\n\r\n[T]\r\nx=1");
+    EXPECT_EQ(profile.ReadString("S", "k", ""), "old");
+    profile.WriteString("S", "k", "new");
+    profile.WriteString("S", "added", "2");
+    profile.WriteString("U", "y", "3");
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=new\r\nadded=2\r\n\r\n[T]\r\nx=1\r\n\r\n[U]\r\ny=3\r\n");
+}
+
+TEST_F(ProfileFileTest, SeesEveryChangeMadeOnDisk) {
+    WriteBytes(file, "[S]\nk=1\n");
+    EXPECT_EQ(profile.ReadInteger("S", "k", 0), 1);
+    WriteBytes(file, "[S]\nk=2\n");  // same size, possibly the same time stamp
+    EXPECT_EQ(profile.ReadInteger("S", "k", 0), 2);
+
+    std::filesystem::remove(file);
+    EXPECT_EQ(profile.ReadInteger("S", "k", 0), 0);
+    profile.WriteInteger("T", "j", 5);
+    EXPECT_EQ(ReadBytes(file), "[T]\nj=5\n");
+}
+
+TEST_F(ProfileFileTest, SurvivesBinaryJunkAndStillWrites) {
+    std::mt19937 random(1859);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string junk = "junk\n";
+    for (int i = 0; i < 200000; ++i) {
+        const int pick = byte(random);
+        junk += pick < 8 ? "[=\n\r];x"[pick] : static_cast<char>(byte(random));
+    }
+    junk += std::string(300000, 'z');  // one huge line
+    const std::string nul(1, '\0');
+    junk += "\n[S" + nul + "]\nk" + nul + "=v" + nul + "\n";
+    WriteBytes(file, junk);
+
+    EXPECT_EQ(profile.ReadString("S" + nul, "k" + nul, ""), "v" + nul);
+    EXPECT_EQ(profile.ReadInteger("Nevada", "fritter", -17), -17);
+    profile.WriteInteger("Nevada", "fritter", 3);
+    EXPECT_EQ(profile.ReadInteger("Nevada", "fritter", -17), 3);
+    EXPECT_EQ(ReadBytes(file), junk + "\n[Nevada]\nfritter=3\n");
+}
+
+TEST_F(ProfileFileTest, RefusesNamesAndValuesThatALineCannotHold) {
+    EXPECT_THROW(profile.WriteString("S", "a=b", "v"), std::invalid_argument);
+    EXPECT_THROW(profile.WriteString("S]", "k", "v"), std::invalid_argument);
+    EXPECT_THROW(profile.WriteString("S", "k", "two\nlines"), std::invalid_argument);
+    EXPECT_THROW(profile.WriteString("", "k", "v"), std::invalid_argument);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+std::string ExpectedMessage(const std::filesystem::path& path) {
+    return "Unable to write to " + path.string();
+}
+
+void ExpectWriteError(ProfileFile& profile, const std::filesystem::path& path) {
+    try {
+        profile.WriteString("S", "k", "v");
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const ProfileWriteError& error) {
+        EXPECT_EQ(error.what(), ExpectedMessage(path));
+    }
+}
+
+TEST_F(ProfileFileTest, FailsWhenTheFolderIsARegularFile) {
+    WriteBytes(folder.path() / "plain", "not a folder");
+    const auto inside = folder.path() / "plain" / "dustdeal.ini";
+    ProfileFile blocked(inside);
+    ExpectWriteError(blocked, inside);
+    EXPECT_EQ(blocked.ReadString("S", "k", "d"), "d");
+    EXPECT_EQ(ReadBytes(folder.path() / "plain"), "not a folder");
+}
+
+TEST_F(ProfileFileTest, FailsWhenTheFileIsAFolderAndLeavesNoTemporaryFile) {
+    std::filesystem::create_directory(file);
+    WriteBytes(file / "inside", "kept");
+    ExpectWriteError(profile, file);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(ReadBytes(file / "inside"), "kept");
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"dustdeal.ini"});
+}
+
+// A file-size limit makes the write fail half-way, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t previousHandler_;
+};
+
+TEST_F(ProfileFileTest, AFailedWriteKeepsTheOldFileWhole) {
+    const std::string before = "[S]\nk=old\n; " + std::string(100, 'c') + "\n";
+    WriteBytes(file, before);
+    {
+        FileSizeLimit limit(32);
+        ExpectWriteError(profile, file);
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"dustdeal.ini"});
+    EXPECT_EQ(profile.ReadString("S", "k", ""), "old");
+}
+
+TEST_F(ProfileFileTest, KeepsTheModeOfTheOldFileAndWritesThroughALink) {
+    const auto target = folder.path() / "real.ini";
+    WriteBytes(target, "[S]\nk=1\n");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read);
+    std::filesystem::create_symlink(target, file);
+
+    profile.WriteInteger("S", "k", 2);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(ReadBytes(target), "[S]\nk=2\n");
+    EXPECT_EQ(std::filesystem::status(target).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+}  // namespace
+}  // namespace dd

@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: MIT
+// The settings store: loading, first-run initialisation and saving of dustdeal.ini.
+#include "recording_board.h"
+#include "settings_store.h"
+#include "table.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace dd {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+class RecordingHost : public SettingsHost {
+public:
+    std::vector<GameSettings> seatings;
+    std::vector<std::string> errors;
+
+    void ApplySeating(const GameSettings& settings) override { seatings.push_back(settings); }
+    void ReportError(const std::string& message) override { errors.push_back(message); }
+};
+
+const ProductTexts kTexts = {"Dust Deal",        "1.0",   "March 1993",    "1993", "Owner",
+                             "mail@example.com", "Box 7", "Virginia City", "Quip"};
+
+const std::string kFirstRunFile =
+    "[Welcome]\ntitle=Dust Deal\nversion=1.0\ncopyright=1993\nowner=Owner\n"
+    "email=mail@example.com\nbox=Box 7\naddress=Virginia City\nquote=Quip\n\n"
+    "[Nevada]\nfirkin=0\nfowl=teal\nfriend=2\nfritter=";
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    std::filesystem::path file = folder.path() / "dustdeal.ini";
+    test::RecordingBoard board;
+    GameSettings settings;
+    Table table{board, settings, [] { return 7u; }};
+    RecordingHost host;
+    std::unique_ptr<SettingsStore> store;
+
+    void Start() { store = std::make_unique<SettingsStore>(file, settings, table, host, kTexts); }
+
+    // A second run of the program on the same file.
+    void Restart() {
+        store.reset();
+        settings = GameSettings{};
+        settings.standardBet = 55;  // whatever the options dialog might have left
+        for (auto& purse : table.purses) {
+            purse = {1, 1};
+        }
+        host = RecordingHost{};
+        Start();
+    }
+
+    void ExpectWorkingDefaults() {
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            EXPECT_EQ(settings.seatOccupied[seat], seat == 0) << "seat " << int(seat);
+            EXPECT_EQ(table.purses[seat].Checks, 100);
+            EXPECT_EQ(table.purses[seat].Balance, -100);
+            EXPECT_EQ(table.ChecksLabel(seat), "100");
+        }
+        EXPECT_EQ(settings.gameCount, 1);
+    }
+};
+
+TEST_F(SettingsStoreTest, WithoutAFileStartsFromDefaultsAndWritesTheFirstRunKeys) {
+    Start();
+    ExpectWorkingDefaults();
+    EXPECT_EQ(settings.standardBet, 2);
+    EXPECT_EQ(settings.betMode, BetMode::Collect);
+    EXPECT_TRUE(settings.hints);
+    EXPECT_TRUE(settings.labels);
+    EXPECT_EQ(board.checksLabel(6), "100");
+    ASSERT_EQ(host.seatings.size(), 1u);
+    EXPECT_EQ(host.seatings[0].seatOccupied, settings.seatOccupied);
+    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(ReadBytes(file), kFirstRunFile + "1\n");
+}
+
+TEST_F(SettingsStoreTest, AValidFileFillsTheSettingsAndIsLeftAlone) {
+    const std::string text =
+        "[Nevada]\nfowl=teal\nfriend=0x64\nfirkin=2\nfritter=-40\n"
+        "[lantern]\nDRUNK=1\ncheque=1250\neighty6=150\n[Anvil]\ndrunk=0\n";
+    WriteBytes(file, text);
+    Start();
+    EXPECT_EQ(settings.standardBet, 100);
+    EXPECT_EQ(settings.betMode, BetMode::Parlee);
+    EXPECT_EQ(settings.gameCount, -40);
+    EXPECT_EQ(settings.seatOccupied,
+              (std::array<bool, kSeatCount>{false, false, false, true, false, false, false}));
+    EXPECT_EQ(table.purses[3].Checks, 1250);
+    EXPECT_EQ(table.purses[3].Balance, 150);
+    EXPECT_EQ(table.ChecksLabel(3), "1250");  // in full, not cut to three digits
+    EXPECT_EQ(board.checksLabel(3), "1250");
+    EXPECT_EQ(table.purses[0].Checks, 100);
+    ASSERT_EQ(host.seatings.size(), 1u);
+    EXPECT_TRUE(host.seatings[0].seatOccupied[3]);
+    EXPECT_EQ(ReadBytes(file), text);
+}
+
+TEST_F(SettingsStoreTest, AnInvalidStandardBetOrBetModeReinitialisesButKeepsSeatsAndCounter) {
+    const std::vector<std::string> nevadaLines = {
+        "firkin=1\n",
+        "friend=0\nfirkin=1\n",
+        "friend=101\nfirkin=1\n",
+        "friend=x\nfirkin=1\n",
+        "friend=5\n",
+        "friend=5\nfirkin=3\n",
+        "friend=5\nfirkin=-1\n",
+        "friend=4294967297\nfirkin=1\n",
+    };
+    for (const auto& lines : nevadaLines) {
+        SCOPED_TRACE(lines);
+        WriteBytes(file, "[Nevada]\nfowl=teal\nfritter=12\n" + lines +
+                             "[Ridge]\ndrunk=1\ncheque=500\neighty6=400\n");
+        Restart();
+        EXPECT_EQ(settings.standardBet, 2);
+        EXPECT_EQ(settings.betMode, BetMode::Collect);
+        EXPECT_EQ(settings.gameCount, 12);
+        EXPECT_TRUE(settings.seatOccupied[6]);
+        EXPECT_EQ(table.purses[6].Checks, 500);
+        ProfileFile written(file);
+        EXPECT_EQ(written.ReadInteger("Nevada", "friend", 0), 2);
+        EXPECT_EQ(written.ReadInteger("Nevada", "firkin", 0), 0);
+        EXPECT_EQ(written.ReadInteger("Nevada", "fritter", 0), 12);
+        EXPECT_EQ(written.ReadString("Nevada", "fowl", ""), "teal");
+        EXPECT_EQ(written.ReadString("Welcome", "title", ""), "Dust Deal");
+        EXPECT_EQ(written.ReadInteger("Ridge", "cheque", 0), 500);
+    }
+}
+
+TEST_F(SettingsStoreTest, GamesCounterMissingOrOutOfRangeTakesItsDefault) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"", -17},
+        {"fritter=32768\n", -17},
+        {"fritter=-32769\n", -17},
+        {"fritter=abc\n", -17},
+        {"fritter=0x7FFF\n", 32767},
+        {"fritter=-32768\n", -32768},
+    };
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(line);
+        const std::string text = "[Nevada]\nfowl=teal\nfriend=3\nfirkin=1\n" + line;
+        WriteBytes(file, text);
+        Restart();
+        EXPECT_EQ(settings.gameCount, expected);
+        EXPECT_EQ(settings.standardBet, 3);
+        EXPECT_EQ(settings.betMode, BetMode::Maintain);
+        EXPECT_EQ(ReadBytes(file), text);
+    }
+}
+
+TEST_F(SettingsStoreTest, AnUnknownMarkerIgnoresTheFileAndNeverGetsInitialised) {
+    for (const std::string marker : {"TEAL", "Teal", "tea", "duck", ""}) {
+        SCOPED_TRACE(marker);
+        const std::string text =
+            "[Nevada]\nfowl=" + marker + "\nfriend=9\nfirkin=1\nfritter=30\n[Anvil]\ncheque=700\n";
+        WriteBytes(file, text);
+        Restart();
+        ExpectWorkingDefaults();
+        EXPECT_EQ(settings.standardBet, 2);
+        EXPECT_EQ(settings.betMode, BetMode::Collect);
+        EXPECT_EQ(ReadBytes(file), text);
+
+        store->SaveSettings();
+        Restart();
+        ExpectWorkingDefaults();
+        EXPECT_EQ(ProfileFile(file).ReadString("Nevada", "fowl", "none"), marker);
+    }
+}
+
+TEST_F(SettingsStoreTest, TheMarkerChickenIgnoresTheFileAndInitialisesIt) {
+    WriteBytes(file, "[Nevada]\nfowl=chicken\nfriend=9\n[Anvil]\ncheque=700\n");
+    Start();
+    ExpectWorkingDefaults();
+    EXPECT_EQ(settings.standardBet, 2);
+    ProfileFile written(file);
+    EXPECT_EQ(written.ReadString("Nevada", "fowl", ""), "teal");
+    EXPECT_EQ(written.ReadInteger("Nevada", "friend", 0), 2);
+    EXPECT_EQ(written.ReadInteger("Anvil", "cheque", 0), 700);
+}
+
+TEST_F(SettingsStoreTest, OccupiedIsAnyNumberButZeroAndJunkTakesTheSeatsDefault) {
+    const std::vector<std::tuple<std::string, bool, bool>> cases = {
+        {"5", true, true},  {"0", false, false}, {"0x0", false, false},
+        {"x", true, false}, {"", true, false},   {"-1", true, true},
+    };
+    for (const auto& [value, anvil, kettle] : cases) {
+        SCOPED_TRACE(value);
+        WriteBytes(file, "[Nevada]\nfowl=teal\nfriend=2\nfirkin=0\n[Anvil]\ndrunk=" + value +
+                             "\n[Kettle]\ndrunk=" + value + "\n");
+        Restart();
+        EXPECT_EQ(settings.seatOccupied[0], anvil);
+        EXPECT_EQ(settings.seatOccupied[2], kettle);
+    }
+}
+
+TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
+    Start();
+    settings.standardBet = 25;
+    settings.betMode = BetMode::Maintain;
+    settings.gameCount = 9;
+    settings.seatOccupied = {true, false, true, false, false, false, true};
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        table.purses[seat] = {seat * 10, -seat};
+    }
+    store->SaveSettings();
+    EXPECT_EQ(ReadBytes(file),
+              "[Welcome]\ntitle=Dust Deal\nversion=1.0\ncopyright=1993\nowner=Owner\n"
+              "email=mail@example.com\nbox=Box 7\naddress=Virginia City\nquote=Quip\n\n"
+              "[Nevada]\nfirkin=1\nfowl=teal\nfriend=25\nfritter=9\n\n"
+              "[Ridge]\neighty6=-6\ndrunk=1\ncheque=60\n\n"
+              "[Wagon]\ndrunk=0\neighty6=-5\ncheque=50\n\n"
+              "[Mesquite]\ndrunk=0\ncheque=40\neighty6=-4\n\n"
+              "[Lantern]\neighty6=-3\ndrunk=0\ncheque=30\n\n"
+              "[Kettle]\ndrunk=1\ncheque=20\neighty6=-2\n\n"
+              "[Harness]\ndrunk=0\neighty6=-1\ncheque=10\n\n"
+              "[Anvil]\neighty6=0\ndrunk=1\ncheque=0\n");
+
+    Restart();
+    EXPECT_EQ(settings.standardBet, 25);
+    EXPECT_EQ(settings.betMode, BetMode::Maintain);
+    EXPECT_EQ(settings.gameCount, 9);
+    EXPECT_EQ(settings.seatOccupied,
+              (std::array<bool, kSeatCount>{true, false, true, false, false, false, true}));
+    EXPECT_EQ(table.purses[4].Checks, 40);
+    EXPECT_EQ(table.purses[4].Balance, -4);
+}
+
+TEST_F(SettingsStoreTest, CommentsAndUnknownKeysSurviveASave) {
+    WriteBytes(file,
+               "; Dust Deal settings\n[Nevada]\nfowl=teal\n; the standard bet\nFriend = 4\n"
+               "firkin=0\nmine=kept\n\n[Saloon]\npiano=out of tune\n\n[Anvil]\ncheque=5\n"
+               "eighty6=-5\n");
+    Start();
+    store->SaveSettings();
+    const std::string saved = ReadBytes(file);
+    EXPECT_TRUE(saved.starts_with(
+        "; Dust Deal settings\n[Nevada]\nfowl=teal\n; the standard bet\nFriend =4\n"
+        "firkin=0\nmine=kept\nfritter=-17\n\n[Saloon]\npiano=out of tune\n\n"
+        "[Anvil]\ncheque=5\neighty6=-5\ndrunk=1\n\n[Ridge]\n"))
+        << saved;
+}
+
+TEST_F(SettingsStoreTest, DeletingTheFileBeforeASaveWritesAFileWithoutMarker) {
+    Start();
+    table.purses[1] = {300, 200};
+    std::filesystem::remove(file);
+    store->SaveSettings();
+    ProfileFile saved(file);
+    EXPECT_EQ(saved.ReadString("Nevada", "fowl", "none"), "none");
+    EXPECT_EQ(saved.ReadInteger("Harness", "cheque", 0), 300);
+
+    Restart();
+    ExpectWorkingDefaults();
+    EXPECT_EQ(ProfileFile(file).ReadString("Nevada", "fowl", "none"), "teal");
+}
+
+TEST_F(SettingsStoreTest, LargePursesComeBackAsSavedAndOutOfRangeOnesTakeDefaults) {
+    Start();
+    table.purses[2] = {2147483647, -2147483647 - 1};
+    table.purses[5] = {40000, -40000};
+    store->SaveSettings();
+    Restart();
+    EXPECT_EQ(table.purses[2].Checks, 2147483647);
+    EXPECT_EQ(table.purses[2].Balance, -2147483647 - 1);
+    EXPECT_EQ(table.purses[5].Checks, 40000);
+    EXPECT_EQ(table.purses[5].Balance, -40000);
+    EXPECT_EQ(table.ChecksLabel(5), "40000");
+
+    ProfileFile(file).WriteInteger("Kettle", "cheque", 2147483648LL);
+    ProfileFile(file).WriteInteger("Kettle", "eighty6", -2147483649LL);
+    Restart();
+    EXPECT_EQ(table.purses[2].Checks, 100);
+    EXPECT_EQ(table.purses[2].Balance, -100);
+}
+
+TEST_F(SettingsStoreTest, AFailedFirstRunWriteIsReportedAndTheProgramGoesOn) {
+    WriteBytes(folder.path() / "plain", "a file where the folder should be");
+    file = folder.path() / "plain" / "dustdeal.ini";
+    Start();
+    EXPECT_EQ(host.errors, std::vector<std::string>{"Unable to write to " + file.string()});
+    ASSERT_EQ(host.seatings.size(), 1u);
+    ExpectWorkingDefaults();
+    try {
+        store->SaveSettings();
+        ADD_FAILURE() << "the save did not fail";
+    } catch (const ProfileWriteError& error) {
+        EXPECT_EQ(error.what(), "Unable to write to " + file.string());
+    }
+}
+
+TEST_F(SettingsStoreTest, ASaveIntoAFolderWhereTheFileShouldBeFailsAndKeepsIt) {
+    Start();
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_THROW(store->SaveSettings(), ProfileWriteError);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"dustdeal.ini"});
+}
+
+TEST_F(SettingsStoreTest, BinaryJunkLoadsWithoutHarm) {
+    std::mt19937 random(65);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string junk = "[Nevada]\nfowl=teal\nfriend=7\nfirkin=2\n";
+    for (int i = 0; i < 100000; ++i) {
+        junk += static_cast<char>(byte(random));
+    }
+    WriteBytes(file, junk);
+    Start();
+    EXPECT_EQ(settings.standardBet, 7);
+    EXPECT_EQ(settings.betMode, BetMode::Parlee);
+    EXPECT_EQ(host.seatings.size(), 1u);
+    store->SaveSettings();
+    EXPECT_TRUE(ReadBytes(file).starts_with("[Nevada]\nfowl=teal\nfriend=7\nfirkin=2\n"));
+}
+
+}  // namespace
+}  // namespace dd
