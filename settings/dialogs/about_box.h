@@ -19,13 +19,13 @@ namespace dd {
 class AboutBox : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     AboutBox(const ProductTexts& texts, const QPixmap& programIcon, QWidget* parent = nullptr);
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void FormCreate(const ProductTexts& texts, const QPixmap& programIcon);
     void BuildMotto();
     void BuildPanel(const ProductTexts& texts, const QPixmap& programIcon);

@@ -25,24 +25,23 @@ class Table;
 class OptionDlg : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     using ProgramEnd = std::function<void(int exitCode)>;  // ends the program at once
 
     OptionDlg(GameSettings& settings, Table& table, Prompts& prompts,
               const std::array<QPixmap, kSeatCount>& checkIcons, ProgramEnd endProgram,
               QWidget* parent = nullptr);
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void FormCreate(const std::array<QPixmap, kSeatCount>& checkIcons);
     void BuildDisplayGroup();
     void BuildStandardGroup();
     void BuildParleeGroup();
     void BuildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIcons);
     void BuildButtons();
-    void CentreOnScreen();
 
     void FormActivate();
     void ButtonOKClick();

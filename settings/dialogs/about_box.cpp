@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// The about box: the motto above a green panel with the product's name, version and contacts.
+#include "about_box.h"
+
+#include "bevel_panel.h"
+#include "dialog_look.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <array>
+
+namespace dd {
+
+namespace {
+
+constexpr QSize kClientSize{314, 365};
+constexpr QRect kPanel1{8, 128, 297, 145};
+constexpr QRect kIconProgram{16, 24, 32, 32};
+constexpr QRect kButtonClose{8, 328, 137, 33};
+constexpr int kFirstAboutLine = 97;
+constexpr int kAboutLineBuffer = 48;
+constexpr char kEditionLine[] = "Frontier Edition";
+
+struct LabelLook {
+    const char* name;
+    QRect place;
+    const char* family;
+    int pixelHeight;
+    FontWeight weight;
+    FontSlant slant;
+    QColor colour;
+    Qt::Alignment alignment;
+    bool wordWrap;
+};
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr auto kNormal = FontWeight::Normal;
+constexpr auto kBold = FontWeight::Bold;
+constexpr auto kUpright = FontSlant::Upright;
+constexpr QColor kBlack{0, 0, 0};
+constexpr QColor kWhite{255, 255, 255};
+
+// About lines 97..102, top to bottom.
+constexpr std::array<LabelLook, 6> kMottoLabels = {{
+    {"LabelPresents",
+     {8, 8, 300, 26},
+     "Times New Roman",
+     21,
+     kBold,
+     FontSlant::Italic,
+     kAqua,
+     kLeft,
+     false},
+    {"LabelSub1",
+     {8, 40, 300, 20},
+     "Times New Roman",
+     13,
+     kNormal,
+     kUpright,
+     kYellow,
+     kCentred,
+     true},
+    {"LabelSub2",
+     {8, 56, 297, 15},
+     "Times New Roman",
+     13,
+     kNormal,
+     kUpright,
+     kYellow,
+     kCentred,
+     false},
+    {"LabelSub3",
+     {8, 72, 300, 17},
+     "Times New Roman",
+     13,
+     kNormal,
+     kUpright,
+     kYellow,
+     kCentred,
+     true},
+    {"LabelSub4",
+     {8, 88, 300, 17},
+     "Times New Roman",
+     13,
+     kNormal,
+     kUpright,
+     kYellow,
+     kCentred,
+     true},
+    {"LabelSub5",
+     {6, 104, 300, 17},
+     "Times New Roman",
+     13,
+     kNormal,
+     kUpright,
+     kYellow,
+     kCentred,
+     true},
+}};
+
+// Inside Panel1; the texts come from PanelTexts in the same order.
+constexpr std::array<LabelLook, 8> kPanelLabels = {{
+    {"LabelPart", {8, 6, 281, 24}, "Times New Roman", 16, kBold, kUpright, kBlack, kCentred, false},
+    {"LabelProduct", {32, 24, 233, 37}, "Arial", 32, kBold, kUpright, kWhite, kRight, false},
+    {"LabelVersion", {8, 54, 281, 14}, "Arial", 11, kNormal, kUpright, kBlack, kCentred, false},
+    {"LabelDate", {8, 66, 281, 14}, "Arial", 11, kNormal, kUpright, kBlack, kCentred, false},
+    {"LabelCopyright", {8, 80, 281, 14}, "Arial", 11, kNormal, kUpright, kBlack, kCentred, false},
+    {"LabelEmail", {8, 96, 281, 13}, "MS Sans Serif", 11, kBold, kUpright, kWhite, kCentred, false},
+    {"LabelAddress1",
+     {8, 112, 281, 17},
+     "MS Sans Serif",
+     11,
+     kBold,
+     kUpright,
+     kBlack,
+     kCentred,
+     true},
+    {"LabelAddress2",
+     {8, 128, 281, 13},
+     "MS Sans Serif",
+     11,
+     kBold,
+     kUpright,
+     kBlack,
+     kCentred,
+     true},
+}};
+
+// Product text n of the table (1-based, as the texts are numbered).
+QString ProductText(const ProductTexts& texts, int number) {
+    return QString::fromStdString(texts.at(number - 1));
+}
+
+std::array<QString, kPanelLabels.size()> PanelTexts(const ProductTexts& texts) {
+    return {
+        QString::fromLatin1(kEditionLine),
+        ProductText(texts, 1),
+        QStringLiteral("Version ") + ProductText(texts, 2),
+        ProductText(texts, 3),
+        QStringLiteral("Copyright ") + ProductText(texts, 4) + u' ' + ProductText(texts, 5),
+        ProductText(texts, 6),
+        ProductText(texts, 7),
+        ProductText(texts, 8),
+    };
+}
+
+void PlaceLabel(QWidget* parent, const LabelLook& look, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(look.name));
+    label->setGeometry(look.place);
+    label->setFixedSize(look.place.size());
+    label->setFont(
+        PixelFont(QString::fromLatin1(look.family), look.pixelHeight, look.weight, look.slant));
+    label->setAlignment(look.alignment);
+    label->setWordWrap(look.wordWrap);
+    SetTextColour(*label, look.colour);
+}
+
+}  // namespace
+
+AboutBox::AboutBox(const ProductTexts& texts, const QPixmap& programIcon, QWidget* parent)
+    : QDialog(parent) {
+    FormCreate(texts, programIcon);
+}
+
+void AboutBox::FormCreate(const ProductTexts& texts, const QPixmap& programIcon) {
+    setObjectName(QStringLiteral("AboutBox"));
+    SetFixedDialogFrame(*this, kClientSize);
+    setFont(PixelFont(QStringLiteral("System"), 13));
+    SetBackground(*this, Qt::black);
+    setWindowTitle(QStringLiteral("About ") + ProductText(texts, 1));
+
+    BuildMotto();
+    BuildPanel(texts, programIcon);
+
+    buttonClose_ = new QPushButton(QStringLiteral("Ok"), this);
+    buttonClose_->setObjectName(QStringLiteral("ButtonClose"));
+    buttonClose_->setGeometry(kButtonClose);
+    buttonClose_->setDefault(true);
+    connect(buttonClose_, &QPushButton::clicked, this, &AboutBox::accept);
+}
+
+void AboutBox::BuildMotto() {
+    for (std::size_t line = 0; line < kMottoLabels.size(); ++line) {
+        const int entry = kFirstAboutLine + static_cast<int>(line);
+        PlaceLabel(this, kMottoLabels[line],
+                   QString::fromStdString(LoadString(entry, kAboutLineBuffer)));
+    }
+}
+
+void AboutBox::BuildPanel(const ProductTexts& texts, const QPixmap& programIcon) {
+    auto* panel = new BevelPanel(kGreen, this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(kPanel1);
+
+    const auto panelTexts = PanelTexts(texts);
+    for (std::size_t i = 0; i < kPanelLabels.size(); ++i) {
+        PlaceLabel(panel, kPanelLabels[i], panelTexts[i]);
+    }
+
+    auto* icon = new QLabel(panel);
+    icon->setObjectName(QStringLiteral("IconProgram"));
+    icon->setGeometry(kIconProgram);
+    icon->setScaledContents(true);
+    icon->setPixmap(programIcon);
+    icon->setAccessibleName(ProductText(texts, 1));
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        CentreOnScreen(*this);
+        buttonClose_->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+}  // namespace dd

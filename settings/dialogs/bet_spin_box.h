@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The standard-bet field: any text may be typed; leaving the field corrects it to 1..100.
+#pragma once
+
+#include <QSpinBox>
+#include <QString>
+#include <QValidator>
+
+namespace dd {
+
+inline constexpr int kMinStandardBet = 1;
+inline constexpr int kMaxStandardBet = 100;
+
+// The field's rule: a whole number is clamped to 1..100, any other text reads as 1.
+int StandardBetFromText(const QString& text);
+
+class BetSpinBox : public QSpinBox {
+    Q_OBJECT
+
+public:
+    explicit BetSpinBox(QWidget* parent = nullptr);
+
+protected:
+    // Text outside the rule stays editable (Intermediate) instead of being refused,
+    // so that the correction happens when the field is left, not while typing.
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    int valueFromText(const QString& text) const override;
+};
+
+}  // namespace dd

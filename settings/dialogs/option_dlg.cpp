@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+// The options dialog: builds its controls, loads them at each showing and stores them on OK.
+#include "option_dlg.h"
+
+#include "bet_spin_box.h"
+#include "betting_layout.h"
+#include "dialog_look.h"
+#include "prompts.h"
+#include "table.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <algorithm>
+#include <utility>
+
+namespace dd {
+
+namespace {
+
+constexpr QSize kClientSize{282, 240};
+constexpr int kNoPlayersExitCode = 1859;
+
+constexpr QRect kGroupDisplay{8, 0, 121, 65};
+constexpr QRect kCheckHints{16, 16, 73, 17};
+constexpr QRect kCheckLabels{16, 40, 65, 17};
+constexpr QRect kGroupStandard{8, 68, 121, 49};
+constexpr QRect kEditBet{32, 16, 57, 22};
+constexpr QRect kGroupParlee{8, 120, 121, 73};
+constexpr QRect kGroupPlayers{136, 0, 137, 193};
+constexpr QRect kButtonOK{136, 204, 65, 27};
+constexpr QRect kButtonCancel{204, 204, 69, 27};
+
+// The radio items share the group's height below its caption, one row each.
+constexpr QRect RadioItemRect(int index) {
+    return {8, 14 + 18 * index, 111, 18};
+}
+constexpr QRect SeatBoxRect(Seat seat) {
+    return {8, 16 + 24 * seat, 57, 17};
+}
+constexpr QRect SeatImageRect(Seat seat) {
+    return {73, 9 + 24 * seat, 32, 32};
+}
+
+// Indexed by BetMode.
+constexpr std::array<const char*, 3> kBetModeCaptions = {"Collect ", "Maintain", "Parlee"};
+
+// The colour of each seat's checks, by seat.
+constexpr std::array<QColor, kSeatCount> kSeatColours = {
+    kSilver, kYellow, QColor{255, 0, 255}, QColor{255, 0, 0}, kAqua, kLime, QColor{0, 0, 255}};
+
+template <typename Control>
+Control* Place(QWidget* parent, const char* name, const QRect& rect) {
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(rect);
+    return control;
+}
+
+QGroupBox* PlaceGroup(QWidget* parent, const char* name, const QRect& rect, const char* caption) {
+    auto* group = Place<QGroupBox>(parent, name, rect);
+    group->setTitle(QString::fromLatin1(caption));
+    return group;
+}
+
+QString SeatControlName(const char* family, Seat seat) {
+    return QString::fromLatin1(family) + QString::number(seat);
+}
+
+}  // namespace
+
+OptionDlg::OptionDlg(GameSettings& settings, Table& table, Prompts& prompts,
+                     const std::array<QPixmap, kSeatCount>& checkIcons, ProgramEnd endProgram,
+                     QWidget* parent)
+    : QDialog(parent),
+      settings_(settings),
+      table_(table),
+      prompts_(prompts),
+      endProgram_(std::move(endProgram)) {
+    FormCreate(checkIcons);
+}
+
+void OptionDlg::FormCreate(const std::array<QPixmap, kSeatCount>& checkIcons) {
+    setObjectName(QStringLiteral("OptionDlg"));
+    setWindowTitle(QStringLiteral("Dust Deal Options"));
+    SetFixedDialogFrame(*this, kClientSize);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, FontWeight::Bold));
+    SetBackground(*this, Qt::black);
+    SetTextColour(*this, kLime);
+
+    BuildDisplayGroup();
+    BuildStandardGroup();
+    BuildParleeGroup();
+    BuildPlayersGroup(checkIcons);
+    BuildButtons();
+}
+
+void OptionDlg::BuildDisplayGroup() {
+    QGroupBox* group = PlaceGroup(this, "GroupDisplay", kGroupDisplay, "Display");
+    checkHints_ = Place<QCheckBox>(group, "CheckHints", kCheckHints);
+    checkHints_->setText(QStringLiteral("Hints"));
+    checkLabels_ = Place<QCheckBox>(group, "CheckLabels", kCheckLabels);
+    checkLabels_->setText(QStringLiteral("Labels"));
+}
+
+void OptionDlg::BuildStandardGroup() {
+    QGroupBox* group = PlaceGroup(this, "GroupStandard", kGroupStandard, "Standard Bet");
+    editBet_ = Place<BetSpinBox>(group, "EditBet", kEditBet);
+    QPalette palette = editBet_->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, kSilver);
+    editBet_->setPalette(palette);
+}
+
+void OptionDlg::BuildParleeGroup() {
+    QGroupBox* group = PlaceGroup(this, "GroupParlee", kGroupParlee, "Bets");
+    groupParlee_ = new QButtonGroup(this);
+    for (int mode = 0; mode < static_cast<int>(kBetModeCaptions.size()); ++mode) {
+        auto* item = new QRadioButton(QString::fromLatin1(kBetModeCaptions[mode]), group);
+        item->setGeometry(RadioItemRect(mode));
+        groupParlee_->addButton(item, mode);
+    }
+}
+
+void OptionDlg::BuildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIcons) {
+    QGroupBox* group = PlaceGroup(this, "GroupPlayers", kGroupPlayers, "Players");
+    const QFont seatFont = PixelFont(QStringLiteral("Arial"), 11, FontWeight::Bold);
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        seatImages_[seat] = new QLabel(group);
+        seatImages_[seat]->setObjectName(SeatControlName("ImageCheck", seat));
+        seatImages_[seat]->setGeometry(SeatImageRect(seat));
+        seatImages_[seat]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        seatImages_[seat]->setPixmap(checkIcons[seat].copy());
+
+        seatBoxes_[seat] = new QCheckBox(QString::fromStdString(SeatColourName(seat)), group);
+        seatBoxes_[seat]->setObjectName(SeatControlName("CheckBox", seat));
+        seatBoxes_[seat]->setGeometry(SeatBoxRect(seat));
+        seatBoxes_[seat]->setFont(seatFont);
+        SetTextColour(*seatBoxes_[seat], kSeatColours[seat]);
+    }
+}
+
+void OptionDlg::BuildButtons() {
+    buttonOK_ = Place<QPushButton>(this, "ButtonOK", kButtonOK);
+    buttonOK_->setText(QStringLiteral("OK"));
+    buttonOK_->setDefault(true);
+    connect(buttonOK_, &QPushButton::clicked, this, &OptionDlg::ButtonOKClick);
+
+    buttonCancel_ = Place<QPushButton>(this, "ButtonCancel", kButtonCancel);
+    buttonCancel_->setText(QStringLiteral("Cancel"));
+    connect(buttonCancel_, &QPushButton::clicked, this, &OptionDlg::reject);
+}
+
+void OptionDlg::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        FormActivate();
+        CentreOnScreen(*this);
+        buttonOK_->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+void OptionDlg::FormActivate() {
+    checkHints_->setChecked(settings_.hints);
+    checkLabels_->setChecked(settings_.labels);
+    editBet_->setValue(settings_.standardBet);
+    // A mode the dialog does not know shows as the first item rather than none.
+    QAbstractButton* mode = groupParlee_->button(static_cast<int>(settings_.betMode));
+    (mode != nullptr ? mode : groupParlee_->button(0))->setChecked(true);
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        seatBoxes_[seat]->setChecked(settings_.seatOccupied[seat]);
+    }
+}
+
+void OptionDlg::ButtonOKClick() {
+    editBet_
+        ->interpretText();  // a field still being typed in follows the same rule as on leaving it
+    settings_.standardBet = static_cast<std::int8_t>(editBet_->value());
+    settings_.betMode = static_cast<BetMode>(groupParlee_->checkedId());
+    settings_.hints = checkHints_->isChecked();
+    settings_.labels = checkLabels_->isChecked();
+
+    if (!AnySeatChecked()) {
+        prompts_.Warning(QStringLiteral("The Banker sees no players, and closes the game."));
+        endProgram_(kNoPlayersExitCode);
+        return;
+    }
+    AskLeavingSeats();
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        settings_.seatOccupied[seat] = seatBoxes_[seat]->isChecked();
+    }
+    accept();
+}
+
+bool OptionDlg::AnySeatChecked() const {
+    return std::any_of(seatBoxes_.begin(), seatBoxes_.end(),
+                       [](const QCheckBox* box) { return box->isChecked(); });
+}
+
+void OptionDlg::AskLeavingSeats() {
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        if (!settings_.seatOccupied[seat] || seatBoxes_[seat]->isChecked()) {
+            continue;
+        }
+        const QString question = QStringLiteral("Does the ") +
+                                 QString::fromStdString(SeatColourName(seat)) +
+                                 QStringLiteral(" player really want to leave the game?");
+        if (prompts_.AskYesNo(question)) {
+            table_.ReturnAllBets(seat);
+            table_.ClearSeatBets(seat);
+            settings_.seatOccupied[seat] = false;
+        } else {
+            seatBoxes_[seat]->setChecked(true);
+        }
+    }
+}
+
+}  // namespace dd
