@@ -15,7 +15,6 @@ ShapeWidget::ShapeWidget(const Style& style, QWidget* parent) : QWidget(parent),
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, style_.kind == Kind::Ellipse);
     QPen pen(style_.pen, style_.penWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// One canvas with every display part on it, over a table whose ledger the tests set.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "card_display.h"
+#include "case_keeper.h"
+#include "display_pictures.h"
+#include "game_settings.h"
+#include "recording_board.h"
+#include "spot_display.h"
+#include "table.h"
+
+namespace dd::test {
+
+inline QImage PlainCase() {
+    QImage picture(144, 104, QImage::Format_RGB32);
+    picture.fill(QColor(128, 0, 0));
+    return picture;
+}
+
+class DisplayTest : public ::testing::Test {
+protected:
+    DisplayTest()
+        : table(board, settings, [] { return 1859u; }),
+          cards(CardPictures()),
+          spots(&canvas, table, SeatIcons(), cards, SolidPixmap(kHiCardColour, 72, 24)),
+          cardDisplay(&canvas, cards,
+                      {SolidPixmap(Qt::gray, 32, 32), SolidPixmap(Qt::gray, 32, 32),
+                       SolidPixmap(Qt::gray, 32, 32), SolidPixmap(Qt::gray, 32, 32)}),
+          caseKeeper(&canvas, PlainCase()) {
+        canvas.resize(640, 396);
+    }
+
+    template <typename T = QWidget>
+    T* control(const char* name) {
+        auto* found = canvas.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    RecordingBoard board;
+    GameSettings settings;
+    Table table;
+    std::array<QPixmap, kCardCount> cards;
+    QWidget canvas;
+    SpotDisplay spots;
+    CardDisplay cardDisplay;
+    CaseKeeper caseKeeper;
+};
+
+}  // namespace dd::test
