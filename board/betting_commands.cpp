@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// Placing, pulling and coppering bets for the current seat, and the place/pull/copper modes.
+
+#include "betting_commands.h"
+
+#include "betting_layout.h"
+#include "betting_view.h"
+#include "game_settings.h"
+#include "prompts.h"
+#include "saturating.h"
+#include "table.h"
+
+#include <QString>
+
+#include <array>
+#include <string>
+
+namespace dd {
+namespace {
+
+// How the board shows each betting mode; indexed by PlacingMode.
+struct ModeLook {
+    const char* pullBetsCaption;
+    const char* pullLabel;
+    BoardCursor cursor;
+    bool placeButtonShown;
+};
+
+constexpr std::array<ModeLook, 2> kModeLooks = {{
+    {"&Place Bets", "&Pull", BoardCursor::Pulling, false},
+    {"&Pull Bets", "&Place", BoardCursor::Placing, true},
+}};
+
+std::string PlayerHasLine(const Table& table, Seat seat) {
+    return SeatColourName(seat) + " player has " + table.ChecksLabel(seat);
+}
+
+}  // namespace
+
+BettingCommands::BettingCommands(Table& table, Prompts& prompts, const GameSettings& settings,
+                                 BettingView& view)
+    : table_(table), prompts_(prompts), settings_(settings), view_(view) {}
+
+void BettingCommands::betareaClick(SpotIndex spot) {
+    ClearLogAfterTurn();
+    if (view_.CopperMode()) {
+        ToggleCopper(spot);
+        return;
+    }
+    const Seat seat = table_.state.CurrentSeat;
+    const std::int32_t amount =
+        table_.state.PlacingMode ? PlaceBet(seat, spot) : PullBet(seat, spot);
+    table_.AddToBet(seat, spot, amount);
+    // Negated in 64 bits: the most negative amount has no 32-bit opposite.
+    table_.AdjustChecks(seat, Saturate(-std::int64_t{amount}));
+    view_.AppendLogLine(PlayerHasLine(table_, seat));
+    view_.SetPullItemsEnabled(true);
+}
+
+void BettingCommands::ToggleCopper(SpotIndex spot) {
+    const Seat seat = table_.state.CurrentSeat;
+    if (table_.ledger.Bets.at(seat).at(spot) <= 0) {
+        prompts_.Warning(QStringLiteral("You have no bet here to copper."));
+        return;
+    }
+    bool& coppered = table_.ledger.Coppered.at(seat).at(spot);
+    view_.AppendLogLine(SpotName(spot) + (coppered ? " uncoppered" : " coppered"));
+    coppered = !coppered;
+    view_.ShowSeatBet(seat, spot);
+    view_.SetCopperMode(false);
+    view_.SetCursorNumber(BoardCursor::Placing);
+}
+
+std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
+    const std::int32_t checks = table_.purses.at(seat).Checks;
+    const std::int32_t standardBet = settings_.standardBet;
+    const std::int32_t amount = checks >= standardBet ? standardBet : checks;
+    view_.AppendLogLine(SpotName(spot) + " placed " + std::to_string(amount));
+    // New checks on a coppered bet make the whole bet a plain one.
+    table_.ledger.Coppered.at(seat).at(spot) = false;
+    return amount;
+}
+
+std::int32_t BettingCommands::PullBet(Seat seat, SpotIndex spot) {
+    const std::int32_t bet = table_.ledger.Bets.at(seat).at(spot);
+    const std::int32_t standardBet = settings_.standardBet;
+    std::int32_t amount = 0;
+    if (bet <= 0) {
+        prompts_.Warning(QStringLiteral("You have no checks here to pull."));
+    } else {
+        amount = bet >= standardBet ? -standardBet : -bet;
+    }
+    view_.AppendLogLine(SpotName(spot) + " pulled " + std::to_string(-amount));
+    return amount;
+}
+
+void BettingCommands::ShowBettingMode(bool placing) {
+    const ModeLook& look = kModeLooks[placing ? 1 : 0];
+    view_.SetPullBetsCaption(QString::fromLatin1(look.pullBetsCaption));
+    view_.SetPullLabelText(QString::fromLatin1(look.pullLabel));
+    view_.SetCursorNumber(look.cursor);
+    view_.SetPlaceButtonVisible(look.placeButtonShown);
+    view_.SetPullButtonVisible(!look.placeButtonShown);
+}
+
+void BettingCommands::ItemPullBetsClick() {
+    TableState& state = table_.state;
+    // A seat without bets has nothing to pull, so it always lands on placing.
+    state.PlacingMode = table_.SumOfBets(state.CurrentSeat) > 0 ? !state.PlacingMode : true;
+    ShowBettingMode(state.PlacingMode);
+    view_.SetPullLabelVisible(settings_.labels);
+}
+
+void BettingCommands::ItemPullAllClick() {
+    const Seat seat = table_.state.CurrentSeat;
+    table_.ReturnAllBets(seat);
+    table_.ClearSeatBets(seat);
+    UpdatePullItems();
+}
+
+void BettingCommands::ButtonCopperClick() {
+    if (view_.CopperMode()) {
+        view_.SetCopperMode(false);
+        view_.SetCursorNumber(BoardCursor::Placing);
+        return;
+    }
+    table_.state.PlacingMode = true;
+    ShowBettingMode(true);
+    view_.SetCopperMode(true);
+    view_.SetCursorNumber(BoardCursor::CopperArmed);
+}
+
+void BettingCommands::UpdatePullItems() {
+    view_.SetPullItemsEnabled(table_.SumOfBets(table_.state.CurrentSeat) > 0);
+}
+
+void BettingCommands::ClearLogAfterTurn() {
+    if (table_.state.ClearLogOnBet) {
+        view_.ClearLog();
+        table_.state.ClearLogOnBet = false;
+    }
+}
+
+}  // namespace dd

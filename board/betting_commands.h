@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// Placing, pulling and coppering bets for the current seat, and the place/pull/copper modes.
+#pragma once
+
+#include <cstdint>
+
+#include "types.h"
+
+namespace dd {
+
+class BettingView;
+class Prompts;
+class Table;
+struct GameSettings;
+
+class BettingCommands {
+public:
+    BettingCommands(Table& table, Prompts& prompts, const GameSettings& settings,
+                    BettingView& view);
+
+    // A click on a spot's coin image or amount label, or a spot key.
+    void betareaClick(SpotIndex spot);
+    void ToggleCopper(SpotIndex spot);
+    // The checks to move from the seat's hand onto the spot.
+    std::int32_t PlaceBet(Seat seat, SpotIndex spot);
+    // The change to the seat's bet on the spot: zero or negative.
+    std::int32_t PullBet(Seat seat, SpotIndex spot);
+
+    void ShowBettingMode(bool placing);
+    void ItemPullBetsClick();
+    void ItemPullAllClick();
+    void ButtonCopperClick();
+    void UpdatePullItems();
+
+private:
+    void ClearLogAfterTurn();
+
+    Table& table_;
+    Prompts& prompts_;
+    const GameSettings& settings_;
+    BettingView& view_;
+};
+
+}  // namespace dd

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// What the betting commands and the seat and key handlers change on the board window.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+#include "types.h"
+
+namespace dd {
+
+// The board's cursor is state as well as a picture: the Shift key reads it back.
+enum class BoardCursor : int { Placing = 5, CopperArmed = 6, Pulling = 7 };
+
+// Implemented by the board window. ClearLog, AppendLogLine and RedrawAllSpots share
+// their signatures with BoardRequests, so one override serves both interfaces.
+class BettingView {
+public:
+    virtual ~BettingView() = default;
+
+    virtual BoardCursor CursorNumber() const = 0;
+    virtual void SetCursorNumber(BoardCursor cursor) = 0;
+
+    // Copper mode lives in the copper button's tag: 1 on, 0 off.
+    virtual bool CopperMode() const = 0;
+    virtual void SetCopperMode(bool on) = 0;
+
+    virtual void SetPlaceButtonVisible(bool visible) = 0;         // ButtonPlace
+    virtual void SetPullButtonVisible(bool visible) = 0;          // ButtonPull
+    virtual void SetPullLabelText(const QString& text) = 0;       // LabelPull
+    virtual void SetPullLabelVisible(bool visible) = 0;           // LabelPull
+    virtual void SetPullBetsCaption(const QString& caption) = 0;  // ItemPullBets
+    virtual void SetPullItemsEnabled(bool enabled) = 0;           // ItemPullBets and ItemPullAll
+
+    virtual void ShowSeatBet(Seat seat, SpotIndex spot) = 0;
+    virtual void RedrawAllSpots() = 0;
+
+    virtual void ClearLog() = 0;
+    virtual void AppendLogLine(const std::string& line) = 0;
+
+    // A seat's stack image and stack label together.
+    virtual void SetStackVisible(Seat seat, bool visible) = 0;
+    virtual int StackImageLeft(Seat seat) const = 0;
+
+    // The current-seat ring Shapehilite.
+    virtual void SetRingLeft(int left) = 0;
+    virtual void SetRingVisible(bool visible) = 0;
+
+    // The application-wide tool-tip switch.
+    virtual void SetToolTipsEnabled(bool enabled) = 0;
+};
+
+}  // namespace dd

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// The seating, the current seat chosen by a click on its stack, the tool-tip switch and the keys.
+
+#include "seats_and_keys.h"
+
+#include "betting_commands.h"
+#include "betting_layout.h"
+#include "betting_view.h"
+#include "game_settings.h"
+#include "key_map.h"
+#include "table.h"
+
+namespace dd {
+namespace {
+
+// The ring is 40 wide around a 32-wide stack image.
+constexpr int kRingOffset = 4;
+
+bool IsShiftAlone(Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return held == Qt::ShiftModifier;
+}
+
+}  // namespace
+
+SeatsAndKeys::SeatsAndKeys(Table& table, BettingCommands& betting, const GameSettings& settings,
+                           BettingView& view)
+    : table_(table), betting_(betting), settings_(settings), view_(view) {}
+
+void SeatsAndKeys::ApplySeating(const GameSettings& settings) {
+    int seated = 0;
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        const bool occupied = settings.seatOccupied[seat];
+        view_.SetStackVisible(seat, occupied);
+        if (occupied && ++seated == 1) {
+            table_.state.CurrentSeat = seat;
+        }
+    }
+    if (seated >= 2) {
+        PlaceRingAtCurrentSeat();
+    }
+    view_.SetRingVisible(seated >= 2);
+}
+
+void SeatsAndKeys::LabelCheckClick(Seat seat) {
+    table_.state.CurrentSeat = seat;
+    PlaceRingAtCurrentSeat();
+    view_.RedrawAllSpots();
+    table_.state.PlacingMode = true;
+    betting_.ShowBettingMode(true);
+    betting_.UpdatePullItems();
+    view_.ClearLog();
+    view_.AppendLogLine(SeatColourName(seat) + " player has " + table_.ChecksLabel(seat));
+}
+
+void SeatsAndKeys::ApplyHints() {
+    view_.SetToolTipsEnabled(settings_.hints);
+}
+
+bool SeatsAndKeys::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad) {
+    if (IsShiftAlone(modifiers)) {
+        ToggleCopperByCursor();
+    }
+    const auto command = CommandForKey(key, isKeypad);
+    if (!command) {
+        return false;
+    }
+    Run(*command);
+    return true;
+}
+
+void SeatsAndKeys::PlaceRingAtCurrentSeat() {
+    view_.SetRingLeft(view_.StackImageLeft(table_.state.CurrentSeat) - kRingOffset);
+}
+
+void SeatsAndKeys::ToggleCopperByCursor() {
+    const bool arm = view_.CursorNumber() == BoardCursor::Placing;
+    view_.SetCursorNumber(arm ? BoardCursor::CopperArmed : BoardCursor::Placing);
+    view_.SetCopperMode(arm);
+}
+
+void SeatsAndKeys::Run(const KeyCommand& command) {
+    switch (command.kind) {
+        case KeyCommandKind::Spot:
+            betting_.betareaClick(command.spot);
+            break;
+        case KeyCommandKind::Copper:
+            betting_.ButtonCopperClick();
+            break;
+        case KeyCommandKind::PullBets:
+            betting_.ItemPullBetsClick();
+            break;
+    }
+}
+
+}  // namespace dd

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// The seating, the current seat chosen by a click on its stack, the tool-tip switch and the keys.
+#pragma once
+
+#include <Qt>
+
+#include "types.h"
+
+namespace dd {
+
+class BettingCommands;
+class BettingView;
+class Table;
+struct GameSettings;
+struct KeyCommand;
+
+class SeatsAndKeys {
+public:
+    SeatsAndKeys(Table& table, BettingCommands& betting, const GameSettings& settings,
+                 BettingView& view);
+
+    // Shows the seated seats' stacks and makes the lowest seated seat current. Spots are not
+    // redrawn: the caller does that.
+    void ApplySeating(const GameSettings& settings);
+    // A click on a seat's stack image or stack label.
+    void LabelCheckClick(Seat seat);
+    void ApplyHints();
+    // A key-down on the board window or one of its key-handling buttons. True when the key
+    // ran a command; other keys are the caller's to pass on.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad);
+
+private:
+    void PlaceRingAtCurrentSeat();
+    void ToggleCopperByCursor();
+    void Run(const KeyCommand& command);
+
+    Table& table_;
+    BettingCommands& betting_;
+    const GameSettings& settings_;
+    BettingView& view_;
+};
+
+}  // namespace dd

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// The table, prompts and board that the betting, seat and key tests drive.
+#pragma once
+
+#include "betting_commands.h"
+#include "fake_betting_board.h"
+#include "game_settings.h"
+#include "scripted_prompts.h"
+#include "seats_and_keys.h"
+#include "table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace dd::test {
+
+class BettingFixture : public ::testing::Test {
+protected:
+    static constexpr SpotIndex kAce = 0;
+    static constexpr SpotIndex kKing = 12;
+
+    std::int32_t& Bet(Seat seat, SpotIndex spot) { return table.ledger.Bets.at(seat).at(spot); }
+    bool& Coppered(Seat seat, SpotIndex spot) { return table.ledger.Coppered.at(seat).at(spot); }
+    std::int32_t& Checks(Seat seat) { return table.purses.at(seat).Checks; }
+    Seat Current() const { return table.state.CurrentSeat; }
+
+    // Forgets what the set-up of a case showed, so a test sees only its own command.
+    void ForgetCalls() {
+        board.forget();
+        board.viewCalls.clear();
+        prompts.clear();
+    }
+
+    GameSettings settings;
+    FakeBettingBoard board;
+    ScriptedPrompts prompts;
+    Table table{board, settings, [] { return 1u; }};
+    BettingCommands betting{table, prompts, settings, board};
+    SeatsAndKeys seats{table, betting, settings, board};
+};
+
+}  // namespace dd::test
