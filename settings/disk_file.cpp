@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <cerrno>
 
-#include <array>
 #include <optional>
 
 namespace dd {
@@ -18,7 +17,7 @@ namespace fs = std::filesystem;
 
 // Closes the descriptor when the scope ends.
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -35,23 +34,28 @@ class FileDescriptor {
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };
 
-std::optional<std::string> ReadAll(int fd) {
-    std::string bytes;
-    std::array<char, 65536> buffer;
+// Reads straight into the string; the size is a hint, the file may change.
+std::optional<std::string> ReadAll(int fd, std::size_t expectedSize) {
+    std::string bytes(expectedSize + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (count == 0) {
+            bytes.resize(filled);
             return bytes;
         }
         if (count < 0 && errno != EINTR) {
             return std::nullopt;
         }
         if (count > 0) {
-            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+            filled += static_cast<std::size_t>(count);
         }
     }
 }
@@ -123,7 +127,7 @@ DiskRead ReadWholeFile(const fs::path& file) {
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return {DiskState::Unreadable, {}};
     }
-    auto bytes = ReadAll(fd.get());
+    auto bytes = ReadAll(fd.get(), static_cast<std::size_t>(info.st_size));
     if (!bytes) {
         return {DiskState::Unreadable, {}};
     }

@@ -88,7 +88,7 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
     }
     const bool firstLineEnded = document.lines_.size() > 1 || document.finalNewline_;
     document.crlf_ = firstLineEnded && document.lines_.front().ends_with('\r');
-    document.Reindex();
+    document.BuildIndex();
     return document;
 }
 
@@ -124,22 +124,21 @@ void ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     if (value.find_first_of("\r\n") != std::string_view::npos) {
         throw std::invalid_argument("A profile value cannot hold a line break");
     }
-    const std::string keyLine = std::string(key) + '=' + std::string(value);
     const auto found = sectionByName_.find(Folded(section));
     if (found == sectionByName_.end()) {
         if (!lines_.empty() && !IsBlank(lines_.back())) {
             InsertLine(lines_.size(), "");
         }
         InsertLine(lines_.size(), '[' + std::string(section) + ']');
-        InsertLine(lines_.size(), keyLine);
-        Reindex();
+        sectionByName_.emplace(Folded(section), sections_.size());
+        sections_.push_back({lines_.size() - 1, lines_.size() - 1, {}});
+        AddKeyLine(sections_.back(), key, value);
         return;
     }
-    const auto& index = sections_[found->second];
+    auto& index = sections_[found->second];
     const auto line = index.keys.find(Folded(key));
     if (line == index.keys.end()) {
-        InsertLine(index.lastContent + 1, keyLine);
-        Reindex();
+        AddKeyLine(index, key, value);
         return;
     }
     // Keep the key as the file spells it, and the line's own ending.
@@ -148,7 +147,15 @@ void ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     text = text.substr(0, text.find('=') + 1) + std::string(value) + (endsWithReturn ? "\r" : "");
 }
 
-void ProfileDocument::Reindex() {
+void ProfileDocument::AddKeyLine(SectionIndex& index, std::string_view key,
+                                 std::string_view value) {
+    const std::size_t at = index.lastContent + 1;
+    InsertLine(at, std::string(key) + '=' + std::string(value));
+    index.lastContent = at;
+    index.keys.emplace(Folded(key), at);
+}
+
+void ProfileDocument::BuildIndex() {
     sections_.clear();
     sectionByName_.clear();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -179,6 +186,18 @@ void ProfileDocument::InsertLine(std::size_t at, std::string text) {
         finalNewline_ = true;
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
+    ShiftIndexFrom(at);
+}
+
+void ProfileDocument::ShiftIndexFrom(std::size_t at) {
+    const auto shift = [at](std::size_t& line) { line += line >= at ? 1 : 0; };
+    for (auto& index : sections_) {
+        shift(index.header);
+        shift(index.lastContent);
+        for (auto& entry : index.keys) {
+            shift(entry.second);
+        }
+    }
 }
 
 }  // namespace dd

@@ -13,7 +13,7 @@
 namespace dd {
 
 class ProfileDocument {
-  public:
+public:
     ProfileDocument() = default;
     // Any bytes are accepted; lines that are neither a section header nor a
     // key line are kept but never matched.
@@ -29,15 +29,18 @@ class ProfileDocument {
     // for a name or value that a profile line cannot hold.
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
-  private:
+private:
     struct SectionIndex {
         std::size_t header = 0;
         std::size_t lastContent = 0;  // last non-blank line of the section
         std::unordered_map<std::string, std::size_t> keys;
     };
 
-    void Reindex();
+    void BuildIndex();
+    void AddKeyLine(SectionIndex& index, std::string_view key, std::string_view value);
+    // Inserts a line and moves every index at or after it down by one.
     void InsertLine(std::size_t at, std::string text);
+    void ShiftIndexFrom(std::size_t at);
 
     std::vector<std::string> lines_;  // without '\n'; a CRLF line keeps its '\r'
     bool finalNewline_ = false;

@@ -15,12 +15,12 @@ namespace dd {
 
 // Message: "Unable to write to " + the file's full path.
 class ProfileWriteError : public std::runtime_error {
-  public:
+public:
     explicit ProfileWriteError(const std::filesystem::path& file);
 };
 
 class ProfileFile {
-  public:
+public:
     // A relative path is made absolute against the current folder now.
     explicit ProfileFile(std::filesystem::path file);
 
@@ -38,7 +38,7 @@ class ProfileFile {
     void WriteInteger(const std::string& section, const std::string& key, long long value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
 
-  private:
+private:
     // The file's bytes when last parsed: every operation reads the file
     // again, and parses it again only when its bytes differ, so a run of
     // reads parses a large file once and still sees every change on disk.

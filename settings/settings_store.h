@@ -17,7 +17,7 @@ class Table;
 
 // What the store needs of the board window.
 class SettingsHost {
-  public:
+public:
     virtual ~SettingsHost() = default;
     virtual void ApplySeating(const GameSettings& settings) = 0;
     // A failed write during start-up; the program goes on.
@@ -28,7 +28,7 @@ class SettingsHost {
 std::filesystem::path SettingsFilePath();
 
 class SettingsStore {
-  public:
+public:
     // Sets the defaults, loads the file (initialising it when new or invalid)
     // and applies the seating; a failed first-run write goes to ReportError.
     SettingsStore(std::filesystem::path file, GameSettings& settings, Table& table,
@@ -43,7 +43,7 @@ class SettingsStore {
     GameSettings& settings() { return settings_; }
     const std::filesystem::path& path() const { return profile_.path(); }
 
-  private:
+private:
     struct WorkingValues;
 
     void InitialiseSettingsFile();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -320,6 +321,27 @@ TEST_F(SettingsStoreTest, BinaryJunkLoadsWithoutHarm) {
     EXPECT_EQ(host.seatings.size(), 1u);
     store->SaveSettings();
     EXPECT_TRUE(ReadBytes(file).starts_with("[Nevada]\nfowl=teal\nfriend=7\nfirkin=2\n"));
+}
+
+TEST_F(SettingsStoreTest, ALargeFileLoadsAndSavesQuickly) {
+    std::string text;
+    for (int i = 0; text.size() < 6'000'000; ++i) {
+        text += "[Section" + std::to_string(i) + "]\nsome key=" + std::string(100, 'v') + "\n";
+    }
+    text += "[Nevada]\nfowl=teal\nfriend=8\nfirkin=1\n[Wagon]\ncheque=77\n";
+    WriteBytes(file, text);
+
+    const auto start = std::chrono::steady_clock::now();
+    Start();
+    store->SaveSettings();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(settings.standardBet, 8);
+    EXPECT_EQ(table.purses[5].Checks, 77);
+    EXPECT_TRUE(ReadBytes(file).starts_with(text.substr(0, text.find("[Nevada]"))));
+    // Parsing the file again for each of the load's reads and the save's
+    // writes would take many times longer.
+    EXPECT_LT(elapsed, std::chrono::seconds(10));
 }
 
 }  // namespace
