@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// About box: caption and texts, places and looks, showing it twice, Enter closing it.
+#include "about_box.h"
+#include "string_table.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace dd::test {
+namespace {
+
+ProductTexts SampleTexts() {
+    return {"Title", "2.5",         "Dated", "1999", "Owner", "mail@example.org",
+            "Box 7", "Some Street", "Quip"};
+}
+
+QPixmap SampleIcon() {
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    return icon;
+}
+
+class AboutBoxTest : public testing::Test {
+protected:
+    QString Text(const char* name) {
+        auto* label = box.findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_NE(label, nullptr) << name;
+        return label != nullptr ? label->text() : QString();
+    }
+    QPushButton* Close() { return box.findChild<QPushButton*>("ButtonClose"); }
+    void Open() {
+        box.show();
+        QApplication::setActiveWindow(&box);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    }
+
+    AboutBox box{SampleTexts(), SampleIcon()};
+};
+
+TEST_F(AboutBoxTest, ShowsTheProductTextsAndTheAboutLines) {
+    EXPECT_EQ(box.windowTitle(), "About Title");
+    EXPECT_EQ(Text("LabelProduct"), "Title");
+    EXPECT_EQ(Text("LabelVersion"), "Version 2.5");
+    EXPECT_EQ(Text("LabelDate"), "Dated");
+    EXPECT_EQ(Text("LabelCopyright"), "Copyright 1999 Owner");
+    EXPECT_EQ(Text("LabelEmail"), "mail@example.org");
+    EXPECT_EQ(Text("LabelAddress1"), "Box 7");
+    EXPECT_EQ(Text("LabelAddress2"), "Some Street");
+    EXPECT_EQ(Text("LabelPart"), "Frontier Edition");
+    EXPECT_TRUE(Text("LabelPresents").endsWith(" present..."));
+    EXPECT_EQ(Text("LabelSub1"), "AN EDUCATIONAL EXPOSITION");
+    EXPECT_EQ(Text("LabelSub2"), "DESIGNED TO");
+    EXPECT_EQ(Text("LabelSub3"), "INSTRUCT THE YOUTH");
+    EXPECT_EQ(Text("LabelSub4"), "TO AVOID");
+    EXPECT_EQ(Text("LabelSub5"), "ALL FORMS OF GAMBLING");
+    EXPECT_EQ(Close()->text(), "Ok");
+}
+
+TEST_F(AboutBoxTest, TheProgramsOwnTextsFitTheirLabels) {
+    AboutBox real(LoadProductTexts(), SampleIcon());
+    EXPECT_EQ(real.windowTitle(), "About Dust Deal");
+    for (QLabel* label : real.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;  // the icon
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QFontMetrics metrics(label->font());
+        const QSize needed = label->wordWrap() ? metrics
+                                                     .boundingRect(QRect(QPoint(), label->size()),
+                                                                   Qt::TextWordWrap, label->text())
+                                                     .size()
+                                               : metrics.size(Qt::TextSingleLine, label->text());
+        EXPECT_LE(needed.width(), label->width());
+    }
+}
+
+TEST_F(AboutBoxTest, ControlsSitAtTheirPlacesWithTheirLooks) {
+    const struct {
+        const char* name;
+        const char* parent;
+        QRect place;
+    } cases[] = {
+        {"LabelPresents", "AboutBox", {8, 8, 300, 26}},
+        {"LabelSub5", "AboutBox", {6, 104, 300, 17}},
+        {"Panel1", "AboutBox", {8, 128, 297, 145}},
+        {"LabelProduct", "Panel1", {32, 24, 233, 37}},
+        {"IconProgram", "Panel1", {16, 24, 32, 32}},
+        {"LabelCopyright", "Panel1", {8, 80, 281, 14}},
+        {"LabelAddress2", "Panel1", {8, 128, 281, 13}},
+        {"ButtonClose", "AboutBox", {8, 328, 137, 33}},
+    };
+    Open();
+    EXPECT_EQ(box.size(), QSize(314, 365));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* control = box.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->parentWidget()->objectName(), c.parent);
+        EXPECT_EQ(control->geometry(), c.place);
+    }
+    auto* product = box.findChild<QLabel*>("LabelProduct");
+    EXPECT_EQ(product->font().family(), "Arial");
+    EXPECT_EQ(product->font().pixelSize(), 32);
+    EXPECT_EQ(product->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_TRUE(product->alignment() & Qt::AlignRight);
+    auto* presents = box.findChild<QLabel*>("LabelPresents");
+    EXPECT_TRUE(presents->font().italic() && presents->font().bold());
+    EXPECT_EQ(presents->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+    EXPECT_EQ(box.findChild<QWidget*>("Panel1")->palette().color(QPalette::Window),
+              QColor(0, 128, 0));
+    EXPECT_TRUE(box.findChild<QLabel*>("IconProgram")->hasScaledContents());
+    EXPECT_EQ(box.font().family(), "System");
+    EXPECT_EQ(box.font().pixelSize(), 13);
+}
+
+TEST_F(AboutBoxTest, EnterClosesItWithTheFocusedOkButton) {
+    Open();
+    EXPECT_TRUE(Close()->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), Close());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+TEST_F(AboutBoxTest, ShowingItTwiceShowsTheSameTexts) {
+    QStringList texts[2];
+    for (QStringList& shown : texts) {
+        QTimer::singleShot(0, &box, [&] {
+            for (const QLabel* label : box.findChildren<QLabel*>()) shown << label->text();
+            QApplication::setActiveWindow(&box);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        });
+        EXPECT_EQ(box.exec(), QDialog::Accepted);
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_GT(texts[0].size(), 10);
+}
+
+}  // namespace
+}  // namespace dd::test

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// Options dialog: window and control places, loading at each showing, keys, the standard-bet field.
+#include "bet_spin_box.h"
+#include "option_dlg_fixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTimer>
+#include <ostream>
+
+namespace dd::test {
+namespace {
+
+TEST_F(OptionDlgTest, WindowHasItsCaptionSizeAndFocusedDefaultOK) {
+    Open();
+    EXPECT_EQ(dialog.windowTitle(), "Dust Deal Options");
+    EXPECT_EQ(dialog.size(), QSize(282, 240));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(dialog.font().family(), "MS Sans Serif");
+    EXPECT_EQ(dialog.font().pixelSize(), 11);
+    EXPECT_TRUE(dialog.font().bold());
+    EXPECT_TRUE(Button("ButtonOK")->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), Button("ButtonOK"));
+}
+
+TEST_F(OptionDlgTest, ControlsSitAtTheirPlacesInsideTheirGroups) {
+    const struct {
+        const char* name;
+        const char* parent;
+        QRect place;
+    } cases[] = {
+        {"GroupDisplay", "OptionDlg", {8, 0, 121, 65}},
+        {"CheckHints", "GroupDisplay", {16, 16, 73, 17}},
+        {"CheckLabels", "GroupDisplay", {16, 40, 65, 17}},
+        {"GroupStandard", "OptionDlg", {8, 68, 121, 49}},
+        {"EditBet", "GroupStandard", {32, 16, 57, 22}},
+        {"GroupParlee", "OptionDlg", {8, 120, 121, 73}},
+        {"GroupPlayers", "OptionDlg", {136, 0, 137, 193}},
+        {"CheckBox0", "GroupPlayers", {8, 16, 57, 17}},
+        {"CheckBox6", "GroupPlayers", {8, 160, 57, 17}},
+        {"ImageCheck0", "GroupPlayers", {73, 9, 32, 32}},
+        {"ImageCheck6", "GroupPlayers", {73, 153, 32, 32}},
+        {"ButtonOK", "OptionDlg", {136, 204, 65, 27}},
+        {"ButtonCancel", "OptionDlg", {204, 204, 69, 27}},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* control = Find<QWidget>(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->parentWidget()->objectName(), c.parent);
+        EXPECT_EQ(control->geometry(), c.place);
+    }
+    EXPECT_EQ(Find<QGroupBox>("GroupParlee")->title(), "Bets");
+    EXPECT_EQ(Find<QGroupBox>("GroupStandard")->title(), "Standard Bet");
+}
+
+TEST_F(OptionDlgTest, SeatBoxesShowSeatNamesInSeatColoursBesideCopiesOfTheCheckIcons) {
+    const struct {
+        const char* name;
+        QColor colour;
+    } seats[kSeatCount] = {{"Tin", {192, 192, 192}}, {"Brass", {255, 255, 0}},
+                           {"Grape", {255, 0, 255}}, {"Cherry", {255, 0, 0}},
+                           {"Sky", {0, 255, 255}},   {"Lime", {0, 255, 0}},
+                           {"Ocean", {0, 0, 255}}};
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        SCOPED_TRACE(seat);
+        QCheckBox* box = SeatBox(seat);
+        EXPECT_EQ(box->text(), seats[seat].name);
+        EXPECT_EQ(box->palette().color(QPalette::WindowText), seats[seat].colour);
+        EXPECT_EQ(box->font().family(), "Arial");
+        EXPECT_EQ(box->font().pixelSize(), 11);
+        EXPECT_TRUE(box->font().bold());
+        auto* image = Find<QLabel>(QStringLiteral("ImageCheck%1").arg(seat));
+        EXPECT_EQ(image->pixmap().toImage(), icons[seat].toImage());
+    }
+    EXPECT_EQ(Find<QCheckBox>("CheckHints")->palette().color(QPalette::WindowText),
+              QColor(0, 255, 0));
+}
+
+TEST_F(OptionDlgTest, EveryShowingLoadsTheControlsFromTheSettings) {
+    Open();
+    dialog.reject();
+    settings.hints = false;
+    settings.labels = true;
+    settings.standardBet = 17;
+    settings.betMode = BetMode::Parlee;
+    settings.seatOccupied = {false, false, true, false, false, false, true};
+    Open();
+
+    EXPECT_FALSE(Find<QCheckBox>("CheckHints")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>("CheckLabels")->isChecked());
+    EXPECT_EQ(EditBet()->value(), 17);
+    EXPECT_TRUE(BetModeItem("Parlee")->isChecked());
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        EXPECT_EQ(SeatBox(seat)->isChecked(), settings.seatOccupied[seat]) << seat;
+    }
+}
+
+TEST_F(OptionDlgTest, EnterConfirmsAndStoresTheControls) {
+    Open();
+    Click(BetModeItem("Maintain"));
+    Button("ButtonOK")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.betMode, BetMode::Maintain);
+}
+
+TEST_F(OptionDlgTest, ModalShowingEndsWithTheButtonPressed) {
+    QTimer::singleShot(0, &dialog, [this] { Click(Button("ButtonCancel")); });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    QTimer::singleShot(0, &dialog, [this] { ClickOK(); });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+}
+
+struct TypedBet {
+    const char* typed;
+    int stored;
+};
+
+void PrintTo(const TypedBet& bet, std::ostream* out) {
+    *out << '"' << bet.typed << "\" -> " << bet.stored;
+}
+
+class StandardBetFieldTest : public OptionDlgTest, public testing::WithParamInterface<TypedBet> {
+protected:
+    void Type() {
+        Open();
+        QSpinBox* field = EditBet();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QString::fromLatin1(GetParam().typed));
+    }
+};
+
+TEST_P(StandardBetFieldTest, LeavingTheFieldCorrectsIt) {
+    Type();
+    Find<QCheckBox>("CheckHints")->setFocus();
+    EXPECT_EQ(EditBet()->text(), QString::number(GetParam().stored));
+    EXPECT_EQ(EditBet()->value(), GetParam().stored);
+}
+
+TEST_P(StandardBetFieldTest, OKStoresTheCorrectedValueWhileTheFieldHasFocus) {
+    Type();
+    Button("ButtonOK")->click();  // a programmatic click leaves the focus where it is
+    EXPECT_EQ(settings.standardBet, GetParam().stored);
+}
+
+TEST_P(StandardBetFieldTest, EnterInTheFieldConfirmsTheCorrectedValue) {
+    Type();
+    QTest::keyClick(EditBet(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.standardBet, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StandardBetFieldTest,
+                         testing::Values(TypedBet{"0", 1}, TypedBet{"250", 100}, TypedBet{"abc", 1},
+                                         TypedBet{"", 1}, TypedBet{"-7", 1}, TypedBet{"42", 42},
+                                         TypedBet{"100", 100}, TypedBet{"12x", 1},
+                                         TypedBet{"99999999999999999999", 100}));
+
+TEST(StandardBetFromText, ClampsWholeNumbersAndReadsOtherTextAsOne) {
+    EXPECT_EQ(StandardBetFromText(" 7 "), 7);
+    EXPECT_EQ(StandardBetFromText("+30"), 30);
+    EXPECT_EQ(StandardBetFromText("-99999999999999999999"), 1);
+    EXPECT_EQ(StandardBetFromText("4.5"), 1);
+}
+
+}  // namespace
+}  // namespace dd::test

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// An options dialog over a real table, scripted prompts and a recorded program end.
+#pragma once
+
+#include "option_dlg.h"
+#include "recording_board.h"
+#include "scripted_prompts.h"
+#include "table.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <array>
+#include <vector>
+
+namespace dd::test {
+
+inline std::array<QPixmap, kSeatCount> SampleCheckIcons() {
+    std::array<QPixmap, kSeatCount> icons;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        icons[seat] = QPixmap(32, 32);
+        icons[seat].fill(QColor::fromHsv(seat * 50, 255, 255));
+    }
+    return icons;
+}
+
+class OptionDlgTest : public testing::Test {
+protected:
+    template <typename Control>
+    Control* Find(const QString& name) {
+        auto* control = dialog.findChild<Control*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    QCheckBox* SeatBox(int seat) { return Find<QCheckBox>(QStringLiteral("CheckBox%1").arg(seat)); }
+    QSpinBox* EditBet() { return Find<QSpinBox>(QStringLiteral("EditBet")); }
+    QPushButton* Button(const char* name) { return Find<QPushButton>(QString::fromLatin1(name)); }
+    QRadioButton* BetModeItem(const char* caption) {
+        for (QRadioButton* item : dialog.findChildren<QRadioButton*>()) {
+            if (item->text() == QString::fromLatin1(caption))
+                return item;
+        }
+        ADD_FAILURE() << "no bet mode item " << caption;
+        return nullptr;
+    }
+
+    void Open() {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    void ClickOK() { Click(Button("ButtonOK")); }
+
+    // Puts a seat at the table with `bet` checks moved from its purse onto `spot`.
+    void SeatWithBet(Seat seat, SpotIndex spot, std::int32_t bet) {
+        settings.seatOccupied[seat] = true;
+        table.AddToBet(seat, spot, bet);
+        table.AdjustChecks(seat, -bet);
+    }
+
+    QStringList Questions() const {
+        QStringList texts;
+        for (const auto& shown : prompts.shown) {
+            if (shown.kind == ScriptedPrompts::Kind::Question)
+                texts << shown.text;
+        }
+        return texts;
+    }
+
+    RecordingBoard board;
+    GameSettings settings;
+    Table table{board, settings, [] { return 7u; }};
+    ScriptedPrompts prompts;
+    std::vector<int> exitCodes;
+    std::array<QPixmap, kSeatCount> icons = SampleCheckIcons();
+    OptionDlg dialog{settings, table, prompts, icons,
+                     [this](int exitCode) { exitCodes.push_back(exitCode); }};
+};
+
+}  // namespace dd::test

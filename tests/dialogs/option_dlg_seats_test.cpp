@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// Options dialog: seats leaving and joining, no seat at all, and Cancel.
+#include "option_dlg_fixture.h"
+
+#include <QApplication>
+#include <ostream>
+
+namespace dd::test {
+namespace {
+
+TEST_F(OptionDlgTest, LeavingSeatAnsweredYesGetsItsBetsBackAndLeaves) {
+    SeatWithBet(1, 5, 10);
+    SeatWithBet(1, 52, 4);
+    Open();
+    Click(SeatBox(1));
+    prompts.answers = {true};
+    board.forget();
+    ClickOK();
+
+    EXPECT_EQ(Questions(), QStringList{"Does the Brass player really want to leave the game?"});
+    EXPECT_EQ(table.purses[1].Checks, 100);
+    EXPECT_EQ(table.SumOfBets(1), 0);
+    EXPECT_EQ(table.ledger.Bets[1][5], 0);
+    EXPECT_FALSE(settings.seatOccupied[1]);
+    EXPECT_TRUE(settings.seatOccupied[0]);
+    EXPECT_GE(board.count("RedrawAllSpots"), 1u);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWithItsBetsWhileOtherChangesAreStored) {
+    SeatWithBet(2, 7, 6);
+    Open();
+    Click(SeatBox(2));
+    Click(Find<QCheckBox>("CheckHints"));
+    Click(Find<QCheckBox>("CheckLabels"));
+    Click(BetModeItem("Parlee"));
+    EditBet()->setValue(9);
+    prompts.answers = {false};
+    ClickOK();
+
+    EXPECT_EQ(Questions(), QStringList{"Does the Grape player really want to leave the game?"});
+    EXPECT_TRUE(SeatBox(2)->isChecked());
+    EXPECT_TRUE(settings.seatOccupied[2]);
+    EXPECT_EQ(table.ledger.Bets[2][7], 6);
+    EXPECT_EQ(table.purses[2].Checks, 94);
+    EXPECT_FALSE(settings.hints);
+    EXPECT_FALSE(settings.labels);
+    EXPECT_EQ(settings.betMode, BetMode::Parlee);
+    EXPECT_EQ(settings.standardBet, 9);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(OptionDlgTest, TwoSeatsLeavingAreAskedInSeatOrderEachOnItsOwn) {
+    SeatWithBet(2, 0, 3);
+    SeatWithBet(4, 0, 5);
+    Open();
+    Click(SeatBox(4));
+    Click(SeatBox(2));
+    prompts.answers = {false, true};
+    ClickOK();
+
+    EXPECT_EQ(Questions(), (QStringList{"Does the Grape player really want to leave the game?",
+                                        "Does the Sky player really want to leave the game?"}));
+    EXPECT_TRUE(settings.seatOccupied[2]);
+    EXPECT_EQ(table.ledger.Bets[2][0], 3);
+    EXPECT_FALSE(settings.seatOccupied[4]);
+    EXPECT_EQ(table.ledger.Bets[4][0], 0);
+    EXPECT_EQ(table.purses[4].Checks, 100);
+}
+
+TEST_F(OptionDlgTest, JoiningSeatIsNotAskedAndKeepsItsPurse) {
+    table.purses[3].Checks = 250;
+    Open();
+    Click(SeatBox(3));
+    ClickOK();
+
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(settings.seatOccupied[3]);
+    EXPECT_EQ(table.purses[3].Checks, 250);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(OptionDlgTest, NoSeatCheckedShowsOnlyTheBankerWarningAndEndsWith1859) {
+    SeatWithBet(0, 3, 10);
+    SeatWithBet(5, 3, 10);
+    Open();
+    Click(SeatBox(0));
+    Click(SeatBox(5));
+    ClickOK();
+
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Warning);
+    EXPECT_EQ(prompts.shown[0].text, "The Banker sees no players, and closes the game.");
+    EXPECT_EQ(exitCodes, std::vector<int>{1859});
+    EXPECT_EQ(table.ledger.Bets[0][3], 10);
+    EXPECT_EQ(table.ledger.Bets[5][3], 10);
+    EXPECT_TRUE(settings.seatOccupied[0]);
+    EXPECT_TRUE(settings.seatOccupied[5]);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+// Each way of leaving without OK.
+struct CancelWay {
+    const char* name;
+    void (*leave)(OptionDlg& dialog);
+};
+
+void PrintTo(const CancelWay& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class OptionDlgCancelTest : public OptionDlgTest, public testing::WithParamInterface<CancelWay> {};
+
+TEST_P(OptionDlgCancelTest, ChangesNothingAndReopeningShowsStoredSettings) {
+    SeatWithBet(1, 8, 5);
+    settings.betMode = BetMode::Maintain;
+    settings.standardBet = 12;
+    const GameSettings before = settings;
+    Open();
+    Click(SeatBox(1));
+    Click(SeatBox(6));
+    Click(Find<QCheckBox>("CheckHints"));
+    Click(BetModeItem("Collect "));
+    EditBet()->setValue(40);
+    GetParam().leave(dialog);
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(settings.seatOccupied, before.seatOccupied);
+    EXPECT_EQ(settings.hints, before.hints);
+    EXPECT_EQ(settings.betMode, before.betMode);
+    EXPECT_EQ(settings.standardBet, before.standardBet);
+    EXPECT_EQ(table.ledger.Bets[1][8], 5);
+
+    Open();
+    EXPECT_TRUE(SeatBox(1)->isChecked());
+    EXPECT_FALSE(SeatBox(6)->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>("CheckHints")->isChecked());
+    EXPECT_TRUE(BetModeItem("Maintain")->isChecked());
+    EXPECT_EQ(EditBet()->value(), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OptionDlgCancelTest,
+    testing::Values(CancelWay{"CancelButton",
+                              [](OptionDlg& d) {
+                                  QTest::mouseClick(d.findChild<QPushButton*>("ButtonCancel"),
+                                                    Qt::LeftButton);
+                              }},
+                    CancelWay{"EscapeKey",
+                              [](OptionDlg&) {
+                                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                              }},
+                    CancelWay{"CloseWindow", [](OptionDlg& d) { d.close(); }}),
+    [](const testing::TestParamInfo<CancelWay>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dd::test
