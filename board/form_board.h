@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// The board window: builds the table's parts, wires them, and answers the engine's requests.
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
+
+#include "board_requests.h"
+#include "game_settings.h"
+#include "menus.h"
+#include "settings_store.h"
+#include "shared_graphics.h"
+#include "string_table.h"
+#include "table.h"
+
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace dd {
+
+class AboutBox;
+class CardDisplay;
+class CaseKeeper;
+class CursorTable;
+class GameLog;
+class HelpViewer;
+class KeyRouter;
+class OptionDlg;
+class Prompts;
+class SpotDisplay;
+class TooltipSwitch;
+
+class FormBoard : public QMainWindow, public BoardRequests, public SettingsHost {
+    Q_OBJECT
+public:
+    // Runs the window's creation to the first deal. Throws ResourceError when a picture,
+    // icon or cursor cannot be loaded; no window is left behind then.
+    FormBoard(SharedGraphics graphics, GameSettings& settings, Prompts& prompts,
+              QWidget* parent = nullptr);
+    ~FormBoard() override;
+
+    // The windows created after the board, which its commands show and save through.
+    void AttachWindows(AboutBox& aboutBox, OptionDlg& optionDlg, SettingsStore& store);
+
+    // Engine requests.
+    void ShowSodaCard(Card soda) override;
+    void ShowTurnCards(Card player, Card banker) override;
+    void DrawCaseKeeper(const RankCounts& counts) override;
+    void ClearLog() override;
+    void AppendLogLine(const std::string& line) override;
+    void UpdateLogScrollBar() override;
+    void RedrawSpot(SpotIndex spot) override;
+    void RedrawAllSpots() override;
+    void HideAmountLabel(SpotIndex spot) override;
+    void UpdatePullItems() override;
+    void SetChecksLabel(Seat seat, const std::string& text) override;
+    void ShowBrokeWarning(const std::string& message) override;
+
+    // Settings store requests.
+    void ApplySeating(const GameSettings& settings) override;
+    void ReportError(const std::string& message) override;
+
+    // Command handlers, as the menus, buttons, spots, stacks and keys are bound to them.
+    void ItemNewClick();
+    void Exit1Click();
+    void ItemPullBetsClick();
+    void ItemPullAllClick();
+    void ItemOptionsClick();
+    void ItemContentsClick();
+    void AboutClick();
+    void ButtonTurnClick();
+    void ButtonCopperClick();
+    void betareaClick(SpotIndex spot);
+    void LabelCheckClick(Seat seat);
+    void FormKeyDown(QWidget* sender, const QKeyEvent& event);
+
+    void ApplyLabels();
+    void ApplyHints();
+
+    // The number of the custom cursor the board shows: 5, 6 or 7.
+    int cursorNumber() const { return cursorNumber_; }
+    void SetCursorNumber(int number);
+
+    Table& table() { return table_; }
+    const ProductTexts& productTexts() const { return productTexts_; }
+    const std::array<QPixmap, kSeatCount>& checkIcons() const { return checkIcons_; }
+    const QPixmap& programIcon() const { return programIcon_; }
+
+    GameLog& gameLog() { return *gameLog_; }
+    SpotDisplay& spotDisplay() { return *spotDisplay_; }
+    CardDisplay& cardDisplay() { return *cardDisplay_; }
+    HelpViewer& helpViewer() { return *helpViewer_; }
+    TooltipSwitch& tooltips() { return *tooltips_; }
+    QScrollArea* clientArea() const { return clientArea_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildClientArea();
+    void LoadSeatIcons();
+    void BuildDisplayParts();
+    void BuildButtons();
+    void BuildLabels();
+    void BuildLog();
+    void WireParts();
+    void SetTabOrder();
+    void FixWindowSize();
+    void FitBorderToState();
+
+    GameSettings& settings_;
+    Prompts& prompts_;
+    Table table_;
+    SharedGraphics graphics_;
+    std::array<QPixmap, kSeatCount> checkIcons_{};
+    std::array<QPixmap, kSeatCount> copperIcons_{};
+    QPixmap programIcon_;
+    ProductTexts productTexts_{};
+    int cursorNumber_ = 0;
+
+    QScrollArea* clientArea_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    std::unique_ptr<CursorTable> cursors_;
+    TooltipSwitch* tooltips_ = nullptr;
+    SpotDisplay* spotDisplay_ = nullptr;
+    CaseKeeper* caseKeeper_ = nullptr;
+    CardDisplay* cardDisplay_ = nullptr;
+    std::unique_ptr<GameLog> gameLog_;
+    HelpViewer* helpViewer_ = nullptr;
+    KeyRouter* keyRouter_ = nullptr;
+    BoardMenus menus_;
+    std::array<QPushButton*, 4> buttons_{};  // in the order of layout::kButtons
+    std::array<QLabel*, 3> labels_{};        // in the order of layout::kLabels
+    QSize normalSize_;
+
+    AboutBox* aboutBox_ = nullptr;
+    OptionDlg* optionDlg_ = nullptr;
+    SettingsStore* store_ = nullptr;
+};
+
+}  // namespace dd

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// The board window's answers to the engine and the settings store, and its command handlers.
+
+#include "form_board.h"
+
+#include "about_box.h"
+#include "board_layout.h"
+#include "card_display.h"
+#include "case_keeper.h"
+#include "game_log.h"
+#include "help_viewer.h"
+#include "option_dlg.h"
+#include "prompts.h"
+#include "spot_display.h"
+#include "tooltip_switch.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <exception>
+
+namespace dd {
+namespace {
+
+constexpr int kContentsContext = 301;
+
+}  // namespace
+
+void FormBoard::ShowSodaCard(Card soda) {
+    cardDisplay_->ShowSodaCard(soda);
+}
+
+void FormBoard::ShowTurnCards(Card player, Card banker) {
+    cardDisplay_->ShowTurnCards(player, banker, settings_.labels);
+}
+
+void FormBoard::DrawCaseKeeper(const RankCounts& counts) {
+    caseKeeper_->DrawCaseKeeper(counts);
+}
+
+void FormBoard::ClearLog() {
+    gameLog_->ClearLog();
+}
+
+void FormBoard::AppendLogLine(const std::string& line) {
+    gameLog_->AppendLogLine(QString::fromStdString(line));
+}
+
+void FormBoard::UpdateLogScrollBar() {
+    gameLog_->UpdateLogScrollBar();
+}
+
+void FormBoard::RedrawSpot(SpotIndex spot) {
+    spotDisplay_->RedrawSpot(spot);
+}
+
+void FormBoard::RedrawAllSpots() {
+    spotDisplay_->RedrawAllSpots();
+}
+
+void FormBoard::HideAmountLabel(SpotIndex spot) {
+    spotDisplay_->HideAmountLabel(spot);
+}
+
+void FormBoard::UpdatePullItems() {
+    const bool hasBets = table_.SumOfBets(table_.state.CurrentSeat) > 0;
+    menus_.itemPullBets->setEnabled(hasBets);
+    menus_.itemPullAll->setEnabled(hasBets);
+}
+
+void FormBoard::SetChecksLabel(Seat seat, const std::string& text) {
+    spotDisplay_->SetChecksLabel(seat, QString::fromStdString(text));
+}
+
+void FormBoard::ShowBrokeWarning(const std::string& message) {
+    prompts_.Warning(QString::fromStdString(message));
+}
+
+void FormBoard::ApplySeating(const GameSettings& settings) {
+    int seated = 0;
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        const bool occupied = settings.seatOccupied[seat];
+        spotDisplay_->SetStackVisible(seat, occupied);
+        if (occupied && ++seated == 1) {
+            table_.state.CurrentSeat = seat;
+        }
+    }
+    const bool ringShown = seated >= 2;
+    if (ringShown) {
+        spotDisplay_->PlaceRing(table_.state.CurrentSeat);
+    }
+    spotDisplay_->SetRingVisible(ringShown);
+}
+
+void FormBoard::ReportError(const std::string& message) {
+    prompts_.Error(QString::fromStdString(message));
+}
+
+void FormBoard::ItemNewClick() {
+    table_.NewGame();
+}
+
+void FormBoard::Exit1Click() {
+    try {
+        store_->SaveSettings();
+    } catch (const std::exception& error) {
+        // The window stays open and the game goes on.
+        prompts_.Error(QString::fromStdString(error.what()));
+        return;
+    }
+    close();
+}
+
+void FormBoard::ItemPullBetsClick() {}
+
+void FormBoard::ItemPullAllClick() {}
+
+void FormBoard::ItemOptionsClick() {
+    if (optionDlg_->exec() != QDialog::Accepted) {
+        return;
+    }
+    ApplyLabels();
+    ApplySeating(settings_);
+    ApplyHints();
+    RedrawAllSpots();
+}
+
+void FormBoard::ItemContentsClick() {
+    helpViewer_->ShowContext(kContentsContext);
+}
+
+void FormBoard::AboutClick() {
+    aboutBox_->exec();
+}
+
+void FormBoard::ButtonTurnClick() {
+    table_.PlayTurn();
+}
+
+void FormBoard::ButtonCopperClick() {}
+
+void FormBoard::betareaClick(SpotIndex) {}
+
+void FormBoard::LabelCheckClick(Seat) {}
+
+void FormBoard::FormKeyDown(QWidget*, const QKeyEvent&) {}
+
+void FormBoard::keyPressEvent(QKeyEvent* event) {
+    // Keys reach the handler from the window itself only while no control has the focus;
+    // those the focused control leaves unhandled are not the board's.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus == this) {
+        FormKeyDown(this, *event);
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void FormBoard::ApplyLabels() {
+    cardDisplay_->ApplyLabelsSetting(settings_.labels);
+    for (QLabel* label : labels_) {
+        label->setVisible(settings_.labels);
+    }
+}
+
+void FormBoard::ApplyHints() {
+    tooltips_->setEnabled(settings_.hints);
+}
+
+}  // namespace dd
