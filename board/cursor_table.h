@@ -8,7 +8,7 @@
 namespace dd {
 
 class CursorTable {
-  public:
+public:
     // Loads COIN2, COPPER2 and HAND2; throws ResourceError when one is missing.
     CursorTable();
 
@@ -16,7 +16,7 @@ class CursorTable {
     // The cursor installed under the number; throws std::out_of_range for any other.
     const QCursor& cursor(int number) const { return cursors_.at(number); }
 
-  private:
+private:
     std::map<int, QCursor> cursors_;
 };
 

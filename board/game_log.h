@@ -12,7 +12,7 @@ class QWidget;
 namespace dd {
 
 class GameLog {
-  public:
+public:
     GameLog(QWidget* canvas, const QRect& place);
 
     void AppendLogLine(const QString& line);
@@ -25,7 +25,7 @@ class GameLog {
     QStringList lines() const;
     QPlainTextEdit* memo() const { return memo_; }
 
-  private:
+private:
     QPlainTextEdit* memo_;
     // Counted here: an empty document cannot tell no line from one empty line.
     int lineCount_ = 0;

@@ -13,7 +13,7 @@ inline constexpr char kHelpFileName[] = "dustdeal.hlp";
 
 class HelpViewer : public QTextBrowser {
     Q_OBJECT
-  public:
+public:
     // folders: where to look for the help file, in order.
     HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent = nullptr);
 
@@ -26,7 +26,7 @@ class HelpViewer : public QTextBrowser {
     // file is reported in a message box and nothing opens.
     bool ShowContext(int context);
 
-  private:
+private:
     Prompts& prompts_;
     QStringList folders_;
 };

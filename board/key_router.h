@@ -13,7 +13,7 @@ namespace dd {
 
 class KeyRouter : public QObject {
     Q_OBJECT
-  public:
+public:
     using Handler = std::function<void(QWidget* sender, const QKeyEvent& event)>;
 
     explicit KeyRouter(Handler handler, QObject* parent = nullptr);
@@ -22,10 +22,10 @@ class KeyRouter : public QObject {
     // (so Space still presses a button).
     void Watch(QWidget* control);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     Handler handler_;
 };
 

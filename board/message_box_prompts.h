@@ -9,7 +9,7 @@ class QWidget;
 namespace dd {
 
 class MessageBoxPrompts : public Prompts {
-  public:
+public:
     // parent: the window the boxes are modal to; nullptr before the board exists.
     explicit MessageBoxPrompts(QWidget* parent = nullptr) : parent_(parent) {}
 
@@ -19,7 +19,7 @@ class MessageBoxPrompts : public Prompts {
     bool AskYesNo(const QString& text) override;
     void Error(const QString& text) override;
 
-  private:
+private:
     QWidget* parent_;
 };
 

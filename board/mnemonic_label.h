@@ -10,10 +10,10 @@ namespace dd {
 // the C underlined. A plain QLabel without a buddy would show the ampersand.
 class MnemonicLabel : public QLabel {
     Q_OBJECT
-  public:
+public:
     explicit MnemonicLabel(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -6,16 +6,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QProxyStyle>
-#include <QWidget>
 
 namespace dd {
 namespace {
 
 constexpr int kWakeUpDelayMs = 500;
-constexpr char kShowsHintProperty[] = "ddShowsHint";
 
 class ToolTipDelayStyle : public QProxyStyle {
-  public:
+public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay) {
@@ -37,21 +35,8 @@ TooltipSwitch::~TooltipSwitch() {
     qApp->removeEventFilter(this);
 }
 
-void TooltipSwitch::SetShowsHint(QWidget* control, bool shows) {
-    control->setProperty(kShowsHintProperty, shows);
-}
-
-bool TooltipSwitch::ShowsHint(const QWidget* control) {
-    const QVariant shows = control->property(kShowsHintProperty);
-    return !shows.isValid() || shows.toBool();
-}
-
-bool TooltipSwitch::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ToolTip) {
-        return false;
-    }
-    const auto* control = qobject_cast<const QWidget*>(watched);
-    return !enabled_ || (control != nullptr && !ShowsHint(control));
+bool TooltipSwitch::eventFilter(QObject*, QEvent* event) {
+    return !enabled_ && event->type() == QEvent::ToolTip;
 }
 
 }  // namespace dd

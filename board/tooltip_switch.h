@@ -4,13 +4,11 @@
 
 #include <QObject>
 
-class QWidget;
-
 namespace dd {
 
 class TooltipSwitch : public QObject {
     Q_OBJECT
-  public:
+public:
     // Installs itself on the application (on) and the 500 ms wake-up delay.
     explicit TooltipSwitch(QObject* parent = nullptr);
     ~TooltipSwitch() override;
@@ -18,14 +16,10 @@ class TooltipSwitch : public QObject {
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
 
-    // A control that carries its hint text but shows no tool-tip of its own.
-    static void SetShowsHint(QWidget* control, bool shows);
-    static bool ShowsHint(const QWidget* control);
-
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     bool enabled_ = true;
 };
 
