@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// Which seat's bet a spot shows, and how the bet is drawn.
+#include <QLabel>
+#include <QPalette>
+
+#include "display_fixture.h"
+
+namespace dd::test {
+namespace {
+
+class SpotDrawingTest : public DisplayTest {
+protected:
+    void bet(Seat seat, SpotIndex spot, std::int32_t amount, bool coppered = false) {
+        table.ledger.Bets[seat][spot] = amount;
+        table.ledger.Coppered[seat][spot] = coppered;
+    }
+    QColor coinColour(SpotIndex spot) const { return ShownColour(*spots.coin(spot)); }
+    QString amountText(SpotIndex spot) const { return spots.amount(spot)->text(); }
+    bool amountShown(SpotIndex spot) const { return !spots.amount(spot)->isHidden(); }
+    QColor amountColour(SpotIndex spot) const {
+        return spots.amount(spot)->palette().color(QPalette::WindowText);
+    }
+};
+
+TEST_F(SpotDrawingTest, SpotsStartEmptyWithTheirAmountsHidden) {
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        EXPECT_EQ(coinColour(spot), kEmptyColour);
+        EXPECT_FALSE(amountShown(spot));
+    }
+}
+
+TEST_F(SpotDrawingTest, CurrentSeatsBetWinsTheSpot) {
+    table.state.CurrentSeat = 0;
+    bet(0, 5, 5);
+    bet(6, 5, 9);
+    spots.RedrawSpot(5);
+    EXPECT_EQ(coinColour(5), CheckColour(0));
+    EXPECT_EQ(amountText(5), "5");
+    EXPECT_TRUE(amountShown(5));
+}
+
+TEST_F(SpotDrawingTest, WithoutTheCurrentSeatTheHighestSeatWins) {
+    table.state.CurrentSeat = 2;
+    bet(1, 30, 3);
+    bet(4, 30, 8);
+    bet(6, 30, -4);
+    spots.RedrawSpot(30);
+    EXPECT_EQ(coinColour(30), CheckColour(4));
+    EXPECT_EQ(amountText(30), "8");
+}
+
+TEST_F(SpotDrawingTest, CopperedBetShowsTheCopperIconWithAWhiteAmount) {
+    table.state.CurrentSeat = 2;
+    bet(2, 52, 6, true);
+    spots.RedrawSpot(52);
+    EXPECT_EQ(coinColour(52), CopperColour(2));
+    EXPECT_EQ(amountColour(52), QColor(Qt::white));
+    table.ledger.Coppered[2][52] = false;
+    spots.ShowSeatBet(2, 52);
+    EXPECT_EQ(coinColour(52), CheckColour(2));
+    EXPECT_EQ(amountColour(52), QColor(Qt::black));
+}
+
+TEST_F(SpotDrawingTest, AmountsShowTheBetModuloAThousand) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {7, "7"}, {1000, "0"}, {1250, "250"}, {1999, "999"}, {2005, "5"}};
+    for (const auto& [amount, shown] : cases) {
+        bet(0, 13, amount);
+        spots.RedrawSpot(13);
+        EXPECT_EQ(amountText(13), shown) << amount;
+    }
+}
+
+TEST_F(SpotDrawingTest, LastBetPulledLeavesTheSpotEmptyAndKeepsTheText) {
+    bet(3, 40, 12);
+    spots.RedrawSpot(40);
+    ASSERT_TRUE(amountShown(40));
+    bet(3, 40, 0);
+    spots.RedrawSpot(40);
+    EXPECT_EQ(coinColour(40), kEmptyColour);
+    EXPECT_FALSE(amountShown(40));
+    EXPECT_EQ(amountText(40), "12");
+}
+
+TEST_F(SpotDrawingTest, NegativeOrZeroBetsAreDrawnAsNoBet) {
+    table.state.CurrentSeat = 1;
+    bet(1, 21, -3);
+    bet(5, 21, 0, true);
+    spots.RedrawSpot(21);
+    EXPECT_EQ(coinColour(21), kEmptyColour);
+    EXPECT_FALSE(amountShown(21));
+}
+
+TEST_F(SpotDrawingTest, ChangingTheCurrentSeatSwitchesEverySpot) {
+    bet(0, 0, 4);
+    bet(3, 0, 11, true);
+    bet(3, 47, 2);
+    bet(0, 9, 6);
+    table.state.CurrentSeat = 0;
+    spots.RedrawAllSpots();
+    EXPECT_EQ(coinColour(0), CheckColour(0));
+    EXPECT_EQ(coinColour(47), CheckColour(3));
+    table.state.CurrentSeat = 3;
+    spots.RedrawAllSpots();
+    EXPECT_EQ(coinColour(0), CopperColour(3));
+    EXPECT_EQ(amountText(0), "11");
+    EXPECT_EQ(coinColour(47), CheckColour(3));
+    EXPECT_EQ(coinColour(9), CheckColour(0));
+    EXPECT_EQ(amountText(9), "6");
+    EXPECT_EQ(coinColour(1), kEmptyColour);
+}
+
+TEST_F(SpotDrawingTest, HideAmountLabelLeavesTheIcon) {
+    bet(0, 8, 3);
+    spots.RedrawSpot(8);
+    spots.HideAmountLabel(8);
+    EXPECT_FALSE(amountShown(8));
+    EXPECT_EQ(coinColour(8), CheckColour(0));
+}
+
+}  // namespace
+}  // namespace dd::test
