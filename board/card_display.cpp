@@ -66,14 +66,12 @@ CardDisplay::CardDisplay(QWidget* canvas, const std::array<QPixmap, kCardCount>&
 // The box frames the player's card; it lies above it but lets hovering reach the card,
 // so the card's tool-tip shows through the frame.
 void CardDisplay::buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIcons) {
-    imagePlayer_->raise();
     for (std::size_t i = 0; i < kBoxParts.size(); ++i) {
         auto* part = new QLabel(canvas);
         part->setObjectName(QString::fromLatin1(kBoxParts[i].name));
         part->setGeometry(QRect(kBoxParts[i].place, QSize(kBoxIconSize, kBoxIconSize)));
         part->setPixmap(boxIcons[i]);
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
-        part->raise();
         boxImages_[i] = part;
     }
 }

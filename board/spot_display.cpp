@@ -51,7 +51,7 @@ SpotDisplay::SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons
                          const std::array<QPixmap, kCardCount>& cardPictures, const QPixmap& hicard,
                          QObject* parent)
     : QObject(parent), table_(table), icons_(icons) {
-    // Creation order is the stacking order, bottom to top.
+    // Each new control lies above those made before it: creation order is the stacking order.
     buildFelt(canvas);
     buildRankCards(canvas, cardPictures, hicard);
     buildSpots(canvas);
@@ -63,7 +63,6 @@ void SpotDisplay::buildFelt(QWidget* canvas) {
     auto* felt = new ShapeWidget({ShapeWidget::Kind::RoundRect, kFeltGreen, 1, kFeltGreen}, canvas);
     felt->setObjectName(QStringLiteral("Shape1"));
     felt->setGeometry(ToRect(geometry::kFelt));
-    felt->raise();
 }
 
 void SpotDisplay::buildRankCards(QWidget* canvas,
@@ -73,9 +72,9 @@ void SpotDisplay::buildRankCards(QWidget* canvas,
         const auto& card = geometry::kRankCards[rank];
         const geometry::Box box{card.place.left, card.place.top, geometry::kRankCardWidth,
                                 geometry::kRankCardHeight};
-        MakePicture(canvas, QString::fromLatin1(card.name), box, cardPictures[rank])->raise();
+        MakePicture(canvas, QString::fromLatin1(card.name), box, cardPictures[rank]);
     }
-    MakePicture(canvas, QStringLiteral("hicardImage"), geometry::kHiCard, hicard)->raise();
+    MakePicture(canvas, QStringLiteral("hicardImage"), geometry::kHiCard, hicard);
 }
 
 // All coin images in ascending spot order, then all amount labels above every coin: where
@@ -88,7 +87,6 @@ void SpotDisplay::buildSpots(QWidget* canvas) {
         coin->setToolTip(hint);
         coin->setAccessibleName(hint);
         coin->setPixmap(icons_.empty);
-        coin->raise();
         connect(coin, &ClickImage::clicked, this, [this, spot] { emit spotClicked(spot); });
         coins_[spot] = coin;
     }
@@ -98,7 +96,6 @@ void SpotDisplay::buildSpots(QWidget* canvas) {
         StyleBoardLabel(*amount, Qt::black);
         amount->setToolTip(coins_[spot]->toolTip());
         amount->hide();
-        amount->raise();
         connect(amount, &ClickImage::clicked, this, [this, spot] { emit spotClicked(spot); });
         amounts_[spot] = amount;
     }
@@ -117,12 +114,10 @@ void SpotDisplay::buildStacks(QWidget* canvas) {
         if (seat == 0) {
             image->setToolTip(hint);
         }
-        image->raise();
         auto* label = MakeClickImage(canvas, QStringLiteral("LabelCheck%1").arg(seat),
                                      geometry::StackLabelBox(seat));
         StyleBoardLabel(*label, Qt::black);
         label->setToolTip(hint);
-        label->raise();
         for (ClickImage* control : {image, label}) {
             connect(control, &ClickImage::clicked, this, [this, seat] { emit stackClicked(seat); });
         }
@@ -138,7 +133,6 @@ void SpotDisplay::buildRing(QWidget* canvas) {
     ring_->setObjectName(QStringLiteral("Shapehilite"));
     ring_->setGeometry(ToRect(geometry::RingBox(0)));
     ring_->hide();
-    ring_->raise();
 }
 
 void SpotDisplay::ShowSeatBet(Seat seat, SpotIndex spot) {
