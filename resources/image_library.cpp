@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// The one place that turns resource names into pictures and cursors.
+#include "image_library.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPoint>
+
+#include <array>
+
+namespace dd {
+
+namespace {
+
+struct CursorHotSpot {
+    const char* name;
+    QPoint hotSpot;
+};
+
+// The point of each cursor picture that does the clicking: the middle of the coin and the penny,
+// the tip of the pulling hand's finger.
+constexpr std::array kCursorHotSpots = {
+    CursorHotSpot{"coin2", {15, 15}},
+    CursorHotSpot{"copper2", {15, 15}},
+    CursorHotSpot{"hand2", {9, 0}},
+};
+
+// Bitmaps and icons share one folder, cursors have their own: cursors and icons are separate
+// kinds of resource, and the cursor COPPER2 is a different picture from the icon COPPER2.
+const QString kImageFolder = QStringLiteral(":/images/");
+const QString kCursorFolder = QStringLiteral(":/images/cursors/");
+
+// Decoded once per run; QImage copies share the pixels until someone draws into one.
+QImage load(const QString& folder, const QString& name) {
+    static QHash<QString, QImage> cache;
+    const QString path = folder + name.toLower() + QStringLiteral(".png");
+    const auto cached = cache.constFind(path);
+    if (cached != cache.constEnd()) {
+        return *cached;
+    }
+    // A name is one file name; a path would reach into the other kind's folder.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || !QFile::exists(path)) {
+        throw ResourceError(name);
+    }
+    QImage image(path);
+    if (image.isNull()) {
+        throw ResourceError(name);
+    }
+    return *cache.insert(path, image);
+}
+
+}  // namespace
+
+ResourceError::ResourceError(const QString& name)
+    : std::runtime_error(QStringLiteral("The resource \"%1\" is missing or cannot be read.")
+                             .arg(name)
+                             .toStdString()),
+      name_(name) {}
+
+QImage ImageLibrary::image(const QString& name) {
+    return load(kImageFolder, name);
+}
+
+QPixmap ImageLibrary::pixmap(const QString& name) {
+    return QPixmap::fromImage(image(name));
+}
+
+QCursor ImageLibrary::cursor(const QString& name) {
+    const QString lowerName = name.toLower();
+    for (const CursorHotSpot& entry : kCursorHotSpots) {
+        if (lowerName == QLatin1String(entry.name)) {
+            const QPixmap picture = QPixmap::fromImage(load(kCursorFolder, name));
+            return QCursor(picture, entry.hotSpot.x(), entry.hotSpot.y());
+        }
+    }
+    throw ResourceError(name);
+}
+
+}  // namespace dd
