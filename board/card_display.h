@@ -15,7 +15,7 @@ namespace dd {
 
 class CardDisplay : public QObject {
     Q_OBJECT
-  public:
+public:
     // boxIcons in the order BOXNE, BOXNW, BOXSE, BOXSW.
     CardDisplay(QWidget* canvas, const std::array<QPixmap, kCardCount>& cardPictures,
                 const std::array<QPixmap, 4>& boxIcons, QObject* parent = nullptr);
@@ -33,7 +33,7 @@ class CardDisplay : public QObject {
     // BOXNE, BOXNW, BOXSE, BOXSW, bottom to top.
     const std::array<QLabel*, 4>& boxImages() const { return boxImages_; }
 
-  private:
+private:
     void buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIcons);
 
     std::array<QPixmap, kCardCount> cardPictures_;

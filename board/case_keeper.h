@@ -15,7 +15,7 @@ namespace dd {
 
 class CaseKeeper : public QObject {
     Q_OBJECT
-  public:
+public:
     CaseKeeper(QWidget* canvas, const QImage& casePicture, QObject* parent = nullptr);
 
     // Repaints both bead panels from the counts; a count outside 0..4 draws no bead.
@@ -26,7 +26,7 @@ class CaseKeeper : public QObject {
     const QImage& picture() const { return picture_; }
     QLabel* image() const { return image_; }
 
-  private:
+private:
     void drawBeadPixels(Rank rank, int slot);
     void showPicture();
 

@@ -8,18 +8,18 @@ namespace dd {
 
 class ClickImage : public QLabel {
     Q_OBJECT
-  public:
+public:
     explicit ClickImage(QWidget* parent = nullptr);
 
-  signals:
+signals:
     // A left press and release, both on this control.
     void clicked();
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     bool leftPressed_ = false;
 };
 

@@ -10,7 +10,7 @@ namespace dd {
 
 class ShapeWidget : public QWidget {
     Q_OBJECT
-  public:
+public:
     enum class Kind { RoundRect, Ellipse };
     struct Style {
         Kind kind;
@@ -22,10 +22,10 @@ class ShapeWidget : public QWidget {
     ShapeWidget(const Style& style, QWidget* parent = nullptr);
     const Style& style() const { return style_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     Style style_;
 };
 

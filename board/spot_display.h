@@ -19,7 +19,7 @@ class ClickImage;
 
 class SpotDisplay : public QObject {
     Q_OBJECT
-  public:
+public:
     struct Icons {
         std::array<QPixmap, kSeatCount> check;
         std::array<QPixmap, kSeatCount> copper;
@@ -48,13 +48,13 @@ class SpotDisplay : public QObject {
     QLabel* stackLabel(Seat seat) const;
     QWidget* ring() const { return ring_; }
 
-  signals:
+signals:
     // A left click on a coin image or amount label.
     void spotClicked(dd::SpotIndex spot);
     // A left click on a stack image or stack label.
     void stackClicked(dd::Seat seat);
 
-  private:
+private:
     void buildFelt(QWidget* canvas);
     void buildRankCards(QWidget* canvas, const std::array<QPixmap, kCardCount>& cardPictures,
                         const QPixmap& hicard);
