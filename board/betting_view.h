@@ -41,10 +41,9 @@ public:
 
     // A seat's stack image and stack label together.
     virtual void SetStackVisible(Seat seat, bool visible) = 0;
-    virtual int StackImageLeft(Seat seat) const = 0;
 
-    // The current-seat ring Shapehilite.
-    virtual void SetRingLeft(int left) = 0;
+    // The current-seat ring Shapehilite: PlaceRing moves it to the seat's stack image left - 4.
+    virtual void PlaceRing(Seat seat) = 0;
     virtual void SetRingVisible(bool visible) = 0;
 
     // The application-wide tool-tip switch.

@@ -13,9 +13,6 @@
 namespace dd {
 namespace {
 
-// The ring is 40 wide around a 32-wide stack image.
-constexpr int kRingOffset = 4;
-
 bool IsShiftAlone(Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -38,14 +35,14 @@ void SeatsAndKeys::ApplySeating(const GameSettings& settings) {
         }
     }
     if (seated >= 2) {
-        PlaceRingAtCurrentSeat();
+        view_.PlaceRing(table_.state.CurrentSeat);
     }
     view_.SetRingVisible(seated >= 2);
 }
 
 void SeatsAndKeys::LabelCheckClick(Seat seat) {
     table_.state.CurrentSeat = seat;
-    PlaceRingAtCurrentSeat();
+    view_.PlaceRing(seat);
     view_.RedrawAllSpots();
     table_.state.PlacingMode = true;
     betting_.ShowBettingMode(true);
@@ -68,10 +65,6 @@ bool SeatsAndKeys::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool is
     }
     Run(*command);
     return true;
-}
-
-void SeatsAndKeys::PlaceRingAtCurrentSeat() {
-    view_.SetRingLeft(view_.StackImageLeft(table_.state.CurrentSeat) - kRingOffset);
 }
 
 void SeatsAndKeys::ToggleCopperByCursor() {

@@ -30,7 +30,6 @@ public:
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad);
 
 private:
-    void PlaceRingAtCurrentSeat();
     void ToggleCopperByCursor();
     void Run(const KeyCommand& command);
 

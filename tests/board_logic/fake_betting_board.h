@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +18,6 @@ namespace dd::test {
 
 class FakeBettingBoard : public RecordingBoard, public BettingView {
 public:
-    static constexpr int kFirstStackLeft = 16;
-    static constexpr int kStackPitch = 40;
-
     FakeBettingBoard() { stackVisible.fill(true); }
 
     // The view changes in order, with the log's and the redraws as well.
@@ -34,7 +32,7 @@ public:
     QString pullBetsCaption = QStringLiteral("&Pull Bets");
     bool pullItemsEnabled = false;
     std::array<bool, kSeatCount> stackVisible{};
-    int ringLeft = 0;
+    std::optional<Seat> ringSeat;  // where the ring was last placed
     bool ringVisible = false;
     bool toolTipsEnabled = true;
     std::vector<std::pair<Seat, SpotIndex>> shownSeatBets;
@@ -105,10 +103,9 @@ public:
         stackVisible.at(seat) = visible;
         note("SetStackVisible " + std::to_string(seat) + " " + std::to_string(visible));
     }
-    int StackImageLeft(Seat seat) const override { return kFirstStackLeft + kStackPitch * seat; }
-    void SetRingLeft(int left) override {
-        ringLeft = left;
-        note("SetRingLeft " + std::to_string(left));
+    void PlaceRing(Seat seat) override {
+        ringSeat = seat;
+        note("PlaceRing " + std::to_string(seat));
     }
     void SetRingVisible(bool visible) override {
         ringVisible = visible;

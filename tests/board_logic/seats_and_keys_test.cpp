@@ -24,7 +24,7 @@ struct SeatingCase {
     Seat currentBefore;
     Seat currentAfter;
     bool ringVisible;
-    int ringLeft;  // 0 when the ring is not moved
+    std::optional<Seat> ringSeat;  // none when the ring is not moved
 };
 
 class SeatingTest : public BettingFixture, public ::testing::WithParamInterface<SeatingCase> {};
@@ -45,18 +45,18 @@ TEST_P(SeatingTest, ShowsSeatedStacksAndMakesTheLowestCurrent) {
     }
     EXPECT_EQ(Current(), c.currentAfter);
     EXPECT_EQ(board.ringVisible, c.ringVisible);
-    EXPECT_EQ(board.ringLeft, c.ringLeft);
+    EXPECT_EQ(board.ringSeat, c.ringSeat);
     EXPECT_EQ(board.count("RedrawAllSpots"), 0u);
     EXPECT_EQ(board.count("RedrawSpot"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Seats, SeatingTest,
-    ::testing::Values(SeatingCase{"TwoAndFive", {2, 5}, 0, 2, true, 92},
-                      SeatingCase{"OnlyFour", {4}, 0, 4, false, 0},
-                      SeatingCase{"OneAndThreeWhileThree", {1, 3}, 3, 1, true, 52},
-                      SeatingCase{"Nobody", {}, 3, 3, false, 0},
-                      SeatingCase{"Everybody", {0, 1, 2, 3, 4, 5, 6}, 6, 0, true, 12}),
+    ::testing::Values(SeatingCase{"TwoAndFive", {2, 5}, 0, 2, true, 2},
+                      SeatingCase{"OnlyFour", {4}, 0, 4, false, std::nullopt},
+                      SeatingCase{"OneAndThreeWhileThree", {1, 3}, 3, 1, true, 1},
+                      SeatingCase{"Nobody", {}, 3, 3, false, std::nullopt},
+                      SeatingCase{"Everybody", {0, 1, 2, 3, 4, 5, 6}, 6, 0, true, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(BettingFixture, StackClickRunsItsStepsInOrder) {
@@ -72,7 +72,7 @@ TEST_F(BettingFixture, StackClickRunsItsStepsInOrder) {
 
     EXPECT_THAT(
         board.viewCalls,
-        ElementsAre("SetRingLeft 172", "RedrawAllSpots", "SetPullBetsCaption &Pull Bets",
+        ElementsAre("PlaceRing 4", "RedrawAllSpots", "SetPullBetsCaption &Pull Bets",
                     "SetPullLabelText &Place", "SetCursorNumber 5", "SetPlaceButtonVisible 1",
                     "SetPullButtonVisible 0", "SetPullItemsEnabled 0", "ClearLog",
                     "AppendLogLine Sky player has 37"));
