@@ -323,7 +323,7 @@ TEST_F(SettingsStoreTest, BinaryJunkLoadsWithoutHarm) {
     EXPECT_TRUE(ReadBytes(file).starts_with("[Nevada]\nfowl=teal\nfriend=7\nfirkin=2\n"));
 }
 
-TEST_F(SettingsStoreTest, ALargeFileLoadsAndSavesQuickly) {
+TEST_F(SettingsStoreTest, ALargeFileLoadsQuicklyAndSaves) {
     std::string text;
     for (int i = 0; text.size() < 6'000'000; ++i) {
         text += "[Section" + std::to_string(i) + "]\nsome key=" + std::string(100, 'v') + "\n";
@@ -331,17 +331,22 @@ TEST_F(SettingsStoreTest, ALargeFileLoadsAndSavesQuickly) {
     text += "[Nevada]\nfowl=teal\nfriend=8\nfirkin=1\n[Wagon]\ncheque=77\n";
     WriteBytes(file, text);
 
-    const auto start = std::chrono::steady_clock::now();
-    Start();
-    store->SaveSettings();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    using Clock = std::chrono::steady_clock;
+    const auto readStart = Clock::now();
+    EXPECT_EQ(ProfileFile(file).ReadInteger("Wagon", "cheque", 0), 77);
+    const auto oneRead = Clock::now() - readStart;
 
+    const auto loadStart = Clock::now();
+    Start();
+    const auto load = Clock::now() - loadStart;
     EXPECT_EQ(settings.standardBet, 8);
     EXPECT_EQ(table.purses[5].Checks, 77);
+    // The load's two dozen reads parse the file about once; parsing it for
+    // each read would take some twenty times as long as one read.
+    EXPECT_LT(load, 8 * oneRead);
+
+    store->SaveSettings();
     EXPECT_TRUE(ReadBytes(file).starts_with(text.substr(0, text.find("[Nevada]"))));
-    // Parsing the file again for each of the load's reads and the save's
-    // writes would take many times longer.
-    EXPECT_LT(elapsed, std::chrono::seconds(10));
 }
 
 }  // namespace
