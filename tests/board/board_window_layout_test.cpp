@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// The board window's frame, its own controls' places, hints, tab order and cursors.
+
+#include "board_window_fixture.h"
+
+#include "cursor_table.h"
+#include "image_library.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace dd::test {
+namespace {
+
+struct PlaceCase {
+    const char* name;
+    QRect rect;
+};
+
+TEST_F(BoardWindowTest, ControlsLieAtTheirPlaces) {
+    Start();
+    const PlaceCase cases[] = {
+        {"ButtonCopper", {344, 328, 37, 37}}, {"ButtonPull", {392, 328, 37, 37}},
+        {"ButtonPlace", {392, 328, 37, 37}},  {"ButtonTurn", {440, 328, 37, 37}},
+        {"LabelCopper", {338, 368, 52, 16}},  {"LabelPull", {384, 368, 52, 16}},
+        {"LabelTurn", {432, 368, 52, 16}},    {"MemoLog", {496, 0, 144, 388}},
+    };
+    for (const PlaceCase& expected : cases) {
+        EXPECT_EQ(control(expected.name)->geometry(), expected.rect) << expected.name;
+    }
+}
+
+TEST_F(BoardWindowTest, ClientAreaShows498By396OfTheCanvasAtItsScreenPlace) {
+    Start();
+    QScrollArea* area = board().clientArea();
+
+    EXPECT_EQ(area->widget()->size(), QSize(640, 396));
+    EXPECT_EQ(area->viewport()->size(), QSize(498, 396));
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(board().pos(), QPoint(117, 25));
+    EXPECT_EQ(board().minimumSize(), board().maximumSize());
+    EXPECT_TRUE(board().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(board().windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(BoardWindowTest, PlaceButtonLiesInFrontOfPullButton) {
+    Start();
+    QWidget* place = control("ButtonPlace");
+    QWidget* pull = control("ButtonPull");
+    pull->show();
+
+    EXPECT_EQ(place->parentWidget()->childAt(place->geometry().center()), place);
+}
+
+TEST_F(BoardWindowTest, ButtonsCarryTheirHintsAndNoCaption) {
+    Start();
+    const std::pair<const char*, const char*> hints[] = {
+        {"ButtonTurn", "Play"},
+        {"ButtonPlace", "Placing bets"},
+        {"ButtonPull", "Pulling bets"},
+        {"ButtonCopper", "Copper to bet to lose"},
+    };
+    for (const auto& [name, hint] : hints) {
+        auto* button = control<QPushButton>(name);
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(hint)) << name;
+        EXPECT_TRUE(button->text().isEmpty()) << name;
+        EXPECT_FALSE(button->icon().isNull()) << name;
+    }
+}
+
+TEST_F(BoardWindowTest, TabOrderRunsFromPlayThroughTheButtonsToTheLog) {
+    Start();
+    const char* order[] = {"ButtonTurn", "ButtonPull", "ButtonPlace", "ButtonCopper", "MemoLog"};
+    QWidget* widget = control(order[0]);
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        do {
+            widget = widget->nextInFocusChain();
+        } while (widget->focusPolicy() == Qt::NoFocus);
+        EXPECT_EQ(widget->objectName(), QString::fromLatin1(order[i]));
+    }
+}
+
+TEST_F(BoardWindowTest, BoardShowsItsNumberedCursorButButtonsAndLogKeepTheStandardOne) {
+    Start();
+    const CursorTable cursors;
+    QWidget* coin = control("coin0");
+    ASSERT_EQ(coin->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(coin->cursor().pixmap().toImage(), cursors.cursor(5).pixmap().toImage());
+    EXPECT_EQ(coin->cursor().hotSpot(), cursors.cursor(5).hotSpot());
+
+    board().SetCursorNumber(7);
+    EXPECT_EQ(board().cursorNumber(), 7);
+    EXPECT_EQ(coin->cursor().pixmap().toImage(), cursors.cursor(7).pixmap().toImage());
+    EXPECT_EQ(control("ImageCase")->cursor().pixmap().toImage(),
+              cursors.cursor(7).pixmap().toImage());
+    for (const char* name :
+         {"ButtonTurn", "ButtonPlace", "ButtonPull", "ButtonCopper", "MemoLog"}) {
+        EXPECT_EQ(control(name)->cursor().shape(), Qt::ArrowCursor) << name;
+    }
+}
+
+TEST(CursorTableTest, HoldsTheThreeBoardCursorsOnly) {
+    const CursorTable cursors;
+    for (int number : {5, 6, 7}) {
+        EXPECT_TRUE(cursors.contains(number)) << number;
+        EXPECT_EQ(cursors.cursor(number).shape(), Qt::BitmapCursor) << number;
+    }
+    EXPECT_EQ(cursors.cursor(6).pixmap().toImage(),
+              ImageLibrary::cursor(QStringLiteral("copper2")).pixmap().toImage());
+    EXPECT_FALSE(cursors.contains(4));
+    EXPECT_THROW(cursors.cursor(8), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace dd::test

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// Edit, Options: the modal dialog, and what the board applies after OK or leaves after Cancel.
+
+#include "board_window_fixture.h"
+
+#include "spot_display.h"
+#include "tooltip_switch.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace dd::test {
+namespace {
+
+class BoardOptionsTest : public BoardWindowTest {
+protected:
+    // Answers the modal dialog once it is open: edit its controls, then press a button.
+    void AnswerOptions(std::function<void(QDialog&)> edit, const char* button) {
+        QTimer::singleShot(0, [edit, button] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            edit(*dialog);
+            dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+    }
+
+    static void Check(QDialog& dialog, const char* name, bool on) {
+        dialog.findChild<QCheckBox*>(QString::fromLatin1(name))->setChecked(on);
+    }
+};
+
+TEST_F(BoardOptionsTest, OkAppliesLabelsSeatingAndHints) {
+    Start();
+    AnswerOptions(
+        [](QDialog& dialog) {
+            Check(dialog, "CheckHints", false);
+            Check(dialog, "CheckLabels", false);
+            Check(dialog, "CheckBox2", true);
+            Check(dialog, "CheckBox5", true);
+        },
+        "ButtonOK");
+    board().ItemOptionsClick();
+
+    EXPECT_FALSE(board().tooltips().enabled());
+    for (const char* label :
+         {"LabelPlayer", "LabelBanker", "LabelCopper", "LabelPull", "LabelTurn"}) {
+        EXPECT_FALSE(control(label)->isVisible()) << label;
+    }
+    EXPECT_EQ(board().table().state.CurrentSeat, 0);
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        const bool seated = seat == 0 || seat == 2 || seat == 5;
+        EXPECT_EQ(board().spotDisplay().stackImage(seat)->isVisible(), seated) << int(seat);
+    }
+    EXPECT_TRUE(board().spotDisplay().ring()->isVisible());
+    EXPECT_EQ(board().spotDisplay().ring()->x(), 12);
+}
+
+TEST_F(BoardOptionsTest, LabelsBackOnBeforeTheFirstTurnKeepTheBankerLabelHidden) {
+    Start();
+    settings().labels = false;
+    board().ApplyLabels();
+    AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckLabels", true); }, "ButtonOK");
+    board().ItemOptionsClick();
+
+    EXPECT_TRUE(control("LabelPlayer")->isVisible());
+    EXPECT_FALSE(control("LabelBanker")->isVisible());
+    EXPECT_TRUE(control("LabelPull")->isVisible());
+}
+
+TEST_F(BoardOptionsTest, CancelChangesNothing) {
+    Start();
+    AnswerOptions(
+        [](QDialog& dialog) {
+            Check(dialog, "CheckHints", false);
+            Check(dialog, "CheckBox3", true);
+        },
+        "ButtonCancel");
+    board().ItemOptionsClick();
+
+    EXPECT_TRUE(board().tooltips().enabled());
+    EXPECT_FALSE(settings().seatOccupied[3]);
+    EXPECT_FALSE(board().spotDisplay().stackImage(3)->isVisible());
+}
+
+}  // namespace
+}  // namespace dd::test
