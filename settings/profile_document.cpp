@@ -10,6 +10,7 @@ namespace dd {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -156,10 +157,13 @@ void ProfileDocument::AddKeyLine(SectionIndex& index, std::string_view key,
 }
 
 void ProfileDocument::BuildIndex() {
-    sections_.clear();
-    sectionByName_.clear();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (const auto name = SectionName(lines_[i])) {
+        // Editors may put a UTF-8 byte order mark before the first section.
+        std::string_view text = lines_[i];
+        if (i == 0 && text.starts_with(kByteOrderMark)) {
+            text.remove_prefix(kByteOrderMark.size());
+        }
+        if (const auto name = SectionName(text)) {
             sectionByName_.emplace(Folded(*name), sections_.size());
             sections_.push_back({i, i, {}});
             continue;

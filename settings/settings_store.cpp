@@ -70,8 +70,8 @@ SettingsStore::SettingsStore(std::filesystem::path file, GameSettings& settings,
 
 void SettingsStore::LoadSettings() {
     WorkingValues working;
-    std::string marker =
-        profile_.ReadString(Text(keys::kNevada), Text(keys::kFowl.name), Text(keys::kMarkerNew));
+    std::string marker = profile_.ReadString(Text(keys::kNevada), Text(keys::kFowl.name),
+                                             Text(keys::kFowl.fallbackText));
     if (marker == keys::kMarkerInitialised && !ReadInitialisedFile(working)) {
         marker = keys::kMarkerNew;
     }

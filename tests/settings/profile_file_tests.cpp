@@ -70,6 +70,13 @@ TEST_F(ProfileFileTest, TrimsBlanksAroundNamesAndValues) {
     EXPECT_EQ(profile.ReadString("S", "empty", "fallback"), "");
 }
 
+TEST_F(ProfileFileTest, ReadsAFileThatBeginsWithAByteOrderMark) {
+    WriteBytes(file, "\xEF\xBB\xBF[Nevada]\nfowl=teal\n");
+    EXPECT_EQ(profile.ReadString("Nevada", "fowl", "chicken"), "teal");
+    profile.WriteString("Nevada", "friend", "2");
+    EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF[Nevada]\nfowl=teal\nfriend=2\n");
+}
+
 TEST_F(ProfileFileTest, ReadsTheFirstOfRepeatedSectionsAndKeys) {
     WriteBytes(file, "[S]\nk=first\nk=second\n[S]\nk=third\nonly=later\n");
     EXPECT_EQ(profile.ReadString("S", "k", ""), "first");
