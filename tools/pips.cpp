@@ -14,14 +14,14 @@ namespace {
 using std::string_view;
 
 constexpr std::array<string_view, 5> kSmallSpade = {"..#..", ".###.", "#####", "#####", "..#.."};
-constexpr std::array<string_view, 5> kSmallClub = {".###.", ".###.", "#####", "#####", "..#.."};
+constexpr std::array<string_view, 5> kSmallClub = {".###.", "#####", "##.##", "..#..", ".###."};
 constexpr std::array<string_view, 5> kSmallHeart = {".#.#.", "#####", "#####", ".###.", "..#.."};
 constexpr std::array<string_view, 5> kSmallDiamond = {"..#..", ".###.", "#####", ".###.", "..#.."};
 
 constexpr std::array<string_view, 7> kMediumSpade = {"...#...", "..###..", ".#####.", "#######",
                                                      "#######", ".#.#.#.", "..###.."};
-constexpr std::array<string_view, 7> kMediumClub = {"..###..", "..###..", "##.#.##", "#######",
-                                                    "##.#.##", "...#...", "..###.."};
+constexpr std::array<string_view, 7> kMediumClub = {"..###..", ".#####.", "..###..", "##.#.##",
+                                                    "#######", "##.#.##", "..###.."};
 constexpr std::array<string_view, 7> kMediumHeart = {".##.##.", "#######", "#######", "#######",
                                                      ".#####.", "..###..", "...#..."};
 constexpr std::array<string_view, 7> kMediumDiamond = {"...#...", "..###..", ".#####.", "#######",
