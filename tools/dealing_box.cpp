@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "pips.h"
 #include "pixel_canvas.h"
+#include "pixel_font.h"
 
 #include <array>
 
@@ -89,7 +90,9 @@ QImage drawProgramIcon(int size) {
     constexpr int kSpades = 0;
     if (size >= kPieceSize) {
         drawIconCard(icon, QRect(2, 1, 20, 28));
-        drawPip(icon, 6, 8, kSpades, PipSize::Large);
+        const std::array inks = {Ink{'#', kBlack}};
+        drawSprite(icon, 4, 3, glyph("A"), inks);
+        drawPip(icon, 6, 9, kSpades, PipSize::Large);
         drawChip(icon, 15, 15, 16, kRed);
     } else {
         drawIconCard(icon, QRect(1, 0, 10, 14));

@@ -32,8 +32,6 @@ char spriteKey(Sprite sprite, int column, int row, Turn turn) {
     if (turn == Turn::UpsideDown) {
         column = width - 1 - column;
         row = height - 1 - row;
-    } else if (turn == Turn::Mirrored) {
-        column = width - 1 - column;
     }
     const std::string_view line = sprite[row];
     return column < static_cast<int>(line.size()) ? line[column] : ' ';

@@ -15,7 +15,8 @@ struct Ink {
     QRgb colour;
 };
 
-enum class Turn { Upright, UpsideDown, Mirrored };
+// Upside down is the half turn of a card's lower half.
+enum class Turn { Upright, UpsideDown };
 
 using Sprite = std::span<const std::string_view>;
 using Inks = std::span<const Ink>;
