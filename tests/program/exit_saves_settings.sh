@@ -40,7 +40,8 @@ wait_for_exit() {
 
 inside_display() {
     local program=$1
-    "$program" &
+    # The test runner may ask for the offscreen platform; this test needs the X server.
+    QT_QPA_PLATFORM=xcb "$program" &
     local pid=$!
     local window
     window=$(wait_for_window) || { kill "$pid"; fail "no window captioned '$caption'"; }
