@@ -6,6 +6,8 @@
 #include "cursor_table.h"
 #include "image_library.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -69,6 +71,18 @@ TEST_F(BoardWindowTest, ButtonsCarryTheirHintsAndNoCaption) {
         EXPECT_TRUE(button->text().isEmpty()) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;
     }
+}
+
+TEST_F(BoardWindowTest, CaptionsUnderlineTheirAccessLetterAndReadWithoutTheAmpersand) {
+    Start();
+    const std::pair<const char*, const char*> captions[] = {
+        {"LabelCopper", "Copper"}, {"LabelPull", "Place"}, {"LabelTurn", "Play"}};
+    for (const auto& [name, spoken] : captions) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control(name));
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromLatin1(spoken)) << name;
+    }
+    EXPECT_EQ(control<QLabel>("LabelCopper")->text(), QStringLiteral("&Copper"));
 }
 
 TEST_F(BoardWindowTest, TabOrderRunsFromPlayThroughTheButtonsToTheLog) {
