@@ -48,6 +48,21 @@ TEST_F(BoardWindowTest, ClientAreaShows498By396OfTheCanvasAtItsScreenPlace) {
     EXPECT_TRUE(board().windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
+TEST_F(BoardWindowTest, MaximisingLiftsTheFixedSizeAndRestoringFixesItAgain) {
+    Start();
+    const QSize normal = board().size();
+
+    board().showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(board().maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_GE(board().clientArea()->viewport()->width(), 640);
+
+    board().showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(board().minimumSize(), normal);
+    EXPECT_EQ(board().maximumSize(), normal);
+}
+
 TEST_F(BoardWindowTest, PlaceButtonLiesInFrontOfPullButton) {
     Start();
     QWidget* place = control("ButtonPlace");
