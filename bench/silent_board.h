@@ -9,7 +9,7 @@
 namespace dd::bench {
 
 class SilentBoard : public BoardRequests {
-  public:
+public:
     void ShowSodaCard(Card) override {}
     void ShowTurnCards(Card, Card) override {}
     void DrawCaseKeeper(const RankCounts&) override {}

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// Times the real board offscreen: a turn of seven seats betting on every spot, and one click
+// on a spot, each with the redraws Qt paints afterwards.
+
+#include "full_table.h"
+#include "paint_count.h"
+#include "quiet_prompts.h"
+
+#include "board_program.h"
+#include "spot_display.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace dd::bench {
+namespace {
+
+constexpr std::int32_t kChecksInHand = 1'000'000;
+
+// The program as it starts, on a settings file of its own, shown on the offscreen platform.
+class ShownBoard {
+public:
+    ShownBoard() {
+        const auto settingsFile =
+            std::filesystem::path(folder_.path().toStdString()) / "dustdeal.ini";
+        program_ = StartProgram(settingsFile, prompts_, [](int) {});
+        board().show();
+        QApplication::processEvents();
+    }
+
+    FormBoard& board() { return *program_->board; }
+    GameSettings& settings() { return program_->settings; }
+
+private:
+    QTemporaryDir folder_;
+    QuietPrompts prompts_;
+    std::unique_ptr<BoardProgram> program_;
+};
+
+// Paints everything the last command marked for redrawing.
+void PaintPendingRedraws() {
+    QApplication::processEvents();
+}
+
+// A figure that counts no redraws would flatter the board; refuse to report it.
+bool Repaints(benchmark::State& state, FormBoard& board, const std::function<void()>& command) {
+    PaintCount count(board);
+    command();
+    PaintPendingRedraws();
+    if (count.paints() == 0) {
+        state.SkipWithError("the command repainted nothing on the board");
+        return false;
+    }
+    return true;
+}
+
+void BM_BoardTurn(benchmark::State& state) {
+    ShownBoard shown;
+    FormBoard& board = shown.board();
+    shown.settings().betMode = static_cast<BetMode>(state.range(0));
+    SeatEverySeat(shown.settings(), board);
+    auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
+    const auto playTurn = [play] { QTest::mouseClick(play, Qt::LeftButton); };
+
+    BetOnEverySpot(board);
+    PaintPendingRedraws();
+    if (!Repaints(state, board, playTurn)) {
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        BetOnEverySpot(board);
+        PaintPendingRedraws();
+        state.ResumeTiming();
+
+        playTurn();
+        PaintPendingRedraws();
+    }
+}
+
+BENCHMARK(BM_BoardTurn)
+    ->ArgName("mode")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Each click places the first bet on an empty spot, the spots taken in turn; once all are
+// taken the layout and the log are cleared outside the timing.
+void BM_SpotClick(benchmark::State& state) {
+    ShownBoard shown;
+    FormBoard& board = shown.board();
+    Table& table = board.table();
+    const auto clearTable = [&] {
+        table.ClearAllBets();
+        board.ClearLog();
+        table.purses[table.state.CurrentSeat].Checks = kChecksInHand;
+        PaintPendingRedraws();
+    };
+    const auto clickSpot = [&board](SpotIndex spot) {
+        QTest::mouseClick(board.spotDisplay().coin(spot), Qt::LeftButton);
+    };
+
+    clearTable();
+    if (!Repaints(state, board, [&] { clickSpot(0); })) {
+        return;
+    }
+    SpotIndex spot = 0;
+    for (auto _ : state) {
+        if (spot == 0) {
+            state.PauseTiming();
+            clearTable();
+            state.ResumeTiming();
+        }
+        clickSpot(spot);
+        PaintPendingRedraws();
+        spot = (spot + 1) % kSpotCount;
+    }
+}
+
+BENCHMARK(BM_SpotClick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+}  // namespace dd::bench
+
+// Qt needs its application object before any board exists; these figures use the offscreen
+// platform so that they need no display.
+int main(int argc, char* argv[]) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    std::vector<char*> qtArguments(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char platformName[] = "offscreen";
+    qtArguments.push_back(platformOption);
+    qtArguments.push_back(platformName);
+    int qtArgumentCount = static_cast<int>(qtArguments.size());
+    QApplication application(qtArgumentCount, qtArguments.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

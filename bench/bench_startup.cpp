@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// Spawns the baseline window and the board's start-up in turn, each as a real process, and
+// prints the median start-up to first paint and the median peak memory of each as ratios.
+
+#include "process_figures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultRuns = 15;
+constexpr int kProcessTimeoutMs = 60'000;
+constexpr double kStartupGoal = 1.5;
+constexpr double kMemoryGoal = 1.3;
+
+struct Reading {
+    double startupMs = 0;
+    double peakMib = 0;
+};
+
+struct Samples {
+    std::vector<double> startupMs;
+    std::vector<double> peakMib;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::optional<std::int64_t> Field(const QString& report, const QString& name) {
+    for (const QString& line : report.split(QLatin1Char('\n'))) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.size() == 2 && words[0] == name) {
+            bool ok = false;
+            const std::int64_t value = words[1].toLongLong(&ok);
+            if (ok) {
+                return value;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Both programs run on the X platform, whatever the caller's environment asks for, so that
+// both pay for the same real connection and paints.
+std::optional<Reading> RunOnce(const QString& program) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const std::int64_t started = dd::bench::MonotonicNanoseconds();
+    process.start(program, {});
+    if (!process.waitForFinished(kProcessTimeoutMs) ||
+        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s did not finish cleanly\n", qPrintable(program));
+        return std::nullopt;
+    }
+    const QString report = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const auto painted = Field(report, QStringLiteral("first-paint-ns"));
+    const auto peak = Field(report, QStringLiteral("peak-rss-kib"));
+    if (!painted || !peak) {
+        std::fprintf(stderr, "%s printed no report\n", qPrintable(program));
+        return std::nullopt;
+    }
+    return Reading{static_cast<double>(*painted - started) / 1e6,
+                   static_cast<double>(*peak) / 1024};
+}
+
+void PrintFigure(const char* what, double board, double baseline, const char* unit, double goal) {
+    std::printf("%s %.2fx baseline (goal <= %.1fx): board %.1f %s, baseline %.1f %s\n", what,
+                board / baseline, goal, board, unit, baseline, unit);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const int runs = arguments.size() > 1 ? std::max(1, arguments[1].toInt()) : kDefaultRuns;
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString baselineProgram = here.filePath(QStringLiteral("bench_baseline_window"));
+    const QString boardProgram = here.filePath(QStringLiteral("bench_startup_board"));
+
+    Samples baseline;
+    Samples board;
+    // The first pair warms the file cache and is not counted; then the two alternate, so
+    // a change in the machine's load falls on both alike.
+    for (int run = 0; run <= runs; ++run) {
+        const auto baselineReading = RunOnce(baselineProgram);
+        const auto boardReading = RunOnce(boardProgram);
+        if (!baselineReading || !boardReading) {
+            return 1;
+        }
+        if (run == 0) {
+            continue;
+        }
+        baseline.startupMs.push_back(baselineReading->startupMs);
+        baseline.peakMib.push_back(baselineReading->peakMib);
+        board.startupMs.push_back(boardReading->startupMs);
+        board.peakMib.push_back(boardReading->peakMib);
+    }
+    std::printf("median of %d runs each, X platform (xcb)\n", runs);
+    PrintFigure("start-up", Median(board.startupMs), Median(baseline.startupMs), "ms",
+                kStartupGoal);
+    PrintFigure("peak memory", Median(board.peakMib), Median(baseline.peakMib), "MiB", kMemoryGoal);
+    return 0;
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// The game's own start-up on a fresh settings file, reporting its first paint; then a few busy
+// turns, so the memory reading covers play as well as start-up.
+
+#include "first_paint.h"
+#include "full_table.h"
+#include "process_figures.h"
+
+#include "board_program.h"
+#include "message_box_prompts.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kTurnsPlayed = 5;
+
+void PlayBusyTurns(dd::BoardProgram& program) {
+    dd::FormBoard& board = *program.board;
+    dd::bench::SeatEverySeat(program.settings, board);
+    auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
+    for (int turn = 0; turn < kTurnsPlayed; ++turn) {
+        dd::bench::BetOnEverySpot(board);
+        QTest::mouseClick(play, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    dd::MessageBoxPrompts prompts;
+    const std::filesystem::path settingsFile =
+        std::filesystem::path(folder.path().toStdString()) / "dustdeal.ini";
+    auto program =
+        dd::StartProgram(settingsFile, prompts, [](int exitCode) { std::exit(exitCode); });
+    prompts.setParent(program->board.get());
+    dd::bench::AfterFirstPaint(*program->board, [&program] {
+        const std::int64_t painted = dd::bench::MonotonicNanoseconds();
+        PlayBusyTurns(*program);
+        dd::bench::PrintStartupReport(painted, dd::bench::PeakResidentKib());
+        QApplication::quit();
+    });
+    program->board->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The busiest table the board meets: seven seated seats, each betting on every spot.
+#include "full_table.h"
+
+#include "form_board.h"
+#include "game_settings.h"
+
+#include <cstdint>
+
+namespace dd::bench {
+namespace {
+
+constexpr std::int32_t kBetPerSpot = 10;
+constexpr std::int32_t kChecksInHand = 1'000'000;
+// The deal's last turn draws cards 50 and 51.
+constexpr std::int32_t kLastTurnPosition = 50;
+
+}  // namespace
+
+void SeatEverySeat(GameSettings& settings, FormBoard& board) {
+    settings.seatOccupied.fill(true);
+    board.ApplySeating(settings);
+}
+
+void BetOnEverySpot(FormBoard& board) {
+    Table& table = board.table();
+    if (table.state.DeckPosition >= kLastTurnPosition) {
+        table.StartDeal();
+    }
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        table.ledger.Bets[seat].fill(kBetPerSpot);
+        table.purses[seat].Checks = kChecksInHand;
+    }
+    board.RedrawAllSpots();
+    board.UpdatePullItems();
+}
+
+}  // namespace dd::bench

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// Message boxes that show nothing and answer Yes, so a benchmark never waits on a player.
+#pragma once
+
+#include "prompts.h"
+
+namespace dd::bench {
+
+class QuietPrompts : public Prompts {
+public:
+    void Warning(const QString&) override {}
+    bool AskYesNo(const QString&) override { return true; }
+    void Error(const QString&) override {}
+};
+
+}  // namespace dd::bench
