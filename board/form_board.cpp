@@ -29,8 +29,6 @@
 namespace dd {
 namespace {
 
-constexpr int kPlacingCursor = 5;
-
 QString Resource(int seat, const char* stem) {
     return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(seat);
 }
@@ -61,7 +59,7 @@ void FormBoard::FormCreate() {
     table_.state.CurrentSeat = 0;
     BuildClientArea();
     cursors_ = std::make_unique<CursorTable>();
-    SetCursorNumber(kPlacingCursor);
+    SetCursorNumber(BoardCursor::Placing);
     LoadSeatIcons();
     BuildDisplayParts();
     productTexts_ = LoadProductTexts();
@@ -77,9 +75,10 @@ void FormBoard::FormCreate() {
     programIcon_ = ImageLibrary::pixmap(QStringLiteral("mainicon"));
     setWindowIcon(programIcon_);
     menus_ = BuildMenus(menuBar(), this);
-    menus_.itemPullBets->setText(QStringLiteral("&Pull Bets"));
-    labels_[layout::kLabelPull]->setText(QStringLiteral("&Place"));
-    spotDisplay_->SetRingVisible(false);
+    SetPullBetsCaption(QStringLiteral("&Pull Bets"));
+    SetPullLabelText(QStringLiteral("&Place"));
+    SetCopperMode(false);
+    SetRingVisible(false);
     WireParts();
     SetTabOrder();
     FixWindowSize();
@@ -168,8 +167,8 @@ void FormBoard::WireParts() {
     connect(spotDisplay_, &SpotDisplay::spotClicked, this, &FormBoard::betareaClick);
     connect(spotDisplay_, &SpotDisplay::stackClicked, this, &FormBoard::LabelCheckClick);
     // ButtonPull and the log pane keep their keys to themselves.
-    keyRouter_ = new KeyRouter(
-        [this](QWidget* sender, const QKeyEvent& event) { FormKeyDown(sender, event); }, this);
+    keyRouter_ =
+        new KeyRouter([this](QWidget*, const QKeyEvent& event) { FormKeyDown(event); }, this);
     for (int button : {layout::kButtonTurn, layout::kButtonPlace, layout::kButtonCopper}) {
         keyRouter_->Watch(buttons_[button]);
     }
@@ -213,11 +212,6 @@ void FormBoard::FitBorderToState() {
     } else if (!normalSize_.isEmpty()) {
         setFixedSize(normalSize_);
     }
-}
-
-void FormBoard::SetCursorNumber(int number) {
-    cursorNumber_ = number;
-    clientArea_->viewport()->setCursor(cursors_->cursor(number));
 }
 
 void FormBoard::AttachWindows(AboutBox& aboutBox, OptionDlg& optionDlg, SettingsStore& store) {

@@ -8,9 +8,12 @@
 #include <array>
 #include <memory>
 
+#include "betting_commands.h"
+#include "betting_view.h"
 #include "board_requests.h"
 #include "game_settings.h"
 #include "menus.h"
+#include "seats_and_keys.h"
 #include "settings_store.h"
 #include "shared_graphics.h"
 #include "string_table.h"
@@ -35,7 +38,10 @@ class Prompts;
 class SpotDisplay;
 class TooltipSwitch;
 
-class FormBoard : public QMainWindow, public BoardRequests, public SettingsHost {
+class FormBoard : public QMainWindow,
+                  public BoardRequests,
+                  public SettingsHost,
+                  public BettingView {
     Q_OBJECT
 public:
     // Runs the window's creation to the first deal. Throws ResourceError when a picture,
@@ -61,6 +67,23 @@ public:
     void SetChecksLabel(Seat seat, const std::string& text) override;
     void ShowBrokeWarning(const std::string& message) override;
 
+    // What the betting commands and the seats change on the board.
+    BoardCursor CursorNumber() const override { return cursor_; }
+    void SetCursorNumber(BoardCursor cursor) override;
+    bool CopperMode() const override;
+    void SetCopperMode(bool on) override;
+    void SetPlaceButtonVisible(bool visible) override;
+    void SetPullButtonVisible(bool visible) override;
+    void SetPullLabelText(const QString& text) override;
+    void SetPullLabelVisible(bool visible) override;
+    void SetPullBetsCaption(const QString& caption) override;
+    void SetPullItemsEnabled(bool enabled) override;
+    void ShowSeatBet(Seat seat, SpotIndex spot) override;
+    void SetStackVisible(Seat seat, bool visible) override;
+    void PlaceRing(Seat seat) override;
+    void SetRingVisible(bool visible) override;
+    void SetToolTipsEnabled(bool enabled) override;
+
     // Settings store requests.
     void ApplySeating(const GameSettings& settings) override;
     void ReportError(const std::string& message) override;
@@ -77,14 +100,11 @@ public:
     void ButtonCopperClick();
     void betareaClick(SpotIndex spot);
     void LabelCheckClick(Seat seat);
-    void FormKeyDown(QWidget* sender, const QKeyEvent& event);
+    // True when the key ran a command; other keys are the focused control's or the window's.
+    bool FormKeyDown(const QKeyEvent& event);
 
     void ApplyLabels();
     void ApplyHints();
-
-    // The number of the custom cursor the board shows: 5, 6 or 7.
-    int cursorNumber() const { return cursorNumber_; }
-    void SetCursorNumber(int number);
 
     Table& table() { return table_; }
     const ProductTexts& productTexts() const { return productTexts_; }
@@ -123,7 +143,7 @@ private:
     std::array<QPixmap, kSeatCount> copperIcons_{};
     QPixmap programIcon_;
     ProductTexts productTexts_{};
-    int cursorNumber_ = 0;
+    BoardCursor cursor_ = BoardCursor::Placing;
 
     QScrollArea* clientArea_ = nullptr;
     QWidget* canvas_ = nullptr;
@@ -143,6 +163,10 @@ private:
     AboutBox* aboutBox_ = nullptr;
     OptionDlg* optionDlg_ = nullptr;
     SettingsStore* store_ = nullptr;
+
+    // After the table and the controls' owners: they act on both through this window.
+    BettingCommands betting_{table_, prompts_, settings_, *this};
+    SeatsAndKeys seats_{table_, betting_, settings_, *this};
 };
 
 }  // namespace dd

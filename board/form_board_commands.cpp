@@ -9,13 +9,11 @@
 #include "case_keeper.h"
 #include "game_log.h"
 #include "help_viewer.h"
+#include "key_map.h"
 #include "option_dlg.h"
 #include "prompts.h"
 #include "spot_display.h"
-#include "tooltip_switch.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -65,9 +63,7 @@ void FormBoard::HideAmountLabel(SpotIndex spot) {
 }
 
 void FormBoard::UpdatePullItems() {
-    const bool hasBets = table_.SumOfBets(table_.state.CurrentSeat) > 0;
-    menus_.itemPullBets->setEnabled(hasBets);
-    menus_.itemPullAll->setEnabled(hasBets);
+    betting_.UpdatePullItems();
 }
 
 void FormBoard::SetChecksLabel(Seat seat, const std::string& text) {
@@ -79,19 +75,7 @@ void FormBoard::ShowBrokeWarning(const std::string& message) {
 }
 
 void FormBoard::ApplySeating(const GameSettings& settings) {
-    int seated = 0;
-    for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        const bool occupied = settings.seatOccupied[seat];
-        spotDisplay_->SetStackVisible(seat, occupied);
-        if (occupied && ++seated == 1) {
-            table_.state.CurrentSeat = seat;
-        }
-    }
-    const bool ringShown = seated >= 2;
-    if (ringShown) {
-        spotDisplay_->PlaceRing(table_.state.CurrentSeat);
-    }
-    spotDisplay_->SetRingVisible(ringShown);
+    seats_.ApplySeating(settings);
 }
 
 void FormBoard::ReportError(const std::string& message) {
@@ -113,9 +97,13 @@ void FormBoard::Exit1Click() {
     close();
 }
 
-void FormBoard::ItemPullBetsClick() {}
+void FormBoard::ItemPullBetsClick() {
+    betting_.ItemPullBetsClick();
+}
 
-void FormBoard::ItemPullAllClick() {}
+void FormBoard::ItemPullAllClick() {
+    betting_.ItemPullAllClick();
+}
 
 void FormBoard::ItemOptionsClick() {
     if (optionDlg_->exec() != QDialog::Accepted) {
@@ -139,20 +127,30 @@ void FormBoard::ButtonTurnClick() {
     table_.PlayTurn();
 }
 
-void FormBoard::ButtonCopperClick() {}
+void FormBoard::ButtonCopperClick() {
+    betting_.ButtonCopperClick();
+}
 
-void FormBoard::betareaClick(SpotIndex) {}
+void FormBoard::betareaClick(SpotIndex spot) {
+    betting_.betareaClick(spot);
+}
 
-void FormBoard::LabelCheckClick(Seat) {}
+void FormBoard::LabelCheckClick(Seat seat) {
+    seats_.LabelCheckClick(seat);
+}
 
-void FormBoard::FormKeyDown(QWidget*, const QKeyEvent&) {}
+bool FormBoard::FormKeyDown(const QKeyEvent& event) {
+    const KeyStroke stroke = KeyStrokeOf(event);
+    return seats_.FormKeyDown(stroke.key, stroke.modifiers, stroke.isKeypad);
+}
 
 void FormBoard::keyPressEvent(QKeyEvent* event) {
     // Keys reach the handler from the window itself only while no control has the focus;
-    // those the focused control leaves unhandled are not the board's.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus == this) {
-        FormKeyDown(this, *event);
+    // those a focused control leaves unhandled pass through here and are not the board's.
+    QWidget* focus = focusWidget();
+    const bool windowHasFocus = focus == nullptr || focus == this;
+    if (windowHasFocus && FormKeyDown(*event)) {
+        return;
     }
     QMainWindow::keyPressEvent(event);
 }
@@ -165,7 +163,7 @@ void FormBoard::ApplyLabels() {
 }
 
 void FormBoard::ApplyHints() {
-    tooltips_->setEnabled(settings_.hints);
+    seats_.ApplyHints();
 }
 
 }  // namespace dd
