@@ -2,18 +2,21 @@
 // The program's four windows, created in their fixed order around one settings record.
 
 #include "board_program.h"
+#include "prompts.h"
 
-#include "shared_graphics.h"
-
+#include <QApplication>
 #include <QGuiApplication>
 
+#include <cstdlib>
+#include <exception>
 #include <utility>
 
 namespace dd {
 
 std::unique_ptr<BoardProgram> StartProgram(const std::filesystem::path& settingsFile,
-                                           Prompts& prompts, OptionDlg::ProgramEnd endProgram) {
-    SharedGraphics graphics = LoadSharedGraphics();
+                                           Prompts& prompts, OptionDlg::ProgramEnd endProgram,
+                                           const PictureLoader& loadPicture) {
+    SharedGraphics graphics = LoadSharedGraphics(loadPicture);
     // The board replaces the title with the product's while it is created.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Dustdeals"));
 
@@ -29,6 +32,31 @@ std::unique_ptr<BoardProgram> StartProgram(const std::filesystem::path& settings
                                                      board, board.productTexts());
     board.AttachWindows(*program->aboutBox, *program->optionDlg, *program->store);
     return program;
+}
+
+std::unique_ptr<BoardProgram> StartProgramOrReport(const std::filesystem::path& settingsFile,
+                                                   Prompts& prompts,
+                                                   OptionDlg::ProgramEnd endProgram,
+                                                   const PictureLoader& loadPicture) {
+    try {
+        return StartProgram(settingsFile, prompts, std::move(endProgram), loadPicture);
+    } catch (const ResourceError& error) {
+        // Resources carry upper-case names, as the program's own tables spell them.
+        prompts.Error(
+            QStringLiteral("Unable to load the resource %1.").arg(error.resourceName().toUpper()));
+    } catch (const std::exception& error) {
+        prompts.Error(
+            QStringLiteral("Dust Deal cannot start: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+    return nullptr;
+}
+
+int RunProgram(BoardProgram* program) {
+    if (program == nullptr) {
+        return EXIT_FAILURE;
+    }
+    program->board->show();
+    return QApplication::exec();
 }
 
 }  // namespace dd

@@ -10,6 +10,7 @@
 #include "game_settings.h"
 #include "option_dlg.h"
 #include "settings_store.h"
+#include "shared_graphics.h"
 
 namespace dd {
 
@@ -23,10 +24,23 @@ struct BoardProgram {
     std::unique_ptr<SettingsStore> store;
 };
 
-// Loads the shared graphics, then creates the board (dealing the first deal), the about
-// box, the options dialog and the settings store on settingsFile, which loads the file and
-// applies the seating. Nothing is shown. Throws ResourceError when a resource is missing.
-std::unique_ptr<BoardProgram> StartProgram(const std::filesystem::path& settingsFile,
-                                           Prompts& prompts, OptionDlg::ProgramEnd endProgram);
+// Loads the shared graphics through loadPicture, then creates the board (dealing the first
+// deal), the about box, the options dialog and the settings store on settingsFile, which
+// loads the file and applies the seating. Nothing is shown. Throws ResourceError when a
+// resource is missing.
+std::unique_ptr<BoardProgram> StartProgram(
+    const std::filesystem::path& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
+    const PictureLoader& loadPicture = &ImageLibrary::pixmap);
+
+// StartProgram for main: a resource that cannot be loaded is named in an error box
+// ("Unable to load the resource CARD7."), any other failure to start is shown likewise,
+// and the result is then null with no window left behind.
+std::unique_ptr<BoardProgram> StartProgramOrReport(
+    const std::filesystem::path& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
+    const PictureLoader& loadPicture = &ImageLibrary::pixmap);
+
+// Shows the started board and runs the message loop until it closes; returns the exit code.
+// A program that did not start (null) shows nothing and ends with EXIT_FAILURE.
+int RunProgram(BoardProgram* program);
 
 }  // namespace dd

@@ -2,13 +2,13 @@
 // Dust Deal's entry point: the windows in their order, then the message loop.
 
 #include "board_program.h"
-#include "image_library.h"
 #include "message_box_prompts.h"
 #include "settings_store.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <filesystem>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -16,13 +16,14 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<dd::BoardProgram> program;
     try {
         // A table with no players ends the program at once, saving nothing.
-        program = dd::StartProgram(dd::SettingsFilePath(), prompts,
-                                   [](int exitCode) { std::exit(exitCode); });
-    } catch (const dd::ResourceError& error) {
-        prompts.Error(QStringLiteral("Unable to load the resource %1.").arg(error.resourceName()));
-        return EXIT_FAILURE;
+        program = dd::StartProgramOrReport(dd::SettingsFilePath(), prompts,
+                                           [](int exitCode) { std::exit(exitCode); });
+    } catch (const std::filesystem::filesystem_error& error) {
+        // Neither the executable's folder nor a home folder: nowhere to keep the settings.
+        prompts.Error(QString::fromLocal8Bit(error.what()));
     }
-    prompts.setParent(program->board.get());
-    program->board->show();
-    return QApplication::exec();
+    if (program) {
+        prompts.setParent(program->board.get());
+    }
+    return dd::RunProgram(program.get());
 }

@@ -3,15 +3,25 @@
 
 #include "shared_graphics.h"
 
-#include "image_library.h"
-
 namespace dd {
+namespace {
 
-SharedGraphics LoadSharedGraphics() {
+// A loader that hands back an empty picture has failed as surely as one that throws.
+QPixmap LoadOrThrow(const PictureLoader& loadPicture, const QString& name) {
+    QPixmap picture = loadPicture(name);
+    if (picture.isNull()) {
+        throw ResourceError(name);
+    }
+    return picture;
+}
+
+}  // namespace
+
+SharedGraphics LoadSharedGraphics(const PictureLoader& loadPicture) {
     SharedGraphics graphics;
-    graphics.emptySpot = ImageLibrary::pixmap(QStringLiteral("null"));
+    graphics.emptySpot = LoadOrThrow(loadPicture, QStringLiteral("null"));
     for (int card = 0; card < kCardCount; ++card) {
-        graphics.cardPictures[card] = ImageLibrary::pixmap(QStringLiteral("card%1").arg(card));
+        graphics.cardPictures[card] = LoadOrThrow(loadPicture, QStringLiteral("card%1").arg(card));
     }
     return graphics;
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 
 #include <array>
+#include <functional>
 
+#include "image_library.h"
 #include "types.h"
 
 namespace dd {
@@ -15,7 +18,10 @@ struct SharedGraphics {
     std::array<QPixmap, kCardCount> cardPictures{};  // CARD0..CARD51, indexed by Card
 };
 
-// NULL first, then card 0 to 51; throws ResourceError naming the first one missing.
-SharedGraphics LoadSharedGraphics();
+// Loads one picture by resource name; throws ResourceError when it cannot.
+using PictureLoader = std::function<QPixmap(const QString& name)>;
+
+// NULL first, then card 0 to 51; throws ResourceError naming the first one missing or empty.
+SharedGraphics LoadSharedGraphics(const PictureLoader& loadPicture = &ImageLibrary::pixmap);
 
 }  // namespace dd

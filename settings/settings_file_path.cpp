@@ -1,13 +1,108 @@
 // SPDX-License-Identifier: MIT
-// Where dustdeal.ini lives: beside the running executable.
+// Where dustdeal.ini lives: beside the running executable, or in the user's configuration
+// folder when the executable's folder cannot be written.
+#include "settings_file_path.h"
 #include "settings_store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace dd {
 
-std::filesystem::path SettingsFilePath() {
-    // Throws std::filesystem::filesystem_error when /proc is not mounted:
-    // falling back to the current folder would read the wrong file.
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dustdeal.ini";
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kFileName[] = "dustdeal.ini";
+constexpr char kConfigSubfolder[] = "dustdeal";
+
+// An environment variable that holds an absolute path, or an empty path.
+fs::path AbsolutePathFrom(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') {
+        return {};
+    }
+    fs::path path(value);
+    return path.is_absolute() ? path : fs::path();
+}
+
+fs::path HomeFolder() {
+    fs::path home = AbsolutePathFrom("HOME");
+    if (!home.empty()) {
+        return home;
+    }
+    const passwd* user = ::getpwuid(::geteuid());
+    return user != nullptr && user->pw_dir != nullptr ? fs::path(user->pw_dir) : fs::path();
+}
+
+// The folder in which a save creates its temporary file and renames it: a save writes
+// through a symbolic link into the folder of the link's target.
+fs::path SaveFolder(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(file, error)) {
+        return file.parent_path();
+    }
+    const fs::path target = fs::weakly_canonical(file, error);
+    return error ? file.parent_path() : target.parent_path();
+}
+
+// Creates the missing folders of path, private to the user as the XDG rules ask; an
+// existing folder keeps its mode. Failures are left to the first write, which reports them.
+void CreatePrivateFolders(const fs::path& path) {
+    std::error_code error;
+    if (path.empty() || fs::exists(path, error)) {
+        return;
+    }
+    CreatePrivateFolders(path.parent_path());
+    if (fs::create_directory(path, error)) {
+        fs::permissions(path, fs::perms::owner_all, error);
+    }
+}
+
+}  // namespace
+
+bool CanWriteFolder(const fs::path& folder) {
+    // The effective user decides, as it does for the save; a read-only file system fails too.
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+fs::path UserConfigFolder() {
+    fs::path config = AbsolutePathFrom("XDG_CONFIG_HOME");
+    if (!config.empty()) {
+        return config;
+    }
+    const fs::path home = HomeFolder();
+    return home.empty() ? fs::path() : home / ".config";
+}
+
+fs::path LocateSettingsFile(const fs::path& programFolder, const fs::path& userConfigFolder,
+                            const std::function<bool(const fs::path&)>& canWrite) {
+    const fs::path beside = programFolder / kFileName;
+    if (userConfigFolder.empty() || canWrite(SaveFolder(beside))) {
+        return beside;
+    }
+    const fs::path folder = userConfigFolder / kConfigSubfolder;
+    CreatePrivateFolders(folder);
+    return folder / kFileName;
+}
+
+fs::path SettingsFilePath() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const fs::path config = UserConfigFolder();
+    if (!error) {
+        return LocateSettingsFile(program.parent_path(), config);
+    }
+    // Without /proc the executable's folder is unknown, and the current folder would hold
+    // the wrong file: the user's configuration folder is the one safe place left.
+    if (config.empty()) {
+        throw fs::filesystem_error("Unable to find the program's folder or a home folder",
+                                   "/proc/self/exe", error);
+    }
+    return LocateSettingsFile({}, config, [](const fs::path&) { return false; });
 }
 
 }  // namespace dd

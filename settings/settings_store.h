@@ -24,7 +24,8 @@ public:
     virtual void ReportError(const std::string& message) = 0;
 };
 
-// dustdeal.ini in the folder of the running executable (/proc/self/exe).
+// dustdeal.ini beside the running executable (/proc/self/exe), or in the user's
+// configuration folder when that folder cannot be written (settings_file_path.h).
 std::filesystem::path SettingsFilePath();
 
 class SettingsStore {
