@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// Seats on the real board: the ring, a click on a stack, and what the spots show after it.
+
+#include "board_play_fixture.h"
+
+namespace dd::test {
+namespace {
+
+TEST_F(BoardPlayTest, TheRingMarksTheCurrentSeatOnlyWithTwoSeatsOrMore) {
+    struct Case {
+        const char* seats;
+        Seat current;
+        Seat clicked;
+        bool ringShown;
+        int ringLeftAfterClick;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"[Anvil]\ndrunk=0\n[Kettle]\ndrunk=1\n[Wagon]\ndrunk=1\n", 2, 5, true, 212,
+         "Lime player has 100"},
+        {"[Anvil]\ndrunk=0\n[Mesquite]\ndrunk=1\n", 4, 4, false, 172, "Sky player has 100"},
+    };
+    for (const Case& c : cases) {
+        StartWith(c.seats);
+        QWidget* ring = board().spotDisplay().ring();
+        EXPECT_EQ(board().table().state.CurrentSeat, c.current);
+        EXPECT_EQ(ring->isVisible(), c.ringShown);
+        if (c.ringShown) {
+            EXPECT_EQ(ring->geometry(), QRect(16 + 40 * c.current - 4, 320, 40, 32));
+        }
+
+        ClickStack(c.clicked);
+        EXPECT_EQ(board().table().state.CurrentSeat, c.clicked);
+        EXPECT_EQ(ring->isVisible(), c.ringShown);
+        EXPECT_EQ(ring->x(), c.ringLeftAfterClick);
+        EXPECT_EQ(ring->y(), 320);
+        EXPECT_EQ(logLines(), QStringList{QString::fromLatin1(c.line)});
+    }
+}
+
+TEST_F(BoardPlayTest, AStackClickClearsTheLogAndTheSpotsShowThatSeatsBetsFirst) {
+    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\ncheque=20\n");
+    ClickCoin(0);
+    ClickCoin(0);
+    ClickCoin(5);
+    ASSERT_EQ(logLines().size(), 6);
+
+    ClickStackLabel(1);
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Brass player has 20")});
+    EXPECT_EQ(amountText(0), QStringLiteral("4"));  // Tin's, while Brass has none there
+    ClickCoin(0);
+    EXPECT_EQ(amountText(0), QStringLiteral("2"));
+    EXPECT_EQ(ledger().Bets[1][0], 2);
+    EXPECT_EQ(ledger().Bets[0][0], 4);
+    EXPECT_EQ(stackText(1), QStringLiteral("18"));
+
+    ClickStack(0);
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Tin player has 94")});
+    EXPECT_EQ(amountText(0), QStringLiteral("4"));
+    EXPECT_EQ(board().spotDisplay().ring()->x(), 12);
+}
+
+TEST_F(BoardPlayTest, AfterATurnAStackClickAndTheNextSpotClickBothClearTheLog) {
+    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    ClickCoin(13);
+    Click("ButtonTurn");
+    ClickStack(1);
+    EXPECT_EQ(logLines(), QStringList{QStringLiteral("Brass player has 100")});
+    ClickCoin(3);
+    EXPECT_EQ(logLines(), QStringList({QStringLiteral("Four bet placed 2"),
+                                       QStringLiteral("Brass player has 98")}));
+    ClickCoin(3);
+    EXPECT_EQ(logLines().size(), 4);
+}
+
+TEST_F(BoardPlayTest, AStackClickReturnsToPlacingAndLeavesCopperArmed) {
+    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    ClickCoin(7);
+    Click("ButtonPlace");
+    ClickStack(0);
+    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items on");
+
+    Click("ButtonCopper");
+    ClickStack(1);
+    EXPECT_EQ(Modes(), "placing armed cursor 5 ButtonPlace &Place &Pull Bets items off");
+    ClickStack(0);
+    ClickCoin(7);
+    EXPECT_TRUE(ledger().Coppered[0][7]);
+    EXPECT_EQ(logLines().last(), QStringLiteral("Eight bet coppered"));
+    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items on");
+}
+
+}  // namespace
+}  // namespace dd::test
