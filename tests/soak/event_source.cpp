@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// Draws the soak run's user events from a seeded generator, as a restless table of players would.
+
+#include "event_source.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace dd::soak {
+namespace {
+
+struct KindWeight {
+    EventKind kind;
+    int weight;
+};
+
+// Betting dominates; turns come often enough to settle many deals; the options dialog, which
+// runs a nested event loop, is the rarest.
+constexpr std::array<KindWeight, 10> kKindWeights = {{
+    {EventKind::SpotClick, 34},
+    {EventKind::Key, 30},
+    {EventKind::StackClick, 6},
+    {EventKind::PlayButton, 12},
+    {EventKind::ItemNew, 1},
+    {EventKind::ItemPullBets, 3},
+    {EventKind::ModeButton, 3},
+    {EventKind::ItemPullAll, 2},
+    {EventKind::CopperButton, 5},
+    {EventKind::Options, 1},
+}};
+
+constexpr std::array<int, 24> kKeys = {
+    Qt::Key_A,
+    Qt::Key_2,
+    Qt::Key_3,
+    Qt::Key_4,
+    Qt::Key_5,
+    Qt::Key_6,
+    Qt::Key_7,
+    Qt::Key_8,
+    Qt::Key_9,
+    Qt::Key_T,
+    Qt::Key_J,
+    Qt::Key_Q,
+    Qt::Key_K,
+    Qt::Key_H,
+    Qt::Key_C,
+    Qt::Key_P,
+    // Keys without a command.
+    Qt::Key_Z,
+    Qt::Key_F,
+    Qt::Key_B,
+    Qt::Key_0,
+    Qt::Key_1,
+    Qt::Key_Shift,
+    Qt::Key_G,
+    Qt::Key_Y,
+};
+
+constexpr std::array<Qt::KeyboardModifiers, 4> kModifiers = {
+    Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+    Qt::ShiftModifier | Qt::ControlModifier};
+
+constexpr std::array<int, 6> kCommonBets = {1, 2, 5, 10, 25, 100};
+
+}  // namespace
+
+int EventSource::Uniform(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random_);
+}
+
+bool EventSource::Chance(int percent) {
+    return Uniform(1, 100) <= percent;
+}
+
+EventKind EventSource::NextKind() {
+    int total = 0;
+    for (const KindWeight& entry : kKindWeights) {
+        total += entry.weight;
+    }
+    int draw = Uniform(0, total - 1);
+    for (const KindWeight& entry : kKindWeights) {
+        if (draw < entry.weight) {
+            return entry.kind;
+        }
+        draw -= entry.weight;
+    }
+    return EventKind::SpotClick;
+}
+
+// Half the clicks aim at the current seat's own bets, so that pulls and coppers find something.
+SpotIndex EventSource::NextSpot(const TableSnapshot& table, SpotIndex count) {
+    const auto& bets = table.ledger.Bets[table.state.CurrentSeat];
+    std::vector<SpotIndex> withBets;
+    for (SpotIndex spot = 0; spot < count; ++spot) {
+        if (bets[spot] > 0) {
+            withBets.push_back(spot);
+        }
+    }
+    if (!withBets.empty() && Chance(50)) {
+        return withBets[Uniform(0, static_cast<int>(withBets.size()) - 1)];
+    }
+    return Uniform(0, count - 1);
+}
+
+Seat EventSource::NextSeatedSeat(const TableSnapshot& table) {
+    std::vector<Seat> seated;
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        if (table.settings.seatOccupied[seat]) {
+            seated.push_back(seat);
+        }
+    }
+    return seated[Uniform(0, static_cast<int>(seated.size()) - 1)];
+}
+
+void EventSource::ChooseKey(SoakEvent& event, const TableSnapshot& table) {
+    const bool keypadDigit = Chance(3);
+    if (keypadDigit) {
+        event.key = Qt::Key_2 + Uniform(0, 7);
+        event.modifiers = Qt::KeypadModifier;
+    } else {
+        event.key = kKeys[Uniform(0, static_cast<int>(kKeys.size()) - 1)];
+        event.modifiers = kModifiers[Uniform(0, 3)];
+    }
+    if (event.key == Qt::Key_Shift) {
+        // A Shift key of its own reports Shift held, as the platform does.
+        event.modifiers = Qt::ShiftModifier;
+    }
+    // The mode button on show is ButtonPlace while placing and ButtonPull while pulling.
+    std::vector<KeyTarget> targets = {KeyTarget::Window, KeyTarget::ButtonTurn,
+                                      KeyTarget::ButtonCopper};
+    targets.push_back(table.state.PlacingMode ? KeyTarget::ButtonPlace : KeyTarget::ButtonPull);
+    if (Chance(5)) {
+        targets = {KeyTarget::MemoLog};
+    }
+    event.target = targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
+}
+
+OptionsChoice EventSource::NextOptions(const TableSnapshot& table) {
+    OptionsChoice options;
+    options.hints = Chance(70);
+    options.labels = Chance(70);
+    options.standardBet = Chance(60) ? kCommonBets[Uniform(0, 5)] : Uniform(1, 100);
+    options.betMode = static_cast<BetMode>(Uniform(0, 2));
+    for (bool& seated : options.seats) {
+        seated = Chance(40);
+    }
+    if (std::none_of(options.seats.begin(), options.seats.end(), [](bool on) { return on; })) {
+        options.seats[Uniform(0, kSeatCount - 1)] = true;
+    }
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        if (table.settings.seatOccupied[seat] && !options.seats[seat]) {
+            options.answers.push_back(Chance(50));
+        }
+    }
+    options.ok = Chance(75);
+    return options;
+}
+
+SoakEvent EventSource::Next(const TableSnapshot& table) {
+    SoakEvent event;
+    event.kind = NextKind();
+    switch (event.kind) {
+        case EventKind::SpotClick:
+            event.index = NextSpot(table, kSpotCount);
+            event.onLabel = Chance(50);
+            break;
+        case EventKind::StackClick:
+            event.index = NextSeatedSeat(table);
+            event.onLabel = Chance(50);
+            break;
+        case EventKind::Key:
+            ChooseKey(event, table);
+            break;
+        case EventKind::Options:
+            event.options = NextOptions(table);
+            break;
+        default:
+            break;
+    }
+    return event;
+}
+
+}  // namespace dd::soak

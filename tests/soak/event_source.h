@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// Draws the soak run's user events from a seeded generator, as a restless table of players would.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "soak_event.h"
+#include "table_snapshot.h"
+
+namespace dd::soak {
+
+class EventSource {
+public:
+    explicit EventSource(std::uint32_t seed) : random_(seed) {}
+
+    // An event that the board as it stands can receive: stacks and buttons that are shown.
+    SoakEvent Next(const TableSnapshot& table);
+
+private:
+    int Uniform(int low, int high);
+    bool Chance(int percent);
+    EventKind NextKind();
+    SpotIndex NextSpot(const TableSnapshot& table, SpotIndex count);
+    Seat NextSeatedSeat(const TableSnapshot& table);
+    void ChooseKey(SoakEvent& event, const TableSnapshot& table);
+    OptionsChoice NextOptions(const TableSnapshot& table);
+
+    std::mt19937 random_;
+};
+
+}  // namespace dd::soak

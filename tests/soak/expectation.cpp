@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: MIT
+// What one soak event must do to the table and the board, worked out from the state before it.
+
+#include "expectation.h"
+
+#include "betting_layout.h"
+
+namespace dd::soak {
+namespace {
+
+constexpr std::int32_t kNewStack = 100;
+constexpr std::int32_t kLastTurnPosition = 50;
+
+std::string BrokeText(Seat seat) {
+    return SeatColourName(seat) + " player is broke. Take a break until the next game.";
+}
+
+// A key-down as QTest::keyClick delivers it: the modifier keys go down first. A modifier key's
+// own key-down reads as holding that modifier (QKeyEvent::modifiers), as on the platforms.
+struct KeyDown {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+KeyDown Down(int key, Qt::KeyboardModifiers held) {
+    if (key == Qt::Key_Shift) {
+        held ^= Qt::ShiftModifier;
+    } else if (key == Qt::Key_Control) {
+        held ^= Qt::ControlModifier;
+    }
+    return {key, held};
+}
+
+std::vector<KeyDown> KeyDownsOf(int key, Qt::KeyboardModifiers modifiers) {
+    std::vector<KeyDown> downs;
+    if (modifiers & Qt::ShiftModifier) {
+        downs.push_back(Down(Qt::Key_Shift, Qt::NoModifier));
+    }
+    if (modifiers & Qt::ControlModifier) {
+        downs.push_back(Down(Qt::Key_Control, modifiers & Qt::ShiftModifier));
+    }
+    downs.push_back(Down(key, modifiers));
+    return downs;
+}
+
+bool ShiftAlone(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+           Qt::ShiftModifier;
+}
+
+bool ReachesKeyHandler(KeyTarget target) {
+    return target != KeyTarget::ButtonPull && target != KeyTarget::MemoLog;
+}
+
+// The spot a key clicks, or -1.
+SpotIndex SpotOfKey(int key) {
+    switch (key) {
+        case Qt::Key_A:
+            return 0;
+        case Qt::Key_T:
+            return 9;
+        case Qt::Key_J:
+            return 10;
+        case Qt::Key_Q:
+            return 11;
+        case Qt::Key_K:
+            return 12;
+        case Qt::Key_H:
+            return 13;
+        default:
+            return key >= Qt::Key_2 && key <= Qt::Key_9 ? key - Qt::Key_2 + 1 : -1;
+    }
+}
+
+class Predictor {
+public:
+    Predictor(const TableSnapshot& before, const BoardModel& board, int logLinesBefore)
+        : before_(before) {
+        e_.table = before;
+        e_.board = board;
+        e_.prompts.emplace();
+        e_.logLines = logLinesBefore;
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            e_.worth[seat] = Worth(before, seat);
+        }
+    }
+
+    Expectation Run(const SoakEvent& event) {
+        switch (event.kind) {
+            case EventKind::SpotClick:
+                SpotClick(event.index);
+                break;
+            case EventKind::StackClick:
+                StackClick(static_cast<Seat>(event.index));
+                break;
+            case EventKind::Key:
+                Key(event);
+                break;
+            case EventKind::PlayButton:
+                Turn();
+                break;
+            case EventKind::ItemNew:
+                NewGame();
+                break;
+            case EventKind::ItemPullBets:
+                if (e_.board.pullItemsEnabled) {
+                    PullBetsSwitch();
+                }
+                break;
+            case EventKind::ModeButton:
+                PullBetsSwitch();
+                break;
+            case EventKind::ItemPullAll:
+                if (e_.board.pullItemsEnabled) {
+                    PullAll();
+                }
+                break;
+            case EventKind::CopperButton:
+                CopperButton();
+                break;
+            case EventKind::Options:
+                Options(event.options);
+                break;
+        }
+        return e_;
+    }
+
+private:
+    Seat Current() const { return e_.table.state.CurrentSeat; }
+    std::int32_t& Checks(Seat seat) { return e_.table.purses[seat].Checks; }
+    std::int64_t WorthNow(Seat seat) const { return Worth(e_.table, seat); }
+
+    void Log(const std::string& line) {
+        e_.logLines = *e_.logLines + 1;
+        e_.logTail.push_back(line);
+    }
+
+    void Prompt(const std::string& text) { e_.prompts->push_back(text); }
+
+    // AdjustChecks: the purse, the broke test and the stack label.
+    void AdjustChecks(Seat seat, std::int32_t delta) {
+        Checks(seat) += delta;
+        if (WorthNow(seat) < 0) {
+            Prompt(BrokeText(seat));
+        }
+        e_.board.labelShowsFull[seat] = false;
+        e_.table.checksLabels[seat] = ChecksText(Checks(seat), false);
+    }
+
+    void SpotClick(SpotIndex spot) {
+        if (e_.table.state.ClearLogOnBet) {
+            e_.table.state.ClearLogOnBet = false;
+            e_.logLines = 0;
+        }
+        if (e_.board.mode.copper) {
+            ToggleCopper(spot);
+            return;
+        }
+        const Seat seat = Current();
+        const std::int32_t amount =
+            e_.table.state.PlacingMode ? PlaceBet(seat, spot) : PullBet(seat, spot);
+        e_.table.ledger.Bets[seat][spot] += amount;
+        AdjustChecks(seat, -amount);
+        Log(SeatColourName(seat) + " player has " + e_.table.checksLabels[seat]);
+        e_.board.pullItemsEnabled = true;
+    }
+
+    void ToggleCopper(SpotIndex spot) {
+        const Seat seat = Current();
+        if (e_.table.ledger.Bets[seat][spot] <= 0) {
+            Prompt("You have no bet here to copper.");
+            return;
+        }
+        bool& coppered = e_.table.ledger.Coppered[seat][spot];
+        Log(SpotName(spot) + (coppered ? " uncoppered" : " coppered"));
+        coppered = !coppered;
+        e_.board.mode = AfterCopperToggled(e_.board.mode);
+    }
+
+    std::int32_t PlaceBet(Seat seat, SpotIndex spot) {
+        const std::int32_t standard = e_.table.settings.standardBet;
+        const std::int32_t amount = Checks(seat) >= standard ? standard : Checks(seat);
+        Log(SpotName(spot) + " placed " + std::to_string(amount));
+        e_.table.ledger.Coppered[seat][spot] = false;
+        return amount;
+    }
+
+    std::int32_t PullBet(Seat seat, SpotIndex spot) {
+        const std::int32_t bet = e_.table.ledger.Bets[seat][spot];
+        const std::int32_t standard = e_.table.settings.standardBet;
+        std::int32_t amount = 0;
+        if (bet <= 0) {
+            Prompt("You have no checks here to pull.");
+        } else {
+            amount = bet >= standard ? -standard : -bet;
+        }
+        Log(SpotName(spot) + " pulled " + std::to_string(-amount));
+        return amount;
+    }
+
+    void StackClick(Seat seat) {
+        e_.table.state.CurrentSeat = seat;
+        e_.table.state.PlacingMode = true;
+        e_.board.mode = AfterStackClick(e_.board.mode);
+        e_.board.pullItemsEnabled = PresentBets(e_.table, seat) > 0;
+        e_.logLines = 0;
+        Log(SeatColourName(seat) + " player has " + e_.table.checksLabels[seat]);
+    }
+
+    void Key(const SoakEvent& event) {
+        if (!ReachesKeyHandler(event.target)) {
+            return;
+        }
+        const bool keypad = event.modifiers.testFlag(Qt::KeypadModifier);
+        for (const KeyDown& down : KeyDownsOf(event.key, event.modifiers)) {
+            if (ShiftAlone(down.modifiers)) {
+                e_.board.mode = AfterShiftState(e_.board.mode);
+            }
+            if (keypad) {
+                continue;
+            }
+            if (const SpotIndex spot = SpotOfKey(down.key); spot >= 0) {
+                SpotClick(spot);
+            } else if (down.key == Qt::Key_C) {
+                CopperButton();
+            } else if (down.key == Qt::Key_P) {
+                PullBetsSwitch();
+            }
+        }
+    }
+
+    void PullBetsSwitch() {
+        e_.board.mode = AfterPullBetsSwitch(e_.board.mode, PresentBets(e_.table, Current()) > 0);
+        e_.table.state.PlacingMode = e_.board.mode.placing;
+    }
+
+    void CopperButton() {
+        e_.board.mode = AfterCopperButton(e_.board.mode);
+        e_.table.state.PlacingMode = e_.board.mode.placing;
+    }
+
+    // ReturnAllBets then ClearSeatBets: the entries below zero are dropped with the rest.
+    void ReturnAndClear(Seat seat) {
+        AdjustChecks(seat, static_cast<std::int32_t>(PresentBets(e_.table, seat)));
+        e_.table.ledger.Bets[seat].fill(0);
+        e_.table.ledger.Coppered[seat].fill(false);
+        e_.worth[seat] = *e_.worth[seat] - NegativeEntries(before_, seat);
+    }
+
+    void PullAll() {
+        ReturnAndClear(Current());
+        e_.board.pullItemsEnabled = false;
+    }
+
+    void StartDeal() {
+        e_.freshDeal = true;
+        e_.table.state.DeckPosition = 0;
+        e_.logLines = 0;
+        e_.logTail.clear();
+    }
+
+    void Turn() {
+        if (before_.state.DeckPosition >= kLastTurnPosition) {
+            StartDeal();
+            return;
+        }
+        TableState& state = e_.table.state;
+        state.DeckPosition += 2;
+        state.ClearLogOnBet = true;
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            if (before_.settings.seatOccupied[seat] && PresentBets(before_, seat) > 0) {
+                e_.settled[seat] = true;
+                e_.worth[seat].reset();
+                e_.board.labelShowsFull[seat] = false;
+            }
+        }
+        e_.prompts.reset();
+        e_.logLines.reset();
+    }
+
+    void NewGame() {
+        e_.table.ledger = {};
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            e_.table.purses[seat].Balance -= kNewStack;
+            e_.table.purses[seat].Checks = kNewStack;
+            e_.table.checksLabels[seat] = std::to_string(kNewStack);
+            e_.board.labelShowsFull[seat] = true;
+            e_.worth[seat] = kNewStack;
+        }
+        e_.board.pullItemsEnabled = false;
+        StartDeal();
+        e_.table.settings.gameCount = static_cast<std::int16_t>(e_.table.settings.gameCount + 1);
+    }
+
+    void Options(const OptionsChoice& options) {
+        if (!options.ok) {
+            return;
+        }
+        GameSettings& settings = e_.table.settings;
+        settings.standardBet = static_cast<std::int8_t>(options.standardBet);
+        settings.betMode = options.betMode;
+        settings.hints = options.hints;
+        settings.labels = options.labels;
+        auto answer = options.answers.begin();
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            if (!settings.seatOccupied[seat] || options.seats[seat]) {
+                settings.seatOccupied[seat] = options.seats[seat];
+                continue;
+            }
+            Prompt("Does the " + SeatColourName(seat) + " player really want to leave the game?");
+            const bool leaves = *answer++;
+            if (leaves) {
+                ReturnAndClear(seat);
+            }
+            settings.seatOccupied[seat] = !leaves;
+        }
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            if (settings.seatOccupied[seat]) {
+                e_.table.state.CurrentSeat = seat;
+                break;
+            }
+        }
+    }
+
+    const TableSnapshot& before_;
+    Expectation e_;
+};
+
+}  // namespace
+
+Expectation Predict(const TableSnapshot& before, const BoardModel& board, int logLinesBefore,
+                    const SoakEvent& event) {
+    return Predictor(before, board, logLinesBefore).Run(event);
+}
+
+}  // namespace dd::soak

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// Compares what the board did in one soak event with what the event had to do.
+
+#include "expectation_check.h"
+
+#include <sstream>
+
+namespace dd::soak {
+namespace {
+
+class Report {
+public:
+    template <typename T>
+    void Expect(bool same, const std::string& what, const T& seen, const T& expected) {
+        if (!same) {
+            std::ostringstream line;
+            line << what << ": " << seen << ", expected " << expected;
+            problems_.push_back(line.str());
+        }
+    }
+    void Add(const std::string& problem) { problems_.push_back(problem); }
+    std::vector<std::string> Take() { return std::move(problems_); }
+
+private:
+    std::vector<std::string> problems_;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text = "[";
+    for (const std::string& line : lines) {
+        text += (text.size() > 1 ? " | " : "") + line;
+    }
+    return text + "]";
+}
+
+// The counts after a turn or a shuffle are the deal invariants' business.
+void CompareDeal(Report& report, const Expectation& expected, const TableState& before,
+                 const TableState& seen) {
+    const TableState& want = expected.table.state;
+    report.Expect(seen.DeckPosition == want.DeckPosition, "DeckPosition", seen.DeckPosition,
+                  want.DeckPosition);
+    if (!expected.freshDeal) {
+        if (seen.Deck != want.Deck)
+            report.Add("the deck changed without a shuffle");
+        if (want.DeckPosition == before.DeckPosition && seen.CaseCounts != before.CaseCounts) {
+            report.Add("the case counts changed without a turn");
+        }
+    }
+    report.Expect(seen.CurrentSeat == want.CurrentSeat, "CurrentSeat", int(seen.CurrentSeat),
+                  int(want.CurrentSeat));
+    report.Expect(seen.PlacingMode == want.PlacingMode, "PlacingMode", seen.PlacingMode,
+                  want.PlacingMode);
+    report.Expect(seen.ClearLogOnBet == want.ClearLogOnBet, "ClearLogOnBet", seen.ClearLogOnBet,
+                  want.ClearLogOnBet);
+}
+
+// A settled seat's entries that were no bet stay as they were, and settlement never touches
+// a copper flag; its present bets and its checks are the settlement tests' business.
+void CompareSettledSeat(Report& report, const TableSnapshot& before, const TableSnapshot& seen,
+                        Seat seat) {
+    const std::string who = "seat " + std::to_string(seat);
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        const std::int32_t was = before.ledger.Bets[seat][spot];
+        const std::string where = who + " spot " + std::to_string(spot);
+        if (was <= 0) {
+            report.Expect(seen.ledger.Bets[seat][spot] == was, where + " entry",
+                          seen.ledger.Bets[seat][spot], was);
+        }
+        report.Expect(seen.ledger.Coppered[seat][spot] == before.ledger.Coppered[seat][spot],
+                      where + " copper flag", seen.ledger.Coppered[seat][spot],
+                      before.ledger.Coppered[seat][spot]);
+    }
+    report.Expect(seen.purses[seat].Balance == before.purses[seat].Balance, who + " Balance",
+                  seen.purses[seat].Balance, before.purses[seat].Balance);
+}
+
+void CompareSeat(Report& report, const Expectation& expected, const TableSnapshot& seen,
+                 Seat seat) {
+    const std::string who = "seat " + std::to_string(seat);
+    const TableSnapshot& want = expected.table;
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        const std::string where = who + " spot " + std::to_string(spot);
+        report.Expect(seen.ledger.Bets[seat][spot] == want.ledger.Bets[seat][spot], where + " bet",
+                      seen.ledger.Bets[seat][spot], want.ledger.Bets[seat][spot]);
+        report.Expect(seen.ledger.Coppered[seat][spot] == want.ledger.Coppered[seat][spot],
+                      where + " copper flag", seen.ledger.Coppered[seat][spot],
+                      want.ledger.Coppered[seat][spot]);
+    }
+    report.Expect(seen.purses[seat].Checks == want.purses[seat].Checks, who + " Checks",
+                  seen.purses[seat].Checks, want.purses[seat].Checks);
+    report.Expect(seen.purses[seat].Balance == want.purses[seat].Balance, who + " Balance",
+                  seen.purses[seat].Balance, want.purses[seat].Balance);
+}
+
+void CompareSettings(Report& report, const GameSettings& seen, const GameSettings& want) {
+    report.Expect(seen.hints == want.hints, "hints", seen.hints, want.hints);
+    report.Expect(seen.labels == want.labels, "labels", seen.labels, want.labels);
+    report.Expect(seen.gameCount == want.gameCount, "gameCount", seen.gameCount, want.gameCount);
+    report.Expect(seen.betMode == want.betMode, "betMode", int(seen.betMode), int(want.betMode));
+    report.Expect(seen.standardBet == want.standardBet, "standardBet", int(seen.standardBet),
+                  int(want.standardBet));
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        report.Expect(seen.seatOccupied[seat] == want.seatOccupied[seat],
+                      "seatOccupied " + std::to_string(seat), seen.seatOccupied[seat],
+                      want.seatOccupied[seat]);
+    }
+}
+
+void CompareBoard(Report& report, const Expectation& expected, const Observation& seen) {
+    report.Expect(seen.board.mode == expected.board.mode, "betting mode", Describe(seen.board.mode),
+                  Describe(expected.board.mode));
+    report.Expect(seen.board.pullItemsEnabled == expected.board.pullItemsEnabled,
+                  "Edit pull items enabled", seen.board.pullItemsEnabled,
+                  expected.board.pullItemsEnabled);
+    if (expected.prompts) {
+        report.Expect(seen.prompts == *expected.prompts, "message boxes", Joined(seen.prompts),
+                      Joined(*expected.prompts));
+    }
+    if (expected.logLines) {
+        report.Expect(seen.logLines == *expected.logLines, "log lines", seen.logLines,
+                      *expected.logLines);
+    }
+    report.Expect(seen.logTail == expected.logTail, "last log lines", Joined(seen.logTail),
+                  Joined(expected.logTail));
+}
+
+}  // namespace
+
+std::vector<std::string> Mismatches(const Expectation& expected, const TableSnapshot& before,
+                                    const Observation& seen) {
+    Report report;
+    CompareDeal(report, expected, before.state, seen.table.state);
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        if (expected.settled[seat]) {
+            CompareSettledSeat(report, before, seen.table, seat);
+        } else {
+            CompareSeat(report, expected, seen.table, seat);
+        }
+        if (expected.worth[seat]) {
+            report.Expect(Worth(seen.table, seat) == *expected.worth[seat],
+                          "seat " + std::to_string(seat) + " worth", Worth(seen.table, seat),
+                          *expected.worth[seat]);
+        }
+    }
+    CompareSettings(report, seen.table.settings, expected.table.settings);
+    CompareBoard(report, expected, seen);
+    return report.Take();
+}
+
+}  // namespace dd::soak

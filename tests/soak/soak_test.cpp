@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// Thousands of random clicks, keys, menu commands and option changes on the real board, with
+// the table's and the board's invariants and each event's outcome checked after every one.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board_controls.h"
+#include "board_driver.h"
+#include "board_invariants.h"
+#include "board_program.h"
+#include "event_source.h"
+#include "expectation_check.h"
+#include "game_log.h"
+#include "scripted_prompts.h"
+
+#ifndef DUSTDEAL_SOAK_EVENTS
+#define DUSTDEAL_SOAK_EVENTS 20000
+#endif
+
+namespace dd::soak {
+namespace {
+
+constexpr std::uint32_t kSeed = 1859;
+constexpr int kEventCount = DUSTDEAL_SOAK_EVENTS;
+constexpr std::size_t kEventsRemembered = 12;
+// Deferred deletions and paints are let through now and then, as the event loop would.
+constexpr int kEventsBetweenLoopPasses = 64;
+
+// Unaccepted key events are the rule here: most keys go on to the window and stop there.
+void QuietKeyWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Keyboard event not accepted"))) {
+        return;
+    }
+    fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+std::vector<std::string> LastLogLines(const GameLog& log, std::size_t count) {
+    const QStringList lines = log.lines();
+    std::vector<std::string> tail;
+    for (qsizetype i = std::max<qsizetype>(0, lines.size() - qsizetype(count)); i < lines.size();
+         ++i) {
+        tail.push_back(lines[i].toStdString());
+    }
+    return tail;
+}
+
+class SoakTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousHandler_ = qInstallMessageHandler(QuietKeyWarnings);
+        const auto settingsFile =
+            std::filesystem::path(folder_.path().toStdString()) / "dustdeal.ini";
+        program_ = StartProgram(settingsFile, prompts_, [](int exitCode) {
+            ADD_FAILURE() << "the program was ended with exit code " << exitCode;
+        });
+        program_->board->show();
+        QApplication::processEvents();
+        controls_ = FindControls(*program_->board);
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            model_.labelShowsFull[seat] = true;  // as loaded
+        }
+    }
+
+    void TearDown() override { qInstallMessageHandler(previousHandler_); }
+
+    TableSnapshot Snapshot() { return SnapshotOf(program_->board->table(), program_->settings); }
+
+    Observation Observe(const Expectation& expected) {
+        Observation seen{Snapshot(),
+                         expected.board,
+                         program_->board->gameLog().lineCount(),
+                         LastLogLines(program_->board->gameLog(), expected.logTail.size()),
+                         {}};
+        const FormBoard& board = *program_->board;
+        seen.board.mode = {seen.table.state.PlacingMode, board.CopperMode(),
+                           static_cast<int>(board.CursorNumber())};
+        seen.board.pullItemsEnabled = controls_.itemPullBets->isEnabled();
+        for (const ScriptedPrompts::Shown& shown : prompts_.shown) {
+            seen.prompts.push_back(shown.text.toStdString());
+        }
+        return seen;
+    }
+
+    std::string Recent() const {
+        std::string text;
+        for (const std::string& line : recent_) {
+            text += "\n  " + line;
+        }
+        return text;
+    }
+
+    QTemporaryDir folder_;
+    ScriptedPrompts prompts_;
+    std::unique_ptr<BoardProgram> program_;
+    BoardControls controls_;
+    BoardModel model_;
+    std::deque<std::string> recent_;
+    QtMessageHandler previousHandler_ = nullptr;
+};
+
+TEST_F(SoakTest, RandomPlayKeepsTheTableAndTheBoardConsistent) {
+    EventSource source(kSeed);
+    BoardDriver driver(controls_, prompts_);
+    SpotIcons icons;
+    ASSERT_TRUE(InvariantFailures(controls_, Snapshot(), model_, icons).empty());
+
+    for (int count = 0; count < kEventCount; ++count) {
+        const TableSnapshot before = Snapshot();
+        const SoakEvent event = source.Next(before);
+        const Expectation expected =
+            Predict(before, model_, program_->board->gameLog().lineCount(), event);
+        prompts_.clear();
+        driver.Perform(event);
+        ASSERT_TRUE(driver.dialogAnswered()) << "seed " << kSeed << ", event " << count;
+
+        const Observation seen = Observe(expected);
+        std::vector<std::string> problems = Mismatches(expected, before, seen);
+        const std::vector<std::string> broken =
+            InvariantFailures(controls_, seen.table, seen.board, icons);
+        problems.insert(problems.end(), broken.begin(), broken.end());
+        recent_.push_back(std::to_string(count) + ": " + Describe(event));
+        if (recent_.size() > kEventsRemembered) {
+            recent_.pop_front();
+        }
+        if (!problems.empty()) {
+            std::string report;
+            for (const std::string& problem : problems) {
+                report += "\n  " + problem;
+            }
+            FAIL() << "seed " << kSeed << ", event " << count << " (" << Describe(event)
+                   << "):" << report << "\nlast events:" << Recent();
+        }
+        model_ = expected.board;
+        if (count % kEventsBetweenLoopPasses == 0) {
+            QApplication::processEvents();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dd::soak

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// A copy of everything the engine and the settings hold, taken around each soak event.
+
+#include "table_snapshot.h"
+
+namespace dd::soak {
+
+TableSnapshot SnapshotOf(const Table& table, const GameSettings& settings) {
+    TableSnapshot snapshot{table.state, table.ledger, table.purses, {}, settings};
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        snapshot.checksLabels[seat] = table.ChecksLabel(seat);
+    }
+    return snapshot;
+}
+
+std::int64_t Worth(const TableSnapshot& table, Seat seat) {
+    std::int64_t worth = table.purses[seat].Checks;
+    for (std::int32_t bet : table.ledger.Bets[seat]) {
+        worth += bet;
+    }
+    return worth;
+}
+
+std::int64_t PresentBets(const TableSnapshot& table, Seat seat) {
+    std::int64_t sum = 0;
+    for (std::int32_t bet : table.ledger.Bets[seat]) {
+        sum += bet > 0 ? bet : 0;
+    }
+    return sum;
+}
+
+std::int64_t NegativeEntries(const TableSnapshot& table, Seat seat) {
+    std::int64_t sum = 0;
+    for (std::int32_t bet : table.ledger.Bets[seat]) {
+        sum += bet < 0 ? bet : 0;
+    }
+    return sum;
+}
+
+std::string ChecksText(std::int32_t checks, bool full) {
+    constexpr std::int32_t kLabelModulus = 1000;
+    return std::to_string(full ? checks : checks % kLabelModulus);
+}
+
+}  // namespace dd::soak
