@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The installed tree in a temporary prefix: binary, help file, menu entry and icons in their
+# places; the installed program, run by a user who cannot write its folder, keeps dustdeal.ini
+# in that user's configuration folder; a copy in a folder the user owns keeps it beside itself.
+set -euo pipefail
+
+readonly caption="Dust Deal 1.0"
+readonly window_timeout=30
+readonly skip_code=77
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# --- inside the virtual X server -------------------------------------------------------------
+
+wait_for_window() {
+    local deadline=$((SECONDS + window_timeout))
+    local id=""
+    while [[ -z "$id" ]]; do
+        ((SECONDS < deadline)) || return 1
+        id=$(xdotool search --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+        [[ -n "$id" ]] || sleep 0.2
+    done
+    echo "$id"
+}
+
+wait_for_exit() {
+    local pid=$1 deadline=$((SECONDS + window_timeout))
+    while kill -0 "$pid" 2>/dev/null; do
+        if ((SECONDS >= deadline)); then
+            kill "$pid"
+            return 1
+        fi
+        sleep 0.2
+    done
+    exit_code=0
+    wait "$pid" || exit_code=$?
+}
+
+# Runs program as the chosen user with a clean environment of its own folders under home,
+# chooses File, Exit by keyboard and checks the exit code.
+inside_display() {
+    local home=$1 program=$2
+    choose_user
+    # The program may run as another user: let it read this display's cookie.
+    chmod a+r "$XAUTHORITY"
+    (cd / && "${runner[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" \
+        HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+        QT_QPA_PLATFORM=xcb "$program") &
+    local pid=$!
+    local window
+    window=$(wait_for_window) || { kill "$pid" 2>/dev/null; fail "no window captioned '$caption'"; }
+    xdotool windowfocus --sync "$window" || true
+    xdotool key --clearmodifiers alt+f
+    sleep 0.5
+    xdotool key --clearmodifiers x
+    wait_for_exit "$pid" || fail "the program did not end after File, Exit"
+    [[ "$exit_code" == 0 ]] || fail "exit code $exit_code, expected 0"
+}
+
+# --- the installed tree ----------------------------------------------------------------------
+
+# Width and height of a PNG picture, from its header.
+png_size() {
+    local bytes
+    bytes=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' ')
+    read -r w1 w2 w3 w4 h1 h2 h3 h4 <<<"$bytes"
+    echo "$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))x$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))"
+}
+
+check_tree() {
+    local prefix=$1 bindir=$2 datadir=$3 sources=$4
+    [[ -x "$prefix/$bindir/dustdeal" ]] || fail "no executable $prefix/$bindir/dustdeal"
+    cmp -s "$sources/dustdeal.hlp" "$prefix/$datadir/dustdeal/dustdeal.hlp" ||
+        fail "the help file is not $prefix/$datadir/dustdeal/dustdeal.hlp"
+    cmp -s "$sources/dustdeal.desktop" "$prefix/$datadir/applications/dustdeal.desktop" ||
+        fail "the menu entry is not $prefix/$datadir/applications/dustdeal.desktop"
+    local size icon
+    for size in 16 32 48 64 128 256; do
+        icon="$prefix/$datadir/icons/hicolor/${size}x${size}/apps/dustdeal.png"
+        [[ -f "$icon" ]] || fail "no icon $icon"
+        [[ "$(png_size "$icon")" == "${size}x${size}" ]] || fail "$icon is $(png_size "$icon")"
+    done
+}
+
+# --- the settings file after the run ---------------------------------------------------------
+
+expect_line() {
+    local file=$1 section=$2 line=$3
+    awk -v section="[$section]" -v line="$line" '
+        /^\[/ { inside = ($0 == section) }
+        inside && $0 == line { found = 1 }
+        END { exit !found }' "$file" || fail "$file has no '$line' in [$section]"
+}
+
+check_settings() {
+    local file=$1
+    [[ -f "$file" ]] || fail "no $file"
+    expect_line "$file" Nevada "fowl=teal"
+    expect_line "$file" Anvil "drunk=1"
+    expect_line "$file" Ridge "cheque=100"
+}
+
+# --- the runs --------------------------------------------------------------------------------
+
+# A folder (or file, when it exists) that the user the program runs as owns.
+user_folder() {
+    [[ -e "$1" ]] || mkdir -p "$1"
+    chown "$user_id:$group_id" "$1"
+}
+
+# Runs program under a virtual X server as the chosen user, with home as its home folder.
+run_program() {
+    local program=$1 home=$2
+    user_folder "$home"
+    user_folder "$home/runtime"
+    chmod 700 "$home/runtime"
+    xvfb-run -a -f "$work/xauthority" -s "-screen 0 1024x768x24" "$script" --inside "$home" "$program"
+}
+
+# Root drops to nobody; anyone else runs the program as themselves on a tree they cannot write.
+choose_user() {
+    runner=()
+    user_id=$(id -u)
+    group_id=$(id -g)
+    if ((user_id != 0)); then
+        return 0
+    fi
+    command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || return 1
+    user_id=$(id -u nobody)
+    group_id=$(id -g nobody)
+    runner=(setpriv --reuid="$user_id" --regid="$group_id" --clear-groups)
+}
+
+main() {
+    local build=$1 bindir=$2 datadir=$3 sources=$4
+    choose_user || { echo "SKIP: running as root and no unprivileged user to switch to"; exit $skip_code; }
+
+    work=$(mktemp -d)
+    trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+    chmod 755 "$work"
+    script="$work/$(basename "$0")"
+    cp "$0" "$script"
+
+    local prefix="$work/prefix"
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+    check_tree "$prefix" "$bindir" "$datadir" "$sources"
+    chmod -R a-w,a+rX "$prefix"
+
+    run_program "$prefix/$bindir/dustdeal" "$work/installed"
+    check_settings "$work/installed/config/dustdeal/dustdeal.ini"
+    [[ ! -e "$prefix/$bindir/dustdeal.ini" ]] || fail "dustdeal.ini was written into $prefix/$bindir"
+
+    user_folder "$work/copy"
+    cp "$prefix/$bindir/dustdeal" "$work/copy/dustdeal"
+    user_folder "$work/copy/dustdeal"
+    run_program "$work/copy/dustdeal" "$work/copied"
+    check_settings "$work/copy/dustdeal.ini"
+    [[ ! -e "$work/copied/config/dustdeal" ]] || fail "a writable copy used the configuration folder"
+    echo "PASS"
+}
+
+if [[ "${1:-}" == "--inside" ]]; then
+    shift
+    inside_display "$@"
+else
+    main "$@"
+fi

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// Where dustdeal.ini goes: beside a writable executable, else in the user's configuration folder.
+#include "settings_file_path.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace dd {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsLocationTest : public ::testing::Test {
+protected:
+    test::TempFolder root;
+    fs::path program = root.path() / "bin";
+    fs::path config = root.path() / "home" / ".config";
+    std::set<fs::path> writable;
+
+    void SetUp() override { fs::create_directories(program); }
+
+    fs::path Locate(const fs::path& configFolder) {
+        return LocateSettingsFile(program, configFolder, [this](const fs::path& folder) {
+            return writable.contains(folder);
+        });
+    }
+};
+
+TEST_F(SettingsLocationTest, AWritableProgramFolderKeepsTheFileBesideTheExecutable) {
+    writable.insert(program);
+    EXPECT_EQ(Locate(config), program / "dustdeal.ini");
+    EXPECT_FALSE(fs::exists(config));
+}
+
+TEST_F(SettingsLocationTest, AReadOnlyProgramFolderUsesAPrivateFolderInTheUsersConfiguration) {
+    EXPECT_EQ(Locate(config), config / "dustdeal" / "dustdeal.ini");
+    for (const fs::path& created : {config, config / "dustdeal"}) {
+        ASSERT_TRUE(fs::is_directory(created)) << created;
+        EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_all) << created;
+    }
+    EXPECT_FALSE(fs::exists(config / "dustdeal" / "dustdeal.ini"));
+}
+
+TEST_F(SettingsLocationTest, AnExistingConfigurationFolderKeepsItsModeAndItsFile) {
+    fs::create_directories(config / "dustdeal");
+    fs::permissions(config, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    test::WriteBytes(config / "dustdeal" / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
+
+    EXPECT_EQ(Locate(config), config / "dustdeal" / "dustdeal.ini");
+    EXPECT_EQ(fs::status(config).permissions(),
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_EQ(test::ReadBytes(config / "dustdeal" / "dustdeal.ini"), "[Nevada]\nfowl=teal\n");
+}
+
+TEST_F(SettingsLocationTest, AFileBesideAReadOnlyExecutableIsNotUsedWhenItCannotBeReplaced) {
+    // A save replaces the file through its folder, so a writable file alone is not enough.
+    test::WriteBytes(program / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
+    EXPECT_EQ(Locate(config), config / "dustdeal" / "dustdeal.ini");
+}
+
+TEST_F(SettingsLocationTest, ALinkBesideTheExecutableIntoAWritableFolderIsKept) {
+    const fs::path elsewhere = root.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    writable.insert(elsewhere);
+    test::WriteBytes(elsewhere / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
+    fs::create_symlink(elsewhere / "dustdeal.ini", program / "dustdeal.ini");
+    EXPECT_EQ(Locate(config), program / "dustdeal.ini");
+}
+
+TEST_F(SettingsLocationTest, WithoutAConfigurationFolderTheFileStaysBesideTheExecutable) {
+    EXPECT_EQ(Locate(fs::path()), program / "dustdeal.ini");
+}
+
+TEST(CanWriteFolder, TellsWritableFoldersFromMissingOnesAndFiles) {
+    test::TempFolder folder;
+    test::WriteBytes(folder.path() / "plain", "not a folder");
+    EXPECT_TRUE(CanWriteFolder(folder.path()));
+    EXPECT_FALSE(CanWriteFolder(folder.path() / "missing"));
+    EXPECT_FALSE(CanWriteFolder(folder.path() / "plain" / "below"));
+}
+
+TEST(CanWriteFolder, RefusesAFolderWithoutWritePermission) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind root; the installed-program test covers this";
+    }
+    test::TempFolder folder;
+    ::chmod(folder.path().c_str(), 0555);
+    EXPECT_FALSE(CanWriteFolder(folder.path()));
+    ::chmod(folder.path().c_str(), 0700);
+}
+
+// Sets or clears an environment variable for one test and puts it back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(UserConfigFolder, FollowsXdgConfigHomeThenHome) {
+    struct Case {
+        const char* xdgConfigHome;
+        const char* home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/somewhere/config", "/home/player", "/somewhere/config"},
+        {nullptr, "/home/player", "/home/player/.config"},
+        {"", "/home/player", "/home/player/.config"},
+        {"relative/config", "/home/player", "/home/player/.config"},  // the XDG rules ignore it
+    };
+    for (const Case& c : cases) {
+        ScopedVariable xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
+        ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(UserConfigFolder(), c.expected)
+            << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)");
+    }
+}
+
+TEST(UserConfigFolder, WithoutHomeTakesTheUsersHomeFolderFromTheUserDatabase) {
+    ScopedVariable xdg("XDG_CONFIG_HOME", nullptr);
+    ScopedVariable home("HOME", nullptr);
+    const fs::path folder = UserConfigFolder();
+    EXPECT_TRUE(folder.is_absolute()) << folder;
+    EXPECT_EQ(folder.filename(), ".config");
+}
+
+}  // namespace
+}  // namespace dd
