@@ -1,0 +1,114 @@
+# SPDX-License-Identifier: MIT
+# What the whole-program tests share: running the copied binary under a virtual X server,
+# finding its windows, clicking at client positions and reading the settings file.
+# Sourced by the test scripts, which set -euo pipefail themselves.
+
+readonly board_caption="Dust Deal 1.0"
+readonly window_timeout=30
+# Without a window manager a window has no frame, and the board's client area ends above
+# its horizontal scroll bar.
+readonly scroll_bar_height=16
+readonly client_height=396
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits for a window with the exact caption and prints its id.
+wait_for_window() {
+    local caption=$1 deadline=$((SECONDS + window_timeout))
+    local id=""
+    while [[ -z "$id" ]]; do
+        ((SECONDS < deadline)) || return 1
+        id=$(xdotool search --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+        [[ -n "$id" ]] || sleep 0.2
+    done
+    echo "$id"
+}
+
+# Waits for the process to end and sets exit_code; fails after the timeout.
+wait_for_exit() {
+    local pid=$1 deadline=$((SECONDS + window_timeout))
+    while kill -0 "$pid" 2>/dev/null; do
+        if ((SECONDS >= deadline)); then
+            kill "$pid"
+            return 1
+        fi
+        sleep 0.2
+    done
+    exit_code=0
+    wait "$pid" || exit_code=$?
+}
+
+# Starts the program on the X server and sets program_pid, board_window and client_top (the
+# window's y of the client area, below the menu bar).
+start_board() {
+    local program=$1
+    # The test runner may ask for the offscreen platform; these tests need the X server.
+    QT_QPA_PLATFORM=xcb "$program" &
+    program_pid=$!
+    board_window=$(wait_for_window "$board_caption") ||
+        { kill "$program_pid"; fail "no window captioned '$board_caption'"; }
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$board_window")"
+    client_top=$((HEIGHT - scroll_bar_height - client_height))
+    xdotool windowfocus --sync "$board_window" || true
+}
+
+# Fails unless the program is still running; names what was just done.
+expect_running() {
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended after $1"
+}
+
+# A left click at a position of the board's client area.
+click_client() {
+    local x=$1 y=$2
+    xdotool mousemove --window "$board_window" "$x" $((client_top + y)) click 1
+    sleep 0.2
+}
+
+# Keys as the player types them, to the focused control of the board.
+press_keys() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.2
+}
+
+# File, Exit by keyboard, then the program must end with exit code 0.
+exit_by_menu() {
+    xdotool windowfocus --sync "$board_window" || true
+    press_keys alt+f
+    press_keys x
+    wait_for_exit "$program_pid" || fail "the program did not end after File, Exit"
+    [[ "$exit_code" == 0 ]] || fail "exit code $exit_code after File, Exit, expected 0"
+}
+
+# Prints the value of a key in a section of a profile file; nothing when it is missing.
+ini_value() {
+    local file=$1 section=$2 key=$3
+    awk -v section="[$section]" -v key="$key" '
+        /^\[/ { inside = ($0 == section) }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$file"
+}
+
+expect_line() {
+    local file=$1 section=$2 line=$3
+    awk -v section="[$section]" -v line="$line" '
+        /^\[/ { inside = ($0 == section) }
+        inside && $0 == line { found = 1 }
+        END { exit !found }' "$file" || fail "$file has no '$line' in [$section]"
+}
+
+# Runs the calling script again inside a virtual X server, from another folder, with the
+# binary copied into a folder of its own: the settings file lands beside the copy.
+# Sets folder; the caller checks the files after it returns.
+run_inside_display() {
+    local script binary
+    script=$(realpath "$1")
+    binary=$(realpath "$2")
+    folder=$(mktemp -d)
+    trap 'rm -rf "$folder"' EXIT
+    cp "$binary" "$folder/dustdeal"
+    [[ -z "${settings_text:-}" ]] || printf '%s' "$settings_text" >"$folder/dustdeal.ini"
+    (cd / && xvfb-run -a -s "-screen 0 1024x768x24" "$script" --inside "$folder/dustdeal")
+}
