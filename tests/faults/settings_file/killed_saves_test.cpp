@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// A save killed at any moment leaves the settings file as it was or as the save wrote it, whole.
+#include "profile_file.h"
+#include "saved_versions.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace dd::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Starts the saver on file and kills it after delay; false when it could not be started or
+// ended on its own, which means it failed.
+bool SaveUntilKilled(const std::filesystem::path& file, std::chrono::microseconds delay) {
+    const std::string saver = SETTINGS_SAVER_PATH;
+    const std::string path = file.string();
+    char* arguments[] = {const_cast<char*>(saver.c_str()), const_cast<char*>(path.c_str()),
+                         nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, saver.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+        return false;
+    }
+    std::this_thread::sleep_for(delay);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST(KilledSaves, EveryKillLeavesTheOldOrTheNewFileWhole) {
+    TempFolder folder;
+    const auto file = folder.path() / "dustdeal.ini";
+    WriteBytes(file, SavedFile(0));
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    // From before the saver's first write to well into its loop.
+    std::uniform_int_distribution<int> delayMicroseconds(500, 25000);
+
+    long long lastVersion = 0;
+    int rounds = 0;
+    int roundsThatSaved = 0;
+    const auto end = Clock::now() + std::chrono::seconds(3);
+    while (rounds < 400 && Clock::now() < end) {
+        ++rounds;
+        const std::chrono::microseconds delay(delayMicroseconds(random));
+        ASSERT_TRUE(SaveUntilKilled(file, delay)) << "the saver failed in round " << rounds;
+
+        const std::string bytes = ReadBytes(file);
+        const auto version =
+            ClaimedVersion(ProfileFile(file).ReadString(kSavedSection, kSavedKey, ""));
+        ASSERT_TRUE(version.has_value()) << "round " << rounds << " left no readable version";
+        ASSERT_GE(*version, lastVersion) << "round " << rounds << " went back to an older file";
+        const std::string expected = SavedFile(*version);
+        ASSERT_TRUE(bytes == expected)
+            << "round " << rounds << " left version " << *version
+            << " cut or mixed: " << bytes.size() << " bytes of " << expected.size();
+        roundsThatSaved += *version > lastVersion ? 1 : 0;
+        lastVersion = *version;
+    }
+    // Kills that all came before the first write would prove nothing.
+    EXPECT_GT(roundsThatSaved, rounds / 4) << rounds << " rounds";
+    for (auto& e : std::filesystem::directory_iterator(folder.path()))
+        std::printf("%s\n", e.path().c_str());
+}
+
+}  // namespace
+}  // namespace dd::test

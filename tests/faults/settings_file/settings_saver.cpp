@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// Saves the next version of the settings file, again and again, until it is killed.
+#include "profile_file.h"
+#include "saved_versions.h"
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: settings_saver FILE\n");
+        return 2;
+    }
+    try {
+        dd::ProfileFile profile(argv[1]);
+        const std::string current =
+            profile.ReadString(dd::test::kSavedSection, dd::test::kSavedKey, "");
+        long long version = dd::test::ClaimedVersion(current).value_or(0);
+        for (;;) {
+            ++version;
+            profile.WriteString(dd::test::kSavedSection, dd::test::kSavedKey,
+                                dd::test::SavedPayload(version));
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "settings_saver: %s\n", error.what());
+        return 1;
+    }
+}
