@@ -75,8 +75,6 @@ TEST(KilledSaves, EveryKillLeavesTheOldOrTheNewFileWhole) {
     }
     // Kills that all came before the first write would prove nothing.
     EXPECT_GT(roundsThatSaved, rounds / 4) << rounds << " rounds";
-    for (auto& e : std::filesystem::directory_iterator(folder.path()))
-        std::printf("%s\n", e.path().c_str());
 }
 
 }  // namespace
