@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// A huge or a binary settings file starts the board at once, with the defaults where it says
+// nothing.
+
+#include "board_window_fixture.h"
+#include "spot_display.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace dd::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kAtOnce = std::chrono::seconds(1);
+
+class DamagedSettingsFileTest : public BoardWindowTest {
+protected:
+    // Every byte, NULs included.
+    void WriteBytes(const std::string& bytes) {
+        std::ofstream(settingsPath(), std::ios::binary) << bytes;
+    }
+
+    Clock::duration TimedStart() {
+        const auto start = Clock::now();
+        Start();
+        return Clock::now() - start;
+    }
+
+    void ExpectSeated(std::initializer_list<Seat> seated) {
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            const bool expected = std::find(seated.begin(), seated.end(), seat) != seated.end();
+            EXPECT_EQ(board().spotDisplay().stackImage(seat)->isVisible(), expected) << int(seat);
+        }
+    }
+};
+
+TEST_F(DamagedSettingsFileTest, AFileOfSeveralMegabytesStartsAtOnce) {
+    std::string text;
+    for (int i = 0; text.size() < 6'000'000; ++i) {
+        text += "[Section" + std::to_string(i) + "]\nsome key=" + std::string(100, 'v') + "\n";
+    }
+    text += "[Nevada]\nfowl=teal\nfritter=4\nfriend=8\nfirkin=1\n[Wagon]\ndrunk=1\ncheque=77\n";
+    WriteSettings(text);
+
+    EXPECT_LT(TimedStart(), kAtOnce);
+    ExpectSeated({0, 5});
+    EXPECT_EQ(board().spotDisplay().stackLabel(5)->text(), QStringLiteral("77"));
+    EXPECT_EQ(board().spotDisplay().stackLabel(0)->text(), QStringLiteral("100"));
+    EXPECT_EQ(settings().standardBet, 8);
+    EXPECT_EQ(settings().betMode, BetMode::Maintain);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(DamagedSettingsFileTest, BinaryJunkStartsAtOnceFromTheDefaultsAndGetsTheFirstRunKeys) {
+    std::mt19937 random(1859);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string junk;
+    for (int i = 0; i < 2'000'000; ++i) {
+        junk += static_cast<char>(byte(random));
+    }
+    WriteBytes(junk);
+
+    EXPECT_LT(TimedStart(), kAtOnce);
+    ExpectSeated({0});
+    EXPECT_EQ(board().spotDisplay().stackLabel(0)->text(), QStringLiteral("100"));
+    EXPECT_EQ(settings().standardBet, 2);
+    EXPECT_EQ(settings().gameCount, 1);
+    EXPECT_TRUE(prompts.shown.empty());
+    // The junk stays; the first-run keys follow it.
+    const std::string file = ReadSettings();
+    EXPECT_TRUE(file.starts_with(junk));
+    EXPECT_NE(file.find("\n[Nevada]\nfirkin=0\nfowl=teal\nfriend=2\nfritter=1\n", junk.size()),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace dd::test

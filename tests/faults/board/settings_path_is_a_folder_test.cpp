@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// A folder where dustdeal.ini should be: every write fails, yet the board starts and plays.
+
+#include "board_window_fixture.h"
+#include "spot_display.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <filesystem>
+#include <string>
+
+namespace dd::test {
+namespace {
+
+TEST_F(BoardWindowTest, AFolderInPlaceOfTheSettingsFileReportsEachFailedWriteAndPlayGoesOn) {
+    std::filesystem::create_directory(settingsPath());
+    const QString failure = QString::fromStdString("Unable to write to " + settingsPath().string());
+
+    Start();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Error);
+    EXPECT_EQ(prompts.shown[0].text, failure);
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        EXPECT_EQ(board().spotDisplay().stackImage(seat)->isVisible(), seat == 0) << int(seat);
+    }
+    EXPECT_EQ(board().spotDisplay().stackLabel(0)->text(), QStringLiteral("100"));
+    EXPECT_EQ(settings().standardBet, 2);
+    EXPECT_EQ(settings().betMode, BetMode::Collect);
+    board().ButtonTurnClick();
+
+    control<QAction>("Exit1")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].kind, ScriptedPrompts::Kind::Error);
+    EXPECT_EQ(prompts.shown[1].text, failure);
+    EXPECT_TRUE(board().isVisible());
+
+    std::filesystem::remove(settingsPath());
+    control<QAction>("Exit1")->trigger();
+    EXPECT_EQ(prompts.shown.size(), 2u);
+    EXPECT_FALSE(board().isVisible());
+    // The first-run keys never reached the disk, so the save alone makes the file: no marker,
+    // and the next start initialises it.
+    const std::string file = ReadSettings();
+    EXPECT_NE(file.find("[Nevada]\nfriend=2\nfirkin=0\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("[Anvil]\neighty6="), std::string::npos) << file;
+    EXPECT_EQ(file.find("fowl"), std::string::npos) << file;
+}
+
+}  // namespace
+}  // namespace dd::test
