@@ -3,6 +3,9 @@
 
 #include "board_play_fixture.h"
 
+#include <QDialog>
+#include <QTimer>
+
 namespace dd::test {
 namespace {
 
@@ -88,6 +91,27 @@ TEST_F(BoardPlayTest, AStackClickReturnsToPlacingAndLeavesCopperArmed) {
     EXPECT_TRUE(ledger().Coppered[0][7]);
     EXPECT_EQ(logLines().last(), QStringLiteral("Eight bet coppered"));
     EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items on");
+}
+
+TEST_F(BoardPlayTest, ConfirmedOptionsMakeTheLowestSeatedSeatCurrentAgain) {
+    StartWith("[Anvil]\ndrunk=0\n[Harness]\ndrunk=1\n[Lantern]\ndrunk=1\n");
+    ClickCoin(0);
+    ClickStack(3);
+    ClickCoin(0);
+    ClickCoin(0);
+    ASSERT_EQ(amountText(0), QStringLiteral("4"));
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+    ClickMenu("ItemOptions");
+
+    EXPECT_EQ(board().table().state.CurrentSeat, 1);
+    EXPECT_TRUE(board().spotDisplay().ring()->isVisible());
+    EXPECT_EQ(board().spotDisplay().ring()->x(), 52);
+    EXPECT_EQ(amountText(0), QStringLiteral("2"));  // redrawn for Brass
 }
 
 }  // namespace
