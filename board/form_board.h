@@ -164,7 +164,7 @@ private:
     OptionDlg* optionDlg_ = nullptr;
     SettingsStore* store_ = nullptr;
 
-    // After the table and the controls' owners: they act on both through this window.
+    // Declared after the table and the settings they act on.
     BettingCommands betting_{table_, prompts_, settings_, *this};
     SeatsAndKeys seats_{table_, betting_, settings_, *this};
 };
