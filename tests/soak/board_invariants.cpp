@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace dd::soak {
 namespace {
@@ -23,10 +24,17 @@ QImage Comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// A failure's text is made only when the check fails: the spot loop runs for every event.
 class Failures {
 public:
-    void Check(bool holds, const std::string& what) {
-        if (!holds) {
+    template <typename Text>
+    void Check(bool holds, const Text& what) {
+        if (holds) {
+            return;
+        }
+        if constexpr (std::is_invocable_v<Text>) {
+            list_.push_back(what());
+        } else {
             list_.push_back(what);
         }
     }
@@ -64,14 +72,16 @@ void CheckSeats(Failures& failures, const BoardControls& controls, const TableSn
         seated += occupied ? 1 : 0;
         failures.Check(spots.stackImage(seat)->isHidden() == !occupied &&
                            spots.stackLabel(seat)->isHidden() == !occupied,
-                       who + " stack shown unlike its seating");
+                       [&] { return who + " stack shown unlike its seating"; });
         const std::string text = spots.stackLabel(seat)->text().toStdString();
         const std::string wanted = ChecksText(now.purses[seat].Checks, model.labelShowsFull[seat]);
-        failures.Check(text == now.checksLabels[seat], who + " stack label \"" + text +
-                                                           "\" is not the engine's \"" +
-                                                           now.checksLabels[seat] + "\"");
-        failures.Check(text == wanted,
-                       who + " stack label \"" + text + "\", expected \"" + wanted + "\"");
+        failures.Check(text == now.checksLabels[seat], [&] {
+            return who + " stack label \"" + text + "\" is not the engine's \"" +
+                   now.checksLabels[seat] + "\"";
+        });
+        failures.Check(text == wanted, [&] {
+            return who + " stack label \"" + text + "\", expected \"" + wanted + "\"";
+        });
     }
     const Seat current = now.state.CurrentSeat;
     failures.Check(current < kSeatCount && now.settings.seatOccupied[current],
@@ -101,26 +111,29 @@ int ShownSeat(const TableSnapshot& now, SpotIndex spot) {
 void CheckSpots(Failures& failures, const BoardControls& controls, const TableSnapshot& now,
                 SpotIcons& icons) {
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        const std::string where = "spot " + std::to_string(spot);
+        const auto where = [spot] { return "spot " + std::to_string(spot); };
         const QLabel& amount = *controls.spots->amount(spot);
         const std::string icon = icons.NameOf(*controls.spots->coin(spot));
         const int seat = ShownSeat(now, spot);
         if (seat < 0) {
-            failures.Check(amount.isHidden(), where + " empty but its amount is shown");
-            failures.Check(icon == "NULL", where + " empty but shows " + icon);
+            failures.Check(amount.isHidden(),
+                           [&] { return where() + " empty but its amount is shown"; });
+            failures.Check(icon == "NULL", [&] { return where() + " empty but shows " + icon; });
             continue;
         }
         const bool coppered = now.ledger.Coppered[seat][spot];
         const std::string wantedIcon = (coppered ? "COPPER" : "CHECK") + std::to_string(seat);
-        failures.Check(icon == wantedIcon, where + " shows " + icon + ", expected " + wantedIcon);
-        failures.Check(!amount.isHidden(), where + " has a bet but no amount");
+        failures.Check(icon == wantedIcon,
+                       [&] { return where() + " shows " + icon + ", expected " + wantedIcon; });
+        failures.Check(!amount.isHidden(), [&] { return where() + " has a bet but no amount"; });
         const QString wantedText = QString::number(now.ledger.Bets[seat][spot] % 1000);
-        failures.Check(amount.text() == wantedText,
-                       where + " amount \"" + amount.text().toStdString() + "\", expected \"" +
-                           wantedText.toStdString() + "\"");
+        failures.Check(amount.text() == wantedText, [&] {
+            return where() + " amount \"" + amount.text().toStdString() + "\", expected \"" +
+                   wantedText.toStdString() + "\"";
+        });
         const QColor colour = amount.palette().color(QPalette::WindowText);
         failures.Check(colour == (coppered ? QColor(Qt::white) : QColor(Qt::black)),
-                       where + " amount colour " + colour.name().toStdString());
+                       [&] { return where() + " amount colour " + colour.name().toStdString(); });
     }
 }
 

@@ -15,19 +15,19 @@ struct KindWeight {
     int weight;
 };
 
-// Betting dominates; turns come often enough to settle many deals; the options dialog, which
-// runs a nested event loop, is the rarest.
+// Betting dominates; turns come often enough to settle many deals; a new game, which gives
+// every seat a fresh stack, and the options dialog, which runs a nested event loop, are rare.
 constexpr std::array<KindWeight, 10> kKindWeights = {{
-    {EventKind::SpotClick, 34},
-    {EventKind::Key, 30},
-    {EventKind::StackClick, 6},
-    {EventKind::PlayButton, 12},
-    {EventKind::ItemNew, 1},
-    {EventKind::ItemPullBets, 3},
-    {EventKind::ModeButton, 3},
-    {EventKind::ItemPullAll, 2},
-    {EventKind::CopperButton, 5},
-    {EventKind::Options, 1},
+    {EventKind::SpotClick, 340},
+    {EventKind::Key, 300},
+    {EventKind::StackClick, 60},
+    {EventKind::PlayButton, 120},
+    {EventKind::ItemNew, 3},
+    {EventKind::ItemPullBets, 30},
+    {EventKind::ModeButton, 30},
+    {EventKind::ItemPullAll, 20},
+    {EventKind::CopperButton, 50},
+    {EventKind::Options, 10},
 }};
 
 constexpr std::array<int, 24> kKeys = {

@@ -4,17 +4,29 @@
 #include "expectation_check.h"
 
 #include <sstream>
+#include <type_traits>
 
 namespace dd::soak {
 namespace {
 
+// A name is a text, or something that makes one: names inside the ledger loops are only made
+// for a mismatch, which keeps twenty thousand events quick.
+template <typename Name>
+std::string NameText(const Name& name) {
+    if constexpr (std::is_invocable_v<Name>) {
+        return name();
+    } else {
+        return name;
+    }
+}
+
 class Report {
 public:
-    template <typename T>
-    void Expect(bool same, const std::string& what, const T& seen, const T& expected) {
+    template <typename Name, typename T>
+    void Expect(bool same, const Name& what, const T& seen, const T& expected) {
         if (!same) {
             std::ostringstream line;
-            line << what << ": " << seen << ", expected " << expected;
+            line << NameText(what) << ": " << seen << ", expected " << expected;
             problems_.push_back(line.str());
         }
     }
@@ -31,6 +43,10 @@ std::string Joined(const std::vector<std::string>& lines) {
         text += (text.size() > 1 ? " | " : "") + line;
     }
     return text + "]";
+}
+
+std::string SpotText(Seat seat, SpotIndex spot) {
+    return "seat " + std::to_string(seat) + " spot " + std::to_string(spot);
 }
 
 // The counts after a turn or a shuffle are the deal invariants' business.
@@ -61,14 +77,16 @@ void CompareSettledSeat(Report& report, const TableSnapshot& before, const Table
     const std::string who = "seat " + std::to_string(seat);
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         const std::int32_t was = before.ledger.Bets[seat][spot];
-        const std::string where = who + " spot " + std::to_string(spot);
+        const auto where = [&](const char* what) { return SpotText(seat, spot) + what; };
         if (was <= 0) {
-            report.Expect(seen.ledger.Bets[seat][spot] == was, where + " entry",
-                          seen.ledger.Bets[seat][spot], was);
+            report.Expect(
+                seen.ledger.Bets[seat][spot] == was, [&] { return where(" entry"); },
+                seen.ledger.Bets[seat][spot], was);
         }
-        report.Expect(seen.ledger.Coppered[seat][spot] == before.ledger.Coppered[seat][spot],
-                      where + " copper flag", seen.ledger.Coppered[seat][spot],
-                      before.ledger.Coppered[seat][spot]);
+        report.Expect(
+            seen.ledger.Coppered[seat][spot] == before.ledger.Coppered[seat][spot],
+            [&] { return where(" copper flag"); }, seen.ledger.Coppered[seat][spot],
+            before.ledger.Coppered[seat][spot]);
     }
     report.Expect(seen.purses[seat].Balance == before.purses[seat].Balance, who + " Balance",
                   seen.purses[seat].Balance, before.purses[seat].Balance);
@@ -79,12 +97,15 @@ void CompareSeat(Report& report, const Expectation& expected, const TableSnapsho
     const std::string who = "seat " + std::to_string(seat);
     const TableSnapshot& want = expected.table;
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        const std::string where = who + " spot " + std::to_string(spot);
-        report.Expect(seen.ledger.Bets[seat][spot] == want.ledger.Bets[seat][spot], where + " bet",
-                      seen.ledger.Bets[seat][spot], want.ledger.Bets[seat][spot]);
-        report.Expect(seen.ledger.Coppered[seat][spot] == want.ledger.Coppered[seat][spot],
-                      where + " copper flag", seen.ledger.Coppered[seat][spot],
-                      want.ledger.Coppered[seat][spot]);
+        const auto where = [&](const char* what) { return SpotText(seat, spot) + what; };
+        report.Expect(
+            seen.ledger.Bets[seat][spot] == want.ledger.Bets[seat][spot],
+            [&] { return where(" bet"); }, seen.ledger.Bets[seat][spot],
+            want.ledger.Bets[seat][spot]);
+        report.Expect(
+            seen.ledger.Coppered[seat][spot] == want.ledger.Coppered[seat][spot],
+            [&] { return where(" copper flag"); }, seen.ledger.Coppered[seat][spot],
+            want.ledger.Coppered[seat][spot]);
     }
     report.Expect(seen.purses[seat].Checks == want.purses[seat].Checks, who + " Checks",
                   seen.purses[seat].Checks, want.purses[seat].Checks);

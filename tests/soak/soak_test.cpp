@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,18 +27,24 @@
 #include "game_log.h"
 #include "scripted_prompts.h"
 
-#ifndef DUSTDEAL_SOAK_EVENTS
-#define DUSTDEAL_SOAK_EVENTS 20000
-#endif
-
 namespace dd::soak {
 namespace {
 
 constexpr std::uint32_t kSeed = 1859;
-constexpr int kEventCount = DUSTDEAL_SOAK_EVENTS;
+constexpr int kEventCount = 20000;
 constexpr std::size_t kEventsRemembered = 12;
 // Deferred deletions and paints are let through now and then, as the event loop would.
 constexpr int kEventsBetweenLoopPasses = 64;
+
+// Four seats, purses past three digits and below zero, parlay with a standard bet of 25: the
+// stack labels show full numbers until the first purse change cuts them to three digits.
+constexpr char kStartingSettings[] =
+    "[Nevada]\nfowl=teal\nfriend=25\nfirkin=2\n"
+    "[Anvil]\ndrunk=1\ncheque=2500\neighty6=-100\n"
+    "[Harness]\ndrunk=1\ncheque=-1234\neighty6=-300\n"
+    "[Kettle]\ndrunk=0\ncheque=1000\neighty6=-100\n"
+    "[Lantern]\ndrunk=1\ncheque=999\neighty6=-100\n"
+    "[Ridge]\ndrunk=1\ncheque=40\neighty6=-200\n";
 
 // Unaccepted key events are the rule here: most keys go on to the window and stop there.
 void QuietKeyWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -63,6 +70,7 @@ protected:
         previousHandler_ = qInstallMessageHandler(QuietKeyWarnings);
         const auto settingsFile =
             std::filesystem::path(folder_.path().toStdString()) / "dustdeal.ini";
+        std::ofstream(settingsFile) << kStartingSettings;
         program_ = StartProgram(settingsFile, prompts_, [](int exitCode) {
             ADD_FAILURE() << "the program was ended with exit code " << exitCode;
         });
@@ -115,6 +123,7 @@ TEST_F(SoakTest, RandomPlayKeepsTheTableAndTheBoardConsistent) {
     EventSource source(kSeed);
     BoardDriver driver(controls_, prompts_);
     SpotIcons icons;
+    ASSERT_EQ(Snapshot().purses[1].Checks, -1234) << "the starting settings were not loaded";
     ASSERT_TRUE(InvariantFailures(controls_, Snapshot(), model_, icons).empty());
 
     for (int count = 0; count < kEventCount; ++count) {
