@@ -34,7 +34,14 @@ HelpViewer::HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent)
 }
 
 QStringList HelpViewer::DefaultFolders() {
-    return {QCoreApplication::applicationDirPath(), QStringLiteral(DUSTDEAL_DATADIR)};
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    // An installed tree moved to another prefix still has its data folder beside its bin folder.
+    const QString dataBesidePrograms = QDir::cleanPath(
+        programFolder + QLatin1Char('/') + QStringLiteral(DUSTDEAL_DATADIR_FROM_BINDIR));
+    const QString dataFolder = QFileInfo(dataBesidePrograms).isDir()
+                                   ? dataBesidePrograms
+                                   : QStringLiteral(DUSTDEAL_DATADIR);
+    return {programFolder, dataFolder};
 }
 
 QString HelpViewer::FindHelpFile() const {

@@ -17,7 +17,8 @@ public:
     // folders: where to look for the help file, in order.
     HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent = nullptr);
 
-    // Beside the executable, then the installed data folder.
+    // Beside the executable, then the installed data folder (found from the executable when
+    // the installed tree was moved, else the configured one).
     static QStringList DefaultFolders();
 
     // The full path of the first help file found, or an empty string.

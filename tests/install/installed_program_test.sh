@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The installed tree in a temporary prefix: binary, help file, menu entry and icons in their
-# places; the installed program, run by a user who cannot write its folder, keeps dustdeal.ini
-# in that user's configuration folder; a copy in a folder the user owns keeps it beside itself.
+# places; the installed program, run by a user who cannot write its folder, finds its help and
+# keeps dustdeal.ini in that user's configuration folder; a copy in a folder the user owns keeps
+# it beside itself.
 set -euo pipefail
 
 readonly caption="Dust Deal 1.0"
+readonly help_caption="Dust Deal Help"
 readonly window_timeout=30
 readonly skip_code=77
 
@@ -16,12 +18,13 @@ fail() {
 
 # --- inside the virtual X server -------------------------------------------------------------
 
+# Waits for a window with the exact caption and prints its id.
 wait_for_window() {
-    local deadline=$((SECONDS + window_timeout))
+    local title=$1 deadline=$((SECONDS + window_timeout))
     local id=""
     while [[ -z "$id" ]]; do
         ((SECONDS < deadline)) || return 1
-        id=$(xdotool search --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+        id=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
         [[ -n "$id" ]] || sleep 0.2
     done
     echo "$id"
@@ -40,10 +43,20 @@ wait_for_exit() {
     wait "$pid" || exit_code=$?
 }
 
+# Opens Help, Contents by keyboard and waits for the help window: the help file was found.
+check_help() {
+    local board=$1
+    xdotool key --clearmodifiers alt+h
+    sleep 0.5
+    xdotool key --clearmodifiers c
+    wait_for_window "$help_caption" >/dev/null || fail "Help, Contents showed no help window"
+    xdotool windowfocus --sync "$board" || true
+}
+
 # Runs program as the chosen user with a clean environment of its own folders under home,
-# chooses File, Exit by keyboard and checks the exit code.
+# opens the help when asked, chooses File, Exit by keyboard and checks the exit code.
 inside_display() {
-    local home=$1 program=$2
+    local home=$1 program=$2 help=$3
     choose_user
     # The program may run as another user: let it read this display's cookie.
     chmod a+r "$XAUTHORITY"
@@ -52,8 +65,9 @@ inside_display() {
         QT_QPA_PLATFORM=xcb "$program") &
     local pid=$!
     local window
-    window=$(wait_for_window) || { kill "$pid" 2>/dev/null; fail "no window captioned '$caption'"; }
+    window=$(wait_for_window "$caption") || { kill "$pid" 2>/dev/null; fail "no window captioned '$caption'"; }
     xdotool windowfocus --sync "$window" || true
+    [[ "$help" != with-help ]] || check_help "$window"
     xdotool key --clearmodifiers alt+f
     sleep 0.5
     xdotool key --clearmodifiers x
@@ -112,13 +126,14 @@ user_folder() {
     chown "$user_id:$group_id" "$1"
 }
 
-# Runs program under a virtual X server as the chosen user, with home as its home folder.
+# Runs program under a virtual X server as the chosen user, with home as its home folder;
+# with-help as the third argument opens the help first.
 run_program() {
-    local program=$1 home=$2
+    local program=$1 home=$2 help=${3:-}
     user_folder "$home"
     user_folder "$home/runtime"
     chmod 700 "$home/runtime"
-    xvfb-run -a -f "$work/xauthority" -s "-screen 0 1024x768x24" "$script" --inside "$home" "$program"
+    xvfb-run -a -f "$work/xauthority" -s "-screen 0 1024x768x24" "$script" --inside "$home" "$program" "$help"
 }
 
 # Root drops to nobody; anyone else runs the program as themselves on a tree they cannot write.
@@ -150,7 +165,8 @@ main() {
     check_tree "$prefix" "$bindir" "$datadir" "$sources"
     chmod -R a-w,a+rX "$prefix"
 
-    run_program "$prefix/$bindir/dustdeal" "$work/installed"
+    # The prefix is not the configured one: the help must be found from the binary's place.
+    run_program "$prefix/$bindir/dustdeal" "$work/installed" with-help
     check_settings "$work/installed/config/dustdeal/dustdeal.ini"
     [[ ! -e "$prefix/$bindir/dustdeal.ini" ]] || fail "dustdeal.ini was written into $prefix/$bindir"
 
