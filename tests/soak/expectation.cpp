@@ -5,6 +5,8 @@
 
 #include "betting_layout.h"
 
+#include <algorithm>
+
 namespace dd::soak {
 namespace {
 
@@ -292,6 +294,7 @@ private:
         e_.table.settings.gameCount = static_cast<std::int16_t>(e_.table.settings.gameCount + 1);
     }
 
+    // After OK: the controls stored, the leave questions, then ApplySeating's current seat.
     void Options(const OptionsChoice& options) {
         if (!options.ok) {
             return;
@@ -301,10 +304,18 @@ private:
         settings.betMode = options.betMode;
         settings.hints = options.hints;
         settings.labels = options.labels;
+        Reseat(options);
+        const auto lowest = std::ranges::find(settings.seatOccupied, true);
+        e_.table.state.CurrentSeat = static_cast<Seat>(lowest - settings.seatOccupied.begin());
+    }
+
+    // A seated seat whose box is cleared is asked; a No keeps it seated with its bets.
+    void Reseat(const OptionsChoice& options) {
+        auto& occupied = e_.table.settings.seatOccupied;
         auto answer = options.answers.begin();
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
-            if (!settings.seatOccupied[seat] || options.seats[seat]) {
-                settings.seatOccupied[seat] = options.seats[seat];
+            if (!occupied[seat] || options.seats[seat]) {
+                occupied[seat] = options.seats[seat];
                 continue;
             }
             Prompt("Does the " + SeatColourName(seat) + " player really want to leave the game?");
@@ -312,13 +323,7 @@ private:
             if (leaves) {
                 ReturnAndClear(seat);
             }
-            settings.seatOccupied[seat] = !leaves;
-        }
-        for (Seat seat = 0; seat < kSeatCount; ++seat) {
-            if (settings.seatOccupied[seat]) {
-                e_.table.state.CurrentSeat = seat;
-                break;
-            }
+            occupied[seat] = !leaves;
         }
     }
 

@@ -6,11 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +75,10 @@ protected:
         std::ofstream(settingsFile) << kStartingSettings;
         program_ = StartProgram(settingsFile, prompts_, [](int exitCode) {
             ADD_FAILURE() << "the program was ended with exit code " << exitCode;
+            // The real end never returns; here the dialog must still close for the run to stop.
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
         });
         program_->board->show();
         QApplication::processEvents();
