@@ -28,7 +28,8 @@ main() {
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$file" || fail "desktop-file-validate rejects $file"
     fi
-    [[ "$(head -n 1 "$file")" == "[Desktop Entry]" ]] || fail "the first line is not [Desktop Entry]"
+    [[ "$(head -n 1 "$file")" == "[Desktop Entry]" ]] ||
+        fail "the first line is not [Desktop Entry]"
     # Every line is blank, a comment, a group header or key=value, and no key repeats in a group.
     awk '/^\[/ { split("", seen) }
          !/^$/ && !/^#/ && !/^\[[^][]+\]$/ && !/^[A-Za-z0-9-]+(\[[^]]+\])?=/ { bad = 1; print }

@@ -65,7 +65,10 @@ inside_display() {
         QT_QPA_PLATFORM=xcb "$program") &
     local pid=$!
     local window
-    window=$(wait_for_window "$caption") || { kill "$pid" 2>/dev/null; fail "no window captioned '$caption'"; }
+    if ! window=$(wait_for_window "$caption"); then
+        kill "$pid" 2>/dev/null
+        fail "no window captioned '$caption'"
+    fi
     xdotool windowfocus --sync "$window" || true
     [[ "$help" != with-help ]] || check_help "$window"
     xdotool key --clearmodifiers alt+f
@@ -81,8 +84,11 @@ inside_display() {
 png_size() {
     local bytes
     bytes=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' ')
+    local w1 w2 w3 w4 h1 h2 h3 h4
     read -r w1 w2 w3 w4 h1 h2 h3 h4 <<<"$bytes"
-    echo "$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))x$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))"
+    local width=$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))
+    local height=$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))
+    echo "${width}x${height}"
 }
 
 check_tree() {
@@ -133,7 +139,8 @@ run_program() {
     user_folder "$home"
     user_folder "$home/runtime"
     chmod 700 "$home/runtime"
-    xvfb-run -a -f "$work/xauthority" -s "-screen 0 1024x768x24" "$script" --inside "$home" "$program" "$help"
+    xvfb-run -a -f "$work/xauthority" -s "-screen 0 1024x768x24" \
+        "$script" --inside "$home" "$program" "$help"
 }
 
 # Root drops to nobody; anyone else runs the program as themselves on a tree they cannot write.
@@ -152,7 +159,10 @@ choose_user() {
 
 main() {
     local build=$1 bindir=$2 datadir=$3 sources=$4
-    choose_user || { echo "SKIP: running as root and no unprivileged user to switch to"; exit $skip_code; }
+    if ! choose_user; then
+        echo "SKIP: running as root and no unprivileged user to switch to"
+        exit $skip_code
+    fi
 
     work=$(mktemp -d)
     trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
@@ -168,14 +178,16 @@ main() {
     # The prefix is not the configured one: the help must be found from the binary's place.
     run_program "$prefix/$bindir/dustdeal" "$work/installed" with-help
     check_settings "$work/installed/config/dustdeal/dustdeal.ini"
-    [[ ! -e "$prefix/$bindir/dustdeal.ini" ]] || fail "dustdeal.ini was written into $prefix/$bindir"
+    [[ ! -e "$prefix/$bindir/dustdeal.ini" ]] ||
+        fail "dustdeal.ini was written into $prefix/$bindir"
 
     user_folder "$work/copy"
     cp "$prefix/$bindir/dustdeal" "$work/copy/dustdeal"
     user_folder "$work/copy/dustdeal"
     run_program "$work/copy/dustdeal" "$work/copied"
     check_settings "$work/copy/dustdeal.ini"
-    [[ ! -e "$work/copied/config/dustdeal" ]] || fail "a writable copy used the configuration folder"
+    [[ ! -e "$work/copied/config/dustdeal" ]] ||
+        fail "a writable copy used the configuration folder"
     echo "PASS"
 }
 
