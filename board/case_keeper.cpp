@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 namespace dd {
@@ -46,12 +47,12 @@ constexpr std::array<std::array<int, kBeadsPerRank>, kBeadsPerRank + 1> kBeadSlo
 }};
 
 // Pixels outside the picture are skipped, so a CASE of another size never breaks drawing.
+// The picture is RGB32, so a row of pixels is a row of QRgb.
 void FillRows(QImage& image, const QRect& area, QRgb colour) {
     const QRect clipped = area & image.rect();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        for (int x = clipped.left(); x <= clipped.right(); ++x) {
-            image.setPixel(x, y, colour);
-        }
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + clipped.left(), row + clipped.right() + 1, colour);
     }
 }
 

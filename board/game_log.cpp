@@ -5,12 +5,19 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace dd {
 namespace {
 
 constexpr int kLinesWithoutScrollBar = 25;
 constexpr int kFontPixels = 11;
+// About as many lines as the pane shows: more replace all it shows.
+constexpr int kLinesAddedOneByOne = 25;
 
 void StyleMemo(QPlainTextEdit* memo) {
     QFont font(QStringLiteral("Arial"));
@@ -21,6 +28,17 @@ void StyleMemo(QPlainTextEdit* memo) {
     palette.setColor(QPalette::Text, QColor(192, 192, 192));
     memo->setPalette(palette);
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+// The lines as one text that a single append leaves as their appends one by one would: an
+// empty line added to an empty document leaves it empty, with no line break to follow.
+QString JoinedAsAppended(QStringList lines, bool documentEmpty) {
+    if (documentEmpty) {
+        const auto firstText = std::find_if(lines.cbegin(), lines.cend(),
+                                            [](const QString& line) { return !line.isEmpty(); });
+        lines.erase(lines.cbegin(), firstText);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -39,11 +57,13 @@ GameLog::GameLog(QWidget* canvas, const QRect& place) : memo_(new QPlainTextEdit
 }
 
 void GameLog::AppendLogLine(const QString& line) {
-    memo_->appendPlainText(line);
+    pending_ << line;
     lineCount_ += static_cast<int>(line.count(QLatin1Char('\n'))) + 1;
+    queueFlush();
 }
 
 void GameLog::ClearLog() {
+    pending_.clear();
     memo_->clear();
     lineCount_ = 0;
 }
@@ -57,7 +77,55 @@ QStringList GameLog::lines() const {
     if (lineCount_ == 0) {
         return {};
     }
-    return memo_->toPlainText().split(QLatin1Char('\n'));
+    // The text the pane holds once the pending lines are in.
+    QString text = memo_->toPlainText();
+    for (const QString& line : pending_) {
+        if (!text.isEmpty()) {
+            text += QLatin1Char('\n');
+        }
+        text += line;
+    }
+    return text.split(QLatin1Char('\n'));
+}
+
+void GameLog::queueFlush() {
+    if (flushQueued_) {
+        return;
+    }
+    flushQueued_ = true;
+    // Queued at normal priority, it runs before the pane's low-priority repaint.
+    QMetaObject::invokeMethod(this, &GameLog::flushPending, Qt::QueuedConnection);
+}
+
+// Each line goes in as QPlainTextEdit::appendPlainText puts it, and the pane follows the new
+// lines when it showed the last one.
+void GameLog::flushPending() {
+    flushQueued_ = false;
+    if (pending_.isEmpty()) {
+        return;
+    }
+    QTextDocument* document = memo_->document();
+    const int firstNewBlock = document->isEmpty() ? 0 : document->blockCount();
+    if (pending_.size() > kLinesAddedOneByOne) {
+        // Scrolling a shown pane lays out every line it passes; with its updates off it jumps
+        // to the end, and repaints once when they are back on.
+        QWidget* viewport = memo_->viewport();
+        const bool updates = viewport->updatesEnabled();
+        viewport->setUpdatesEnabled(false);
+        memo_->appendPlainText(JoinedAsAppended(pending_, document->isEmpty()));
+        viewport->setUpdatesEnabled(updates);
+    } else {
+        // Line by line the pane scrolls what it shows and paints only the new lines.
+        for (const QString& line : std::as_const(pending_)) {
+            memo_->appendPlainText(line);
+        }
+    }
+    pending_.clear();
+    // Lines kept shaped are drawn again without being shaped again.
+    for (QTextBlock block = document->findBlockByNumber(firstNewBlock); block.isValid();
+         block = block.next()) {
+        block.layout()->setCacheEnabled(true);
+    }
 }
 
 }  // namespace dd

@@ -2,6 +2,7 @@
 // The log pane MemoLog: lines of play, oldest first, with a scroll bar switched by the turn.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,9 @@ class QWidget;
 
 namespace dd {
 
-class GameLog {
+// Lines added while a handler runs reach the pane together when control returns to the event
+// loop, before the pane repaints; lineCount() and lines() always include them.
+class GameLog : public QObject {
 public:
     GameLog(QWidget* canvas, const QRect& place);
 
@@ -26,9 +29,16 @@ public:
     QPlainTextEdit* memo() const { return memo_; }
 
 private:
+    void queueFlush();
+    void flushPending();
+
     QPlainTextEdit* memo_;
     // Counted here: an empty document cannot tell no line from one empty line.
     int lineCount_ = 0;
+    // A turn writes hundreds of lines; the pane laid out each one as it came, which cost
+    // most of the turn. Added together, it lays out only those it shows.
+    QStringList pending_;
+    bool flushQueued_ = false;
 };
 
 }  // namespace dd

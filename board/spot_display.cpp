@@ -41,6 +41,14 @@ QLabel* MakePicture(QWidget* canvas, const QString& name, const geometry::Box& b
     return image;
 }
 
+// QLabel repaints on every setPixmap, even of the picture it already shows; redrawing all 54
+// spots after a turn then repainted the whole layout.
+void ShowPicture(QLabel& label, const QPixmap& picture) {
+    if (label.pixmap().cacheKey() != picture.cacheKey()) {
+        label.setPixmap(picture);
+    }
+}
+
 QString SeatHint(Seat seat) {
     return HintText(SeatColourName(seat) + " Player checks");
 }
@@ -137,7 +145,7 @@ void SpotDisplay::buildRing(QWidget* canvas) {
 
 void SpotDisplay::ShowSeatBet(Seat seat, SpotIndex spot) {
     const bool coppered = table_.ledger.Coppered[seat][spot];
-    coins_[spot]->setPixmap(coppered ? icons_.copper[seat] : icons_.check[seat]);
+    ShowPicture(*coins_[spot], coppered ? icons_.copper[seat] : icons_.check[seat]);
     ClickImage& amount = *amounts_[spot];
     SetLabelColour(amount, coppered ? Qt::white : Qt::black);
     amount.show();
@@ -151,17 +159,15 @@ void SpotDisplay::RedrawSpot(SpotIndex spot) {
         ShowSeatBet(current, spot);
         return;
     }
-    bool shown = false;
-    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+    // Without a bet of the current seat the spot shows the highest seat's bet.
+    for (Seat seat = kSeatCount; seat-- > 0;) {
         if (bets[seat][spot] > 0) {
             ShowSeatBet(seat, spot);
-            shown = true;
+            return;
         }
     }
-    if (!shown) {
-        coins_[spot]->setPixmap(icons_.empty);
-        HideAmountLabel(spot);
-    }
+    ShowPicture(*coins_[spot], icons_.empty);
+    HideAmountLabel(spot);
 }
 
 void SpotDisplay::RedrawAllSpots() {

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+// What reaches the screen and when: unchanged spots are not repainted, and the log pane ends up
+// holding and showing exactly what its lines say, however many come at once.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "display_fixture.h"
+#include "game_log.h"
+
+namespace dd::test {
+namespace {
+
+// Counts the paint events that reach the children of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& parent) : parent_(parent) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->parent() == &parent_) {
+            ++paints;
+        }
+        return false;
+    }
+
+private:
+    QWidget& parent_;
+};
+
+TEST_F(DisplayTest, RedrawingSpotsThatDidNotChangePaintsNothing) {
+    table.ledger.Bets[0].fill(4);
+    table.ledger.Bets[3][20] = 7;
+    table.ledger.Coppered[0][9] = true;
+    canvas.show();
+    spots.RedrawAllSpots();
+    QApplication::processEvents();
+
+    PaintCounter counter(canvas);
+    spots.RedrawAllSpots();
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+
+    table.ledger.Bets[0][20] = 0;  // seat 3's bet shows through now
+    spots.RedrawAllSpots();
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_EQ(ShownColour(*spots.coin(20)), CheckColour(3));
+}
+
+class LogPaneTest : public ::testing::Test {
+protected:
+    LogPaneTest() : log(&canvas, QRect(0, 0, 144, 388)) {
+        canvas.resize(144, 388);
+        canvas.show();
+    }
+
+    void Append(int count, const QString& stem = QStringLiteral("line")) {
+        for (int i = 0; i < count; ++i) {
+            log.AppendLogLine(QStringLiteral("%1 %2").arg(stem).arg(i));
+        }
+    }
+    QString paneText() const { return log.memo()->toPlainText(); }
+    QScrollBar& bar() const { return *log.memo()->verticalScrollBar(); }
+
+    QWidget canvas;
+    GameLog log;
+};
+
+TEST_F(LogPaneTest, ThePaneHoldsTheLinesOnceTheHandlerEnds) {
+    for (const int count : {1, 3, 25, 26, 400}) {
+        log.ClearLog();
+        QApplication::processEvents();
+        Append(count);
+        const QStringList written = log.lines();
+        ASSERT_EQ(written.size(), count);
+        EXPECT_EQ(written.back(), QStringLiteral("line %1").arg(count - 1));
+        QApplication::processEvents();
+        EXPECT_EQ(paneText(), written.join(QLatin1Char('\n'))) << count;
+        EXPECT_EQ(log.lines(), written) << count;
+    }
+}
+
+TEST_F(LogPaneTest, LinesFollowThoseAlreadyInThePane) {
+    Append(2, QStringLiteral("bet"));
+    QApplication::processEvents();
+    Append(40, QStringLiteral("turn"));
+    EXPECT_EQ(log.lines().size(), 42);
+    QApplication::processEvents();
+    const QStringList shown = paneText().split(QLatin1Char('\n'));
+    ASSERT_EQ(shown.size(), 42);
+    EXPECT_EQ(shown[1], QStringLiteral("bet 1"));
+    EXPECT_EQ(shown[2], QStringLiteral("turn 0"));
+}
+
+// As appending line by line to a plain text pane: an empty line on an empty pane leaves it
+// empty, so nothing separates it from the next line.
+TEST_F(LogPaneTest, EmptyLinesOnAnEmptyPaneLeaveNoBreak) {
+    for (const int more : {1, 30}) {
+        log.ClearLog();
+        log.AppendLogLine(QString());
+        log.AppendLogLine(QString());
+        Append(more);
+        const QStringList expected = log.lines();
+        QApplication::processEvents();
+        EXPECT_EQ(paneText().split(QLatin1Char('\n')), expected) << more;
+        EXPECT_EQ(expected.front(), QStringLiteral("line 0")) << more;
+    }
+}
+
+TEST_F(LogPaneTest, ClearingDropsLinesNotYetInThePane) {
+    Append(30);
+    log.ClearLog();
+    log.AppendLogLine(QStringLiteral("after"));
+    QApplication::processEvents();
+    EXPECT_EQ(paneText(), QStringLiteral("after"));
+    EXPECT_EQ(log.lineCount(), 1);
+}
+
+TEST_F(LogPaneTest, APaneShowingItsLastLineFollowsNewLines) {
+    Append(400);
+    QApplication::processEvents();
+    ASSERT_GT(bar().maximum(), 0);
+    EXPECT_EQ(bar().value(), bar().maximum());
+
+    Append(2, QStringLiteral("bet"));
+    QApplication::processEvents();
+    EXPECT_EQ(bar().value(), bar().maximum());
+}
+
+TEST_F(LogPaneTest, APaneScrolledBackStaysWhereTheUserLeftIt) {
+    Append(100);
+    QApplication::processEvents();
+    bar().setValue(10);
+    for (const int count : {2, 100}) {
+        Append(count);
+        QApplication::processEvents();
+        EXPECT_EQ(bar().value(), 10) << count;
+        EXPECT_GT(bar().maximum(), 10) << count;
+    }
+}
+
+}  // namespace
+}  // namespace dd::test
