@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include <chrono>
 #include <optional>
 
 namespace dd {
@@ -115,6 +116,24 @@ bool WriteDurably(const std::string& temporary, int fd, mode_t mode, std::string
     return true;
 }
 
+// A save killed between mkostemp and rename leaves its temporary behind. Those
+// are removed after a later save; young ones may still belong to another running
+// copy of the program, so they are left alone.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
+    constexpr auto kStaleAge = std::chrono::minutes(10);
+    constexpr std::size_t kSuffixLength = 6;  // the XXXXXX of mkostemp
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix) ||
+            !entry.is_regular_file(error) || now - entry.last_write_time(error) < kStaleAge) {
+            continue;
+        }
+        fs::remove(entry.path(), error);
+    }
+}
+
 }  // namespace
 
 DiskRead ReadWholeFile(const fs::path& file) {
@@ -140,7 +159,8 @@ bool ReplaceFileAtomically(const fs::path& file, std::string_view bytes) {
     if (folder.empty()) {
         folder = ".";
     }
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const std::string prefix = "." + target.filename().string() + ".";
+    std::string temporary = (folder / (prefix + "XXXXXX")).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0 || !WriteDurably(temporary, fd, ModeFor(target), bytes)) {
         return false;
@@ -149,6 +169,7 @@ bool ReplaceFileAtomically(const fs::path& file, std::string_view bytes) {
         ::unlink(temporary.c_str());
         return false;
     }
+    RemoveStaleTemporaries(folder, prefix);
     return SyncFolder(folder);
 }
 

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -219,6 +220,23 @@ TEST_F(ProfileFileTest, FailsWhenTheFileIsAFolderAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_EQ(ReadBytes(file / "inside"), "kept");
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"dustdeal.ini"});
+}
+
+TEST_F(ProfileFileTest, ASaveRemovesTemporariesThatInterruptedSavesLeftLongAgo) {
+    const auto stale = folder.path() / ".dustdeal.ini.Ab12Cd";
+    const auto recent = folder.path() / ".dustdeal.ini.Ef34Gh";
+    const auto unrelated = folder.path() / ".other.ini.Ij56Kl";
+    for (const auto& path : {stale, recent, unrelated}) {
+        WriteBytes(path, "half a save");
+    }
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(stale, anHourAgo);
+    std::filesystem::last_write_time(unrelated, anHourAgo);
+
+    profile.WriteString("Nevada", "fowl", "teal");
+
+    EXPECT_EQ(folder.Entries(),
+              (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.Ef34Gh", ".other.ini.Ij56Kl"}));
 }
 
 // A file-size limit makes the write fail half-way, as a full disk would.
