@@ -3,6 +3,7 @@
 
 #include "game_log.h"
 
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kLinesWithoutScrollBar = 25;
 constexpr int kFontPixels = 11;
-// About as many lines as the pane shows: more replace all it shows.
-constexpr int kLinesAddedOneByOne = 25;
 
 void StyleMemo(QPlainTextEdit* memo) {
     QFont font(QStringLiteral("Arial"));
@@ -29,6 +28,24 @@ void StyleMemo(QPlainTextEdit* memo) {
     memo->setPalette(palette);
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
+
+// At the board's normal size only the pane's left edge is in view, inside the document margin
+// where nothing is drawn; QPlainTextEdit would still lay out and draw every line for it.
+class LogPane : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        // A glyph may reach one pixel left of where the text begins.
+        const qreal inkLeft = contentOffset().x() + document()->documentMargin() - 1;
+        const int exposedRight = event->rect().x() + event->rect().width();
+        if (exposedRight < inkLeft) {
+            return;
+        }
+        QPlainTextEdit::paintEvent(event);
+    }
+};
 
 // The lines as one text that a single append leaves as their appends one by one would: an
 // empty line added to an empty document leaves it empty, with no line break to follow.
@@ -43,7 +60,7 @@ QString JoinedAsAppended(QStringList lines, bool documentEmpty) {
 
 }  // namespace
 
-GameLog::GameLog(QWidget* canvas, const QRect& place) : memo_(new QPlainTextEdit(canvas)) {
+GameLog::GameLog(QWidget* canvas, const QRect& place) : memo_(new LogPane(canvas)) {
     memo_->setObjectName(QStringLiteral("MemoLog"));
     memo_->setGeometry(place);
     memo_->setReadOnly(true);
@@ -97,8 +114,8 @@ void GameLog::queueFlush() {
     QMetaObject::invokeMethod(this, &GameLog::flushPending, Qt::QueuedConnection);
 }
 
-// Each line goes in as QPlainTextEdit::appendPlainText puts it, and the pane follows the new
-// lines when it showed the last one.
+// The lines go in as appendPlainText would put them one by one, and the pane follows them
+// when it showed its last line.
 void GameLog::flushPending() {
     flushQueued_ = false;
     if (pending_.isEmpty()) {
@@ -106,20 +123,13 @@ void GameLog::flushPending() {
     }
     QTextDocument* document = memo_->document();
     const int firstNewBlock = document->isEmpty() ? 0 : document->blockCount();
-    if (pending_.size() > kLinesAddedOneByOne) {
-        // Scrolling a shown pane lays out every line it passes; with its updates off it jumps
-        // to the end, and repaints once when they are back on.
-        QWidget* viewport = memo_->viewport();
-        const bool updates = viewport->updatesEnabled();
-        viewport->setUpdatesEnabled(false);
-        memo_->appendPlainText(JoinedAsAppended(pending_, document->isEmpty()));
-        viewport->setUpdatesEnabled(updates);
-    } else {
-        // Line by line the pane scrolls what it shows and paints only the new lines.
-        for (const QString& line : std::as_const(pending_)) {
-            memo_->appendPlainText(line);
-        }
-    }
+    // Scrolling a shown pane lays out the lines it passes to find how far to move what it
+    // shows; with its updates off it just jumps, and repaints once they are back on.
+    QWidget* viewport = memo_->viewport();
+    const bool updates = viewport->updatesEnabled();
+    viewport->setUpdatesEnabled(false);
+    memo_->appendPlainText(JoinedAsAppended(pending_, document->isEmpty()));
+    viewport->setUpdatesEnabled(updates);
     pending_.clear();
     // Lines kept shaped are drawn again without being shaped again.
     for (QTextBlock block = document->findBlockByNumber(firstNewBlock); block.isValid();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include "display_fixture.h"
 #include "game_log.h"
@@ -140,6 +141,26 @@ TEST_F(LogPaneTest, APaneScrolledBackStaysWhereTheUserLeftIt) {
         EXPECT_EQ(bar().value(), 10) << count;
         EXPECT_GT(bar().maximum(), 10) << count;
     }
+}
+
+// The text lies right of the document margin; a pane shown only up to there draws nothing.
+TEST_F(LogPaneTest, ThePaneDrawsItsTextRightOfTheMargin) {
+    Append(3);
+    QApplication::processEvents();
+    QWidget& viewport = *log.memo()->viewport();
+    const QImage pane = viewport.grab().toImage();
+    const auto lit = [&pane](int fromX, int toX) {
+        int count = 0;
+        for (int y = 0; y < pane.height(); ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                count += pane.pixelColor(x, y) != QColor(Qt::black);
+            }
+        }
+        return count;
+    };
+    const int margin = static_cast<int>(log.memo()->document()->documentMargin());
+    EXPECT_GT(lit(margin, pane.width()), 0);
+    EXPECT_EQ(lit(0, margin - 1), 0);
 }
 
 }  // namespace
