@@ -10,14 +10,20 @@
 
 #include <cstdint>
 
+namespace {
+
+// The size the board window takes at its normal state, so both paint as many pixels.
+constexpr QSize kBoardWindowSize{498, 429};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QMainWindow window;
     for (const char* title : {"&File", "&Edit", "&Help"}) {
         window.menuBar()->addMenu(QString::fromLatin1(title));
     }
-    // The board's window size: the same number of pixels to paint.
-    window.resize(498, 428);
+    window.resize(kBoardWindowSize);
     dd::bench::AfterFirstPaint(window, [] {
         const std::int64_t painted = dd::bench::MonotonicNanoseconds();
         dd::bench::PrintStartupReport(painted, dd::bench::PeakResidentKib());
