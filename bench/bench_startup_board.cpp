@@ -40,8 +40,12 @@ int main(int argc, char* argv[]) {
     dd::MessageBoxPrompts prompts;
     const std::filesystem::path settingsFile =
         std::filesystem::path(folder.path().toStdString()) / "dustdeal.ini";
+    // The program's own start-up and message loop; only the settings file is a fresh one.
     auto program =
-        dd::StartProgram(settingsFile, prompts, [](int exitCode) { std::exit(exitCode); });
+        dd::StartProgramOrReport(settingsFile, prompts, [](int exitCode) { std::exit(exitCode); });
+    if (!program) {
+        return EXIT_FAILURE;
+    }
     prompts.setParent(program->board.get());
     dd::bench::AfterFirstPaint(*program->board, [&program] {
         const std::int64_t painted = dd::bench::MonotonicNanoseconds();
@@ -49,6 +53,5 @@ int main(int argc, char* argv[]) {
         dd::bench::PrintStartupReport(painted, dd::bench::PeakResidentKib());
         QApplication::quit();
     });
-    program->board->show();
-    return QApplication::exec();
+    return dd::RunProgram(program.get());
 }
