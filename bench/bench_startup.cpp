@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Spawns the baseline window and the board's start-up in turn, each as a real process, and
 // prints the median start-up to first paint and the median peak memory of each as ratios.
+// The board starts as a returning player's does, from the settings file of an earlier run,
+// and also as on the very first run, which writes a new file.
 
 #include "process_figures.h"
 
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
@@ -54,14 +57,14 @@ std::optional<std::int64_t> Field(const QString& report, const QString& name) {
 
 // Both programs run on the X platform, whatever the caller's environment asks for, so that
 // both pay for the same real connection and paints.
-std::optional<Reading> RunOnce(const QString& program) {
+std::optional<Reading> RunOnce(const QString& program, const QStringList& arguments = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const std::int64_t started = dd::bench::MonotonicNanoseconds();
-    process.start(program, {});
+    process.start(program, arguments);
     if (!process.waitForFinished(kProcessTimeoutMs) ||
         process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         std::fprintf(stderr, "%s did not finish cleanly\n", qPrintable(program));
@@ -93,14 +96,20 @@ int main(int argc, char* argv[]) {
     const QString baselineProgram = here.filePath(QStringLiteral("bench_baseline_window"));
     const QString boardProgram = here.filePath(QStringLiteral("bench_startup_board"));
 
+    // One folder keeps the settings file between runs, as beside the installed program.
+    QTemporaryDir returningFolder;
+    const QStringList returning{returningFolder.path()};
+
     Samples baseline;
     Samples board;
-    // The first pair warms the file cache and is not counted; then the two alternate, so
-    // a change in the machine's load falls on both alike.
+    Samples firstRun;
+    // The first round writes the returning player's file and warms the file cache; it is not
+    // counted. Then the programs alternate, so a change in the machine's load falls on all.
     for (int run = 0; run <= runs; ++run) {
         const auto baselineReading = RunOnce(baselineProgram);
-        const auto boardReading = RunOnce(boardProgram);
-        if (!baselineReading || !boardReading) {
+        const auto boardReading = RunOnce(boardProgram, returning);
+        const auto firstRunReading = RunOnce(boardProgram);
+        if (!baselineReading || !boardReading || !firstRunReading) {
             return 1;
         }
         if (run == 0) {
@@ -110,10 +119,13 @@ int main(int argc, char* argv[]) {
         baseline.peakMib.push_back(baselineReading->peakMib);
         board.startupMs.push_back(boardReading->startupMs);
         board.peakMib.push_back(boardReading->peakMib);
+        firstRun.startupMs.push_back(firstRunReading->startupMs);
     }
     std::printf("median of %d runs each, X platform (xcb)\n", runs);
     PrintFigure("start-up", Median(board.startupMs), Median(baseline.startupMs), "ms",
                 kStartupGoal);
+    PrintFigure("first start (writes the settings file)", Median(firstRun.startupMs),
+                Median(baseline.startupMs), "ms", kStartupGoal);
     PrintFigure("peak memory", Median(board.peakMib), Median(baseline.peakMib), "MiB", kMemoryGoal);
     return 0;
 }

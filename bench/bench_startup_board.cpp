@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The game's own start-up on a fresh settings file, reporting its first paint; then a few busy
-// turns, so the memory reading covers play as well as start-up.
+// The game's own start-up, reporting its first paint; then a few busy turns, so the memory
+// reading covers play as well as start-up. Turns are not saved: the settings file stays as
+// the start-up left it.
 
 #include "first_paint.h"
 #include "full_table.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,11 +38,14 @@ void PlayBusyTurns(dd::BoardProgram& program) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QTemporaryDir folder;
-    dd::MessageBoxPrompts prompts;
+    // The settings file lies in the folder named on the command line, else in a new one.
+    QTemporaryDir newFolder;
+    const QStringList arguments = QApplication::arguments();
+    const QString folder = arguments.size() > 1 ? arguments[1] : newFolder.path();
     const std::filesystem::path settingsFile =
-        std::filesystem::path(folder.path().toStdString()) / "dustdeal.ini";
-    // The program's own start-up and message loop; only the settings file is a fresh one.
+        std::filesystem::path(folder.toStdString()) / "dustdeal.ini";
+    dd::MessageBoxPrompts prompts;
+    // The program's own start-up and message loop; only the settings file's place differs.
     auto program =
         dd::StartProgramOrReport(settingsFile, prompts, [](int exitCode) { std::exit(exitCode); });
     if (!program) {
