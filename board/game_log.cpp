@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kLinesWithoutScrollBar = 25;
 constexpr int kFontPixels = 11;
+constexpr int kLinesInView = 25;  // about as many as the pane's height holds
 
 void StyleMemo(QPlainTextEdit* memo) {
     QFont font(QStringLiteral("Arial"));
@@ -29,6 +31,12 @@ void StyleMemo(QPlainTextEdit* memo) {
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
+// Where the pane's first glyphs may begin, in viewport pixels: the document margin, less the
+// horizontal scroll and one pixel of antialiasing.
+qreal InkLeft(const QPlainTextEdit& pane) {
+    return pane.document()->documentMargin() - pane.horizontalScrollBar()->value() - 1;
+}
+
 // At the board's normal size only the pane's left edge is in view, inside the document margin
 // where nothing is drawn; QPlainTextEdit would still lay out and draw every line for it.
 class LogPane : public QPlainTextEdit {
@@ -37,15 +45,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        // A glyph may reach one pixel left of where the text begins.
-        const qreal inkLeft = contentOffset().x() + document()->documentMargin() - 1;
-        const int exposedRight = event->rect().x() + event->rect().width();
-        if (exposedRight < inkLeft) {
+        if (event->rect().x() + event->rect().width() < InkLeft(*this)) {
             return;
         }
         QPlainTextEdit::paintEvent(event);
     }
 };
+
+bool TextInView(const QPlainTextEdit& pane) {
+    const QRect shown = pane.viewport()->visibleRegion().boundingRect();
+    return !shown.isEmpty() && shown.x() + shown.width() >= InkLeft(pane);
+}
 
 // The lines as one text that a single append leaves as their appends one by one would: an
 // empty line added to an empty document leaves it empty, with no line break to follow.
@@ -123,13 +133,23 @@ void GameLog::flushPending() {
     }
     QTextDocument* document = memo_->document();
     const int firstNewBlock = document->isEmpty() ? 0 : document->blockCount();
-    // Scrolling a shown pane lays out the lines it passes to find how far to move what it
-    // shows; with its updates off it just jumps, and repaints once they are back on.
-    QWidget* viewport = memo_->viewport();
-    const bool updates = viewport->updatesEnabled();
-    viewport->setUpdatesEnabled(false);
-    memo_->appendPlainText(JoinedAsAppended(pending_, document->isEmpty()));
-    viewport->setUpdatesEnabled(updates);
+    // Added one block at a time, the pane scrolls what it shows and paints only the new lines,
+    // but lays out and repaints for each. That pays while its text is in view and the lines
+    // are fewer than it shows; otherwise they go in at once, and it lays out only what it
+    // then shows.
+    if (pending_.size() <= kLinesInView && TextInView(*memo_)) {
+        for (const QString& line : std::as_const(pending_)) {
+            memo_->appendPlainText(line);
+        }
+    } else {
+        // Scrolling a shown pane lays out the lines it passes to find how far to move what it
+        // shows; with its updates off it just jumps, and repaints once they are back on.
+        QWidget* viewport = memo_->viewport();
+        const bool updates = viewport->updatesEnabled();
+        viewport->setUpdatesEnabled(false);
+        memo_->appendPlainText(JoinedAsAppended(pending_, document->isEmpty()));
+        viewport->setUpdatesEnabled(updates);
+    }
     pending_.clear();
     // Lines kept shaped are drawn again without being shaped again.
     for (QTextBlock block = document->findBlockByNumber(firstNewBlock); block.isValid();
