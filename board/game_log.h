@@ -35,7 +35,7 @@ private:
     QPlainTextEdit* memo_;
     // Counted here: an empty document cannot tell no line from one empty line.
     int lineCount_ = 0;
-    // A turn writes hundreds of lines; the pane laid out each one as it came, which cost
+    // A busy turn writes over a hundred lines; the pane laid out each one as it came, which cost
     // most of the turn. Added together, it lays out only those it shows.
     QStringList pending_;
     bool flushQueued_ = false;
