@@ -6,42 +6,17 @@
 # it beside itself.
 set -euo pipefail
 
-readonly caption="Dust Deal 1.0"
 readonly help_caption="Dust Deal Help"
-readonly window_timeout=30
 readonly skip_code=77
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# The copy that the unprivileged user runs keeps the shared library beside it.
+here=$(dirname "$(readlink -f "$0")")
+shared_library="$here/program_test_lib.sh"
+[[ -f "$shared_library" ]] || shared_library="$here/../program/program_test_lib.sh"
+# shellcheck source=../program/program_test_lib.sh
+source "$shared_library"
 
 # --- inside the virtual X server -------------------------------------------------------------
-
-# Waits for a window with the exact caption and prints its id.
-wait_for_window() {
-    local title=$1 deadline=$((SECONDS + window_timeout))
-    local id=""
-    while [[ -z "$id" ]]; do
-        ((SECONDS < deadline)) || return 1
-        id=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-        [[ -n "$id" ]] || sleep 0.2
-    done
-    echo "$id"
-}
-
-wait_for_exit() {
-    local pid=$1 deadline=$((SECONDS + window_timeout))
-    while kill -0 "$pid" 2>/dev/null; do
-        if ((SECONDS >= deadline)); then
-            kill "$pid"
-            return 1
-        fi
-        sleep 0.2
-    done
-    exit_code=0
-    wait "$pid" || exit_code=$?
-}
 
 # Opens Help, Contents by keyboard and waits for the help window: the help file was found.
 check_help() {
@@ -65,9 +40,9 @@ inside_display() {
         QT_QPA_PLATFORM=xcb "$program") &
     local pid=$!
     local window
-    if ! window=$(wait_for_window "$caption"); then
+    if ! window=$(wait_for_window "$board_caption"); then
         kill "$pid" 2>/dev/null
-        fail "no window captioned '$caption'"
+        fail "no window captioned '$board_caption'"
     fi
     xdotool windowfocus --sync "$window" || true
     [[ "$help" != with-help ]] || check_help "$window"
@@ -169,6 +144,7 @@ main() {
     chmod 755 "$work"
     script="$work/$(basename "$0")"
     cp "$0" "$script"
+    cp "$shared_library" "$work/program_test_lib.sh"
 
     local prefix="$work/prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
