@@ -94,8 +94,8 @@ QImage drawCopper(int seat) {
 
 QImage drawEmptySpot() {
     QImage image = newCanvas(kIconSize, kIconSize, kClear);
-    frameEllipse(image, kFaceX, kFaceY + 1, kFaceDiameter, kFaceDiameter, 0xff50b050);
-    frameEllipse(image, kFaceX + 1, kFaceY + 2, kFaceDiameter - 2, kFaceDiameter - 2, 0xff006800);
+    // One faint ring: it marks the spot on the felt without hiding the rank card beneath.
+    frameEllipse(image, kFaceX, kFaceY + 1, kFaceDiameter, kFaceDiameter, 0x8c005800);
     return image;
 }
 
