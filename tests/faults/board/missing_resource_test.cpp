@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <string>
 
 namespace dd::test {
 namespace {
@@ -66,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenResource{"null", true, "Unable to load the resource NULL."},
                       BrokenResource{"card0", true, "Unable to load the resource CARD0."},
                       BrokenResource{"card51", true, "Unable to load the resource CARD51."},
-                      BrokenResource{"card17", false, "Unable to load the resource CARD17."}));
+                      BrokenResource{"card17", false, "Unable to load the resource CARD17."}),
+    [](const ::testing::TestParamInfo<BrokenResource>& info) {
+        return std::string(info.param.name) + (info.param.throws ? "Throws" : "IsEmpty");
+    });
 
 }  // namespace
 }  // namespace dd::test
