@@ -15,7 +15,7 @@ namespace dd {
 using RankCounts = std::array<std::uint8_t, kRankCount>;
 
 class BoardRequests {
-  public:
+public:
     virtual ~BoardRequests() = default;
 
     // Cards and case keeper.

@@ -47,7 +47,7 @@ using SeedSource = std::function<std::uint32_t()>;
 std::uint32_t TimeOfDaySeed();
 
 class Table {
-  public:
+public:
     Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource = TimeOfDaySeed);
 
     TableState state;
@@ -83,7 +83,7 @@ class Table {
 
     const GameSettings& settings() const { return settings_; }
 
-  private:
+private:
     // Writes the decided spot's new amount and log line; returns what goes into the checks.
     std::int32_t ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOutcome);
 

@@ -17,7 +17,7 @@ namespace dd::test {
 inline constexpr std::uint32_t kFixedSeed = 4242;
 
 class TableTest : public ::testing::Test {
-  protected:
+protected:
     RecordingBoard board;
     GameSettings settings;
     Table table{board, settings, [] { return kFixedSeed; }};

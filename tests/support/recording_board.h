@@ -16,7 +16,7 @@
 namespace dd::test {
 
 class RecordingBoard : public BoardRequests {
-  public:
+public:
     // The board shows a scroll bar on its log pane above this many lines.
     static constexpr std::size_t kLogLinesWithoutScrollBar = 25;
 
@@ -91,7 +91,7 @@ class RecordingBoard : public BoardRequests {
         record("ShowBrokeWarning " + message);
     }
 
-  private:
+private:
     void record(std::string call) {
         calls_.push_back(std::move(call));
         if (onCall) {
