@@ -20,8 +20,10 @@ namespace {
 
 constexpr int kLastTurnPosition = 50;
 
+// A pixmap keeps its pixels premultiplied, which is lossy for half-transparent ones: compare
+// both sides in that form so the same picture always compares equal.
 QImage Comparable(const QImage& image) {
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // A failure's text is made only when the check fails: the spot loop runs for every event.
