@@ -5,7 +5,7 @@
 #include "prompts.h"
 
 #include <QApplication>
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <cstdlib>
 #include <exception>
@@ -17,8 +17,9 @@ std::unique_ptr<BoardProgram> StartProgram(const std::filesystem::path& settings
                                            Prompts& prompts, OptionDlg::ProgramEnd endProgram,
                                            const PictureLoader& loadPicture) {
     SharedGraphics graphics = LoadSharedGraphics(loadPicture);
-    // The board replaces the title with the product's while it is created.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Dustdeals"));
+    // The board replaces the title with the product's while it is created. The application's
+    // name, not its display name: the X platform appends a display name to every caption.
+    QCoreApplication::setApplicationName(QStringLiteral("Dustdeals"));
 
     auto program = std::make_unique<BoardProgram>();
     program->board = std::make_unique<FormBoard>(std::move(graphics), program->settings, prompts);

@@ -67,7 +67,7 @@ void FormBoard::FormCreate() {
     BuildLabels();
     BuildLog();
     tooltips_ = new TooltipSwitch(this);
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(productTexts_[0]));
+    QCoreApplication::setApplicationName(QString::fromStdString(productTexts_[0]));
     helpViewer_ = new HelpViewer(prompts_, HelpViewer::DefaultFolders(), this);
     table_.state.PlacingMode = true;
     table_.state.ClearLogOnBet = false;

@@ -22,7 +22,7 @@ TEST_F(BoardWindowTest, StartUpShowsTheSodaOnAnEmptyLayoutInPlacingMode) {
     Start();
 
     EXPECT_EQ(board().windowTitle(), QStringLiteral("Dust Deal 1.0"));
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Dust Deal"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Dust Deal"));
     EXPECT_EQ(control<QLabel>("LabelPlayer")->text(), QStringLiteral("Soda"));
     EXPECT_TRUE(control("LabelPlayer")->isVisible());
     EXPECT_FALSE(control("ImageBanker")->isVisible());
@@ -46,6 +46,17 @@ TEST_F(BoardWindowTest, StartUpShowsTheSodaOnAnEmptyLayoutInPlacingMode) {
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     EXPECT_EQ(board().focusWidget(), control("ButtonTurn"));
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// A display name set on the application is appended to every caption the X desktop shows
+// ("Dust Deal 1.0 \u2014 Dust Deal"); left unset, it follows the application's name.
+TEST_F(BoardWindowTest, StartUpLeavesTheCaptionsWithoutADisplayName) {
+    Start();
+    const QString title = QCoreApplication::applicationName();
+
+    QCoreApplication::setApplicationName(QStringLiteral("Probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Probe"));
+    QCoreApplication::setApplicationName(title);
 }
 
 TEST_F(BoardWindowTest, StartUpAppliesTheLoadedSeatingAfterTheFirstDeal) {
