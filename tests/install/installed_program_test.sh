@@ -83,14 +83,6 @@ check_tree() {
 
 # --- the settings file after the run ---------------------------------------------------------
 
-expect_line() {
-    local file=$1 section=$2 line=$3
-    awk -v section="[$section]" -v line="$line" '
-        /^\[/ { inside = ($0 == section) }
-        inside && $0 == line { found = 1 }
-        END { exit !found }' "$file" || fail "$file has no '$line' in [$section]"
-}
-
 check_settings() {
     local file=$1
     [[ -f "$file" ]] || fail "no $file"
