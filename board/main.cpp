@@ -2,16 +2,47 @@
 // Dust Deal's entry point: the windows in their order, then the message loop.
 
 #include "board_program.h"
+#include "command_line.h"
 #include "message_box_prompts.h"
 #include "settings_store.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Answers --help and --version before the toolkit starts: no display is needed and no file
+// is read or written. Returns false when the board is to be played.
+bool AnsweredOnTheCommandLine(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    switch (dd::ReadCommandLine(arguments)) {
+    case dd::CommandLineRequest::Help:
+        std::fputs(dd::UsageText(std::filesystem::path(argv[0]).filename().string()).c_str(),
+                   stdout);
+        return true;
+    case dd::CommandLineRequest::Version:
+        std::fputs(dd::VersionText().c_str(), stdout);
+        return true;
+    case dd::CommandLineRequest::Play:
+        break;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 0 && AnsweredOnTheCommandLine(argc, argv)) {
+        return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     QApplication application(argc, argv);
+    // Wayland compositors match the running program to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dustdeal"));
     dd::MessageBoxPrompts prompts;
     std::unique_ptr<dd::BoardProgram> program;
     try {

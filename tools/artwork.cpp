@@ -9,6 +9,7 @@
 #include "cursors.h"
 #include "dealing_box.h"
 #include "pixel_canvas.h"
+#include "pixel_svg.h"
 
 #include <array>
 
@@ -64,6 +65,10 @@ std::vector<Artwork> drawInstallIcons() {
                          enlarged(drawn, entry.size / entry.drawnAt)});
     }
     return icons;
+}
+
+SvgArtwork drawScalableIcon() {
+    return {QStringLiteral("scalable/apps/dustdeal.svg"), pixelArtSvg(drawProgramIcon(32))};
 }
 
 }  // namespace dd::art

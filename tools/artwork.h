@@ -2,6 +2,7 @@
 // The catalogue of every picture the generator draws, under the file names the program loads.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -20,5 +21,14 @@ std::vector<Artwork> drawResourceArtwork();
 
 // The desktop icons in the hicolor layout ("32x32/apps/dustdeal.png").
 std::vector<Artwork> drawInstallIcons();
+
+struct SvgArtwork {
+    QString fileName;  // relative to the output folder
+    QByteArray svg;
+};
+
+// The desktop icon as SVG beside the fixed sizes ("scalable/apps/dustdeal.svg"): the 32-pixel
+// icon, one square a pixel.
+SvgArtwork drawScalableIcon();
 
 }  // namespace dd::art

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -21,6 +22,17 @@ bool writeAll(const QString& folder, const std::vector<dd::art::Artwork>& artwor
     return true;
 }
 
+bool writeSvg(const QString& folder, const dd::art::SvgArtwork& artwork) {
+    const QString path = QDir(folder).filePath(artwork.fileName);
+    QSaveFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(artwork.svg) != artwork.svg.size() || !file.commit()) {
+        std::fprintf(stderr, "dustdeal_artgen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -33,7 +45,8 @@ int main(int argc, char* argv[]) {
     if (!writeAll(arguments.at(1), dd::art::drawResourceArtwork())) {
         return 1;
     }
-    if (arguments.size() == 3 && !writeAll(arguments.at(2), dd::art::drawInstallIcons())) {
+    if (arguments.size() == 3 && !(writeAll(arguments.at(2), dd::art::drawInstallIcons()) &&
+                                   writeSvg(arguments.at(2), dd::art::drawScalableIcon()))) {
         return 1;
     }
     return 0;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The installed tree in a temporary prefix: binary, help file, menu entry and icons in their
-# places; the installed program, run by a user who cannot write its folder, finds its help and
-# keeps dustdeal.ini in that user's configuration folder; a copy in a folder the user owns keeps
-# it beside itself.
+# The installed tree in a temporary prefix: binary, help file, menu entry, metainfo, manual page
+# and icons in their places, and the installed binary answering --help and --version; the
+# installed program, run by a user who cannot write its folder, finds its help and keeps
+# dustdeal.ini in that user's configuration folder; a copy in a folder the user owns keeps it
+# beside itself.
 set -euo pipefail
 
 readonly help_caption="Dust Deal Help"
@@ -67,7 +68,7 @@ png_size() {
 }
 
 check_tree() {
-    local prefix=$1 bindir=$2 datadir=$3 sources=$4
+    local prefix=$1 bindir=$2 datadir=$3 mandir=$4 sources=$5
     [[ -x "$prefix/$bindir/dustdeal" ]] || fail "no executable $prefix/$bindir/dustdeal"
     cmp -s "$sources/dustdeal.hlp" "$prefix/$datadir/dustdeal/dustdeal.hlp" ||
         fail "the help file is not $prefix/$datadir/dustdeal/dustdeal.hlp"
@@ -79,6 +80,15 @@ check_tree() {
         [[ -f "$icon" ]] || fail "no icon $icon"
         [[ "$(png_size "$icon")" == "${size}x${size}" ]] || fail "$icon is $(png_size "$icon")"
     done
+    cmp -s "$sources/icons/hicolor/scalable/apps/dustdeal.svg" \
+        "$prefix/$datadir/icons/hicolor/scalable/apps/dustdeal.svg" ||
+        fail "the scalable icon is not $prefix/$datadir/icons/hicolor/scalable/apps/dustdeal.svg"
+    local metainfo="$prefix/$datadir/metainfo/org.example.dustdeal.metainfo.xml"
+    cmp -s "$sources/org.example.dustdeal.metainfo.xml" "$metainfo" || fail "no metainfo $metainfo"
+    appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli rejects $metainfo"
+    cmp -s "$sources/dustdeal.6" "$prefix/$mandir/man6/dustdeal.6" ||
+        fail "the manual page is not $prefix/$mandir/man6/dustdeal.6"
+    check_command_line_answers "$prefix/$bindir/dustdeal"
 }
 
 # --- the settings file after the run ---------------------------------------------------------
@@ -125,7 +135,7 @@ choose_user() {
 }
 
 main() {
-    local build=$1 bindir=$2 datadir=$3 sources=$4
+    local build=$1 bindir=$2 datadir=$3 mandir=$4 sources=$5
     if ! choose_user; then
         echo "SKIP: running as root and no unprivileged user to switch to"
         exit $skip_code
@@ -140,7 +150,7 @@ main() {
 
     local prefix="$work/prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    check_tree "$prefix" "$bindir" "$datadir" "$sources"
+    check_tree "$prefix" "$bindir" "$datadir" "$mandir" "$sources"
     chmod -R a-w,a+rX "$prefix"
 
     # The prefix is not the configured one: the help must be found from the binary's place.

@@ -112,3 +112,38 @@ run_inside_display() {
     [[ -z "${settings_text:-}" ]] || printf '%s' "$settings_text" >"$folder/dustdeal.ini"
     (cd / && xvfb-run -a -s "-screen 0 1024x768x24" "$script" --inside "$folder/dustdeal")
 }
+
+# Every file and folder under the given folders with its size and change time, one a line.
+folder_snapshot() {
+    find "$@" -printf '%p %s %C@\n' 2>/dev/null | sort
+}
+
+# dustdeal --help and --version print their answer and exit 0 without a display (a window would
+# need one) and without creating or changing a file in the program's folder, the home folder or
+# the current folder.
+check_command_line_answers() {
+    local program=$1
+    local scratch errors
+    scratch=$(mktemp -d)
+    errors=$(mktemp)
+    mkdir "$scratch/home" "$scratch/here"
+    local folders=("$(dirname "$program")" "$scratch")
+    local before
+    before=$(folder_snapshot "${folders[@]}")
+    local option output
+    for option in --help -h --version -v; do
+        output=$(cd "$scratch/here" && env -i PATH=/usr/bin:/bin HOME="$scratch/home" \
+            "$program" "$option" 2>"$errors") ||
+            fail "dustdeal $option ended with $?: $(cat "$errors")"
+        [[ ! -s "$errors" ]] || fail "dustdeal $option wrote errors: $(cat "$errors")"
+        case "$option" in
+        --help | -h) [[ "$output" == "Usage: dustdeal [--help | --version]"* ]] ||
+            fail "dustdeal $option printed: $output" ;;
+        *) [[ "$output" == "Dust Deal 1.0" ]] || fail "dustdeal $option printed: $output" ;;
+        esac
+    done
+    rm "$errors"
+    [[ "$(folder_snapshot "${folders[@]}")" == "$before" ]] ||
+        fail "dustdeal --help or --version created or changed a file"
+    rm -rf "$scratch"
+}

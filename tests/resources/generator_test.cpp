@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,38 @@ void expectSameFolders(const QString& generated, const QString& committed) {
     }
 }
 
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Paints the SVG's rectangles into a picture of its declared size: the scalable icon is
+// pixel art, so that is all it may contain.
+QImage paintedSvg(const QByteArray& svg) {
+    QXmlStreamReader reader(svg);
+    QImage image;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QXmlStreamAttributes a = reader.attributes();
+        const auto number = [&a](const char* name) { return a.value(QLatin1String(name)).toInt(); };
+        if (reader.name() == QLatin1String("svg")) {
+            image = QImage(number("width"), number("height"), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+        } else if (reader.name() == QLatin1String("rect") && !image.isNull()) {
+            QColor colour(a.value(QLatin1String("fill")));
+            if (a.hasAttribute(QLatin1String("fill-opacity"))) {
+                colour.setAlpha(qRound(a.value(QLatin1String("fill-opacity")).toDouble() * 255));
+            }
+            for (int x = number("x"); x < number("x") + number("width"); ++x) {
+                image.setPixel(x, number("y"), colour.rgba());
+            }
+        }
+    }
+    return reader.hasError() ? QImage() : image;
+}
+
 class Generator : public testing::Test {
 protected:
     QTemporaryDir output;
@@ -60,6 +93,19 @@ TEST_F(Generator, EmbeddedPicturesAreItsCurrentOutput) {
 TEST_F(Generator, InstalledIconsAreItsCurrentOutput) {
     ASSERT_EQ(runGenerator({images(), icons()}), 0);
     expectSameFolders(icons(), QStringLiteral(DUSTDEAL_ICON_SOURCE));
+}
+
+TEST_F(Generator, ScalableIconIsItsCurrentOutputAndTheSmallIconSquareForSquare) {
+    ASSERT_EQ(runGenerator({images(), icons()}), 0);
+    const QString svg = QStringLiteral("scalable/apps/dustdeal.svg");
+    const QByteArray drawn = contentsOf(QDir(icons()).filePath(svg));
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn, contentsOf(QDir(QStringLiteral(DUSTDEAL_ICON_SOURCE)).filePath(svg)))
+        << "run dustdeal_artgen resources/images resources/icons/hicolor";
+    const QImage painted = paintedSvg(drawn);
+    const QImage small(QDir(icons()).filePath(QStringLiteral("32x32/apps/dustdeal.png")));
+    EXPECT_TRUE(dd::test::samePixels(painted, small))
+        << dd::test::firstDifference(painted, small).toStdString();
 }
 
 TEST_F(Generator, RefusesAMissingOrUnwritableFolder) {

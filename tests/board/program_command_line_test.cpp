@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The command line: --help and --version answered, anything else (Qt's options) left to play.
+
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dd::test {
+namespace {
+
+struct CommandLineCase {
+    std::vector<std::string> arguments;
+    CommandLineRequest request;
+};
+
+TEST(ProgramCommandLine, TheFirstOptionAskedDecides) {
+    const CommandLineCase cases[] = {
+        {{}, CommandLineRequest::Play},
+        {{"-platform", "offscreen"}, CommandLineRequest::Play},
+        {{"--help"}, CommandLineRequest::Help},
+        {{"-h"}, CommandLineRequest::Help},
+        {{"--version"}, CommandLineRequest::Version},
+        {{"-v"}, CommandLineRequest::Version},
+        {{"-style", "fusion", "--version", "--help"}, CommandLineRequest::Version},
+        {{"--", "--help"}, CommandLineRequest::Play},
+        {{"--helpme"}, CommandLineRequest::Play},
+    };
+    for (const CommandLineCase& entry : cases) {
+        std::string joined;
+        for (const std::string& argument : entry.arguments) {
+            joined += argument + " ";
+        }
+        EXPECT_EQ(ReadCommandLine(entry.arguments), entry.request) << joined;
+    }
+}
+
+TEST(ProgramCommandLine, VersionIsTheCaptionsProductTitleAndVersion) {
+    EXPECT_EQ(VersionText(), "Dust Deal 1.0\n");
+    EXPECT_EQ(UsageText("dustdeal").rfind("Usage: dustdeal [--help | --version]\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace dd::test

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The AppStream metainfo: valid without the network, and naming what software centres show: the
+# menu entry it launches, the binary, a screenshot and a release of this version.
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The text of the first element matching the XPath expression.
+xpath_text() {
+    xmllint --xpath "string($2)" "$1"
+}
+
+main() {
+    local file=$1 version=$2
+    [[ -f "$file" ]] || fail "no $file"
+    command -v appstreamcli >/dev/null || fail "appstreamcli is missing (package appstream)"
+    appstreamcli validate --no-net --pedantic "$file" || fail "appstreamcli rejects $file"
+    [[ "$(basename "$file")" == "$(xpath_text "$file" /component/id).metainfo.xml" ]] ||
+        fail "the file is not named after the component's id"
+    [[ "$(xpath_text "$file" "/component/launchable[@type='desktop-id']")" == dustdeal.desktop ]] ||
+        fail "the metainfo does not launch dustdeal.desktop"
+    [[ "$(xpath_text "$file" /component/provides/binary)" == dustdeal ]] ||
+        fail "the metainfo does not provide the binary dustdeal"
+    [[ "$(xpath_text "$file" "/component/screenshots/screenshot[@type='default']/image")" == https://* ]] ||
+        fail "no default screenshot"
+    [[ "$(xpath_text "$file" "/component/releases/release[1]/@version")" == "$version" ]] ||
+        fail "the newest release is not $version"
+    echo "PASS"
+}
+
+main "$@"
