@@ -7,9 +7,11 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "board_requests.h"
 #include "game_settings.h"
+#include "turn_call.h"
 #include "types.h"
 
 namespace dd {
@@ -40,6 +42,13 @@ struct BetsLedger {
 struct SeatPurse {
     std::int32_t Checks = 100;
     std::int32_t Balance = -100;
+};
+
+// What one turn did to a seat's worth: checks won, lost on losing bets and lost to splits.
+struct SeatTurnTally {
+    std::int64_t won = 0;
+    std::int64_t lost = 0;
+    std::int64_t lostToSplits = 0;
 };
 
 // Gives the seed for one shuffle; the default reads the time of day.
@@ -81,17 +90,36 @@ public:
     std::int32_t SettleRankPair(Seat seat, SpotIndex spot, Rank player, Rank banker);
     std::int32_t SettleEvenOdd(Seat seat, SpotIndex spot, Rank player, Rank banker);
 
+    // Calling the turn: with three cards left a seated seat may stake on their order.
+    CallAvailability TurnCallAvailability(Seat seat) const;
+    std::vector<CallOrder> PossibleTurnCalls() const;
+    // One standard bet, or all the checks in hand when fewer.
+    std::int32_t CallStake(Seat seat) const;
+    // False, changing nothing, unless the seat may call and the order is possible.
+    bool CallTheTurn(Seat seat, const CallOrder& order);
+    // Gives a standing call's stake back; nothing when the seat has no call.
+    void WithdrawCall(Seat seat);
+    const TurnCall& CallOf(Seat seat) const { return calls_.at(seat); }
+
+    // What the last turn played did to the seat's worth.
+    const SeatTurnTally& TurnTally(Seat seat) const { return tallies_.at(seat); }
+
     const GameSettings& settings() const { return settings_; }
 
 private:
     // Writes the decided spot's new amount and log line; returns what goes into the checks.
     std::int32_t ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOutcome);
+    void TallySpot(Seat seat, SpotOutcome outcome, std::int64_t worthChange);
+    // After the last turn's settlement: names the hock and pays or takes every standing call.
+    void SettleCalls(Card player, Card banker);
 
     BoardRequests& board_;
     GameSettings& settings_;
     SeedSource seedSource_;
     std::mt19937 generator_;
     std::array<std::string, kSeatCount> checksLabels_;
+    std::array<TurnCall, kSeatCount> calls_{};
+    std::array<SeatTurnTally, kSeatCount> tallies_{};
 };
 
 }  // namespace dd

@@ -83,15 +83,22 @@ void Table::PlayTurn() {
     board_.DrawCaseKeeper(state.CaseCounts);
     board_.ClearLog();
     state.ClearLogOnBet = true;
+    tallies_.fill({});
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         if (settings_.seatOccupied[seat]) {
             SettleSeat(seat, RankOf(player), RankOf(banker));
         }
     }
+    if (state.DeckPosition == kLastTurnPosition) {
+        SettleCalls(player, banker);
+    }
     board_.RedrawAllSpots();
 }
 
 void Table::NewGame() {
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        WithdrawCall(seat);
+    }
     ClearAllBets();
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         SeatPurse& purse = purses[seat];

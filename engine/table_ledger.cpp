@@ -32,7 +32,8 @@ void Table::ClearAllBets() {
 }
 
 std::int32_t Table::SeatWorth(Seat seat) const {
-    std::int64_t worth = purses.at(seat).Checks;
+    // A standing call of the turn is checks on the table, as a bet is.
+    std::int64_t worth = std::int64_t{purses.at(seat).Checks} + calls_.at(seat).stake;
     for (const std::int32_t bet : ledger.Bets.at(seat)) {
         worth += bet;
     }

@@ -61,10 +61,22 @@ std::int32_t Table::ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOut
     }
     std::int32_t& bet = ledger.Bets[seat][spot];
     const SpotSettlement result = SettlementFor(outcome, settings_.betMode, bet);
+    TallySpot(seat, outcome, std::int64_t{result.newAmount} - bet + result.paid);
     bet = result.newAmount;
     board_.AppendLogLine(SpotName(spot) + (coppered ? " cops " : " collects ") +
                          std::to_string(result.paid));
     return result.paid;
+}
+
+void Table::TallySpot(Seat seat, SpotOutcome outcome, std::int64_t worthChange) {
+    SeatTurnTally& tally = tallies_[seat];
+    if (worthChange > 0) {
+        tally.won += worthChange;
+    } else if (outcome == SpotOutcome::Split) {
+        tally.lostToSplits -= worthChange;
+    } else {
+        tally.lost -= worthChange;
+    }
 }
 
 }  // namespace dd

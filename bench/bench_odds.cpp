@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// Times the odds of the next turn from one position: all 54 spots, plain and coppered, and
+// every call of the turn when three cards are left.
+
+#include "next_turn_odds.h"
+
+#include <benchmark/benchmark.h>
+
+namespace dd::bench {
+namespace {
+
+// A box early in a deal, and one before the last turn with the calls of three ranks.
+RankCounts Position(int cardsLeft) {
+    RankCounts left{};
+    if (cardsLeft == 3) {
+        left[0] = left[4] = left[12] = 1;
+        return left;
+    }
+    left.fill(4);
+    left[7] = 3;  // the soda
+    return left;
+}
+
+void BM_OddsOfNextTurn(benchmark::State& state) {
+    const RankCounts left = Position(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        NextTurnOdds odds = OddsOfNextTurn(left);
+        benchmark::DoNotOptimize(odds);
+    }
+}
+
+BENCHMARK(BM_OddsOfNextTurn)->ArgName("cards_left")->Arg(51)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dd::bench
+
+BENCHMARK_MAIN();

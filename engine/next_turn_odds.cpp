@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// Counting the next turn's ordered pairs of cards by the outcome they give each spot.
+
+#include "next_turn_odds.h"
+
+#include "betting_layout.h"
+#include "settlement_rules.h"
+
+#include <cstddef>
+#include <numeric>
+
+namespace dd {
+namespace {
+
+constexpr std::int64_t kStake = 100;
+// A split leaves half the stake, the odd check going to the bank.
+constexpr std::int64_t kSplitCost = kStake - kStake / 2;
+
+SpotOutcome PlainOutcome(SpotIndex spot, Rank player, Rank banker) {
+    switch (FamilyOf(spot)) {
+        case SpotFamily::SingleRank:
+            return DecideSingleRank(spot, player, banker);
+        case SpotFamily::HighCard:
+            return DecideHighCard(player, banker);
+        case SpotFamily::RankPair:
+            return DecideRankPair(RankPairOf(spot), player, banker);
+        case SpotFamily::EvenOdd:
+            break;
+    }
+    return DecideEvenOdd(BacksEvenCards(spot), player, banker);
+}
+
+// The plain outcome of every spot for every player's and banker's rank, worked out once.
+using OutcomeTable =
+    std::array<std::array<std::array<SpotOutcome, kRankCount>, kRankCount>, kSpotCount>;
+
+const OutcomeTable& Outcomes() {
+    static const OutcomeTable table = [] {
+        OutcomeTable outcomes{};
+        for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+            for (int player = 0; player < kRankCount; ++player) {
+                for (int banker = 0; banker < kRankCount; ++banker) {
+                    outcomes[spot][player][banker] = PlainOutcome(spot, player, banker);
+                }
+            }
+        }
+        return outcomes;
+    }();
+    return table;
+}
+
+// Ordered pairs of cards with this player's rank and banker's rank.
+using PairCounts = std::array<std::array<std::int64_t, kRankCount>, kRankCount>;
+
+PairCounts CountPairs(const RankCounts& left) {
+    PairCounts pairs{};
+    for (int player = 0; player < kRankCount; ++player) {
+        for (int banker = 0; banker < kRankCount; ++banker) {
+            const std::int64_t second = player == banker ? left[banker] - 1 : left[banker];
+            pairs[player][banker] = std::int64_t{left[player]} * std::max<std::int64_t>(second, 0);
+        }
+    }
+    return pairs;
+}
+
+SpotOdds OddsOfSpot(SpotIndex spot, const PairCounts& pairs, std::int64_t total) {
+    const auto& outcomes = Outcomes()[spot];
+    std::array<std::int64_t, 4> byOutcome{};  // indexed by SpotOutcome
+    for (int player = 0; player < kRankCount; ++player) {
+        for (int banker = 0; banker < kRankCount; ++banker) {
+            byOutcome[static_cast<std::size_t>(outcomes[player][banker])] += pairs[player][banker];
+        }
+    }
+    const std::int64_t win = byOutcome[static_cast<std::size_t>(SpotOutcome::Win)];
+    const std::int64_t lose = byOutcome[static_cast<std::size_t>(SpotOutcome::Lose)];
+    const std::int64_t split = byOutcome[static_cast<std::size_t>(SpotOutcome::Split)];
+    return {MakeFraction(win, total),
+            MakeFraction(lose, total),
+            MakeFraction(split, total),
+            MakeFraction(byOutcome[static_cast<std::size_t>(SpotOutcome::NoAction)], total),
+            MakeFraction(kStake * (win - lose) - kSplitCost * split, total),
+            MakeFraction(kStake * (lose - win) - kSplitCost * split, total)};
+}
+
+std::vector<CallChance> OddsOfCalls(const RankCounts& left) {
+    const std::vector<CallOrder> orders = PossibleCalls(left);
+    if (orders.size() < 2) {
+        return {};  // a certain order is no call
+    }
+    const auto count = static_cast<std::int64_t>(orders.size());
+    const std::int64_t odds = CallOdds(orders.size());
+    std::vector<CallChance> calls;
+    calls.reserve(orders.size());
+    for (const CallOrder& order : orders) {
+        // Each order is equally likely; a right call wins odds x the stake, a wrong one loses it.
+        calls.push_back({order, MakeFraction(1, count),
+                         MakeFraction(kStake * odds - kStake * (count - 1), count)});
+    }
+    return calls;
+}
+
+}  // namespace
+
+Fraction MakeFraction(std::int64_t numerator, std::int64_t denominator) {
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const std::int64_t divisor = std::gcd(numerator, denominator);
+    return divisor == 0 ? Fraction{} : Fraction{numerator / divisor, denominator / divisor};
+}
+
+double ToDouble(const Fraction& fraction) {
+    return static_cast<double>(fraction.numerator) / static_cast<double>(fraction.denominator);
+}
+
+NextTurnOdds OddsOfNextTurn(const RankCounts& cardsLeft) {
+    NextTurnOdds odds;
+    odds.cardsLeft = std::accumulate(cardsLeft.begin(), cardsLeft.end(), 0);
+    odds.turnLeft = odds.cardsLeft >= 2;
+    if (!odds.turnLeft) {
+        return odds;
+    }
+    const PairCounts pairs = CountPairs(cardsLeft);
+    const std::int64_t total = std::int64_t{odds.cardsLeft} * (odds.cardsLeft - 1);
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        odds.spots[spot] = OddsOfSpot(spot, pairs, total);
+    }
+    odds.calls = OddsOfCalls(cardsLeft);
+    return odds;
+}
+
+}  // namespace dd

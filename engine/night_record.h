@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// Each seat's evening since start-up: its worth after every turn it sat through, and totals.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "types.h"
+
+namespace dd {
+
+class Table;
+
+struct WorthPoint {
+    std::int64_t turn;  // turns played since start-up, counting this one
+    std::int32_t worth;
+};
+
+struct SeatNight {
+    std::int64_t turnsSettled = 0;
+    std::int64_t won = 0;
+    std::int64_t lost = 0;
+    std::int64_t lostToSplits = 0;
+    // The largest gain and loss of worth in one turn; meaningful once a turn is settled.
+    std::int64_t bestTurn = 0;
+    std::int64_t worstTurn = 0;
+    std::vector<WorthPoint> worth;
+};
+
+class NightRecord {
+public:
+    // After a turn was played: every seated seat's tally and worth.
+    void RecordTurn(const Table& table);
+
+    std::int64_t turnsPlayed() const { return turnsPlayed_; }
+    const SeatNight& seat(Seat seat) const { return seats_.at(seat); }
+
+private:
+    std::int64_t turnsPlayed_ = 0;
+    std::array<SeatNight, kSeatCount> seats_{};
+};
+
+}  // namespace dd

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// Calling the turn: making, withdrawing and settling the seats' calls of the last three cards.
+
+#include "table.h"
+
+#include "betting_layout.h"
+#include "saturating.h"
+
+#include <algorithm>
+
+namespace dd {
+
+CallAvailability Table::TurnCallAvailability(Seat seat) const {
+    if (seat >= kSeatCount || !settings_.seatOccupied[seat]) {
+        return CallAvailability::NotNow;
+    }
+    const std::size_t orders = PossibleTurnCalls().size();
+    if (orders == 0) {
+        return CallAvailability::NotNow;
+    }
+    if (orders == 1) {
+        return CallAvailability::OrderCertain;
+    }
+    if (calls_[seat].standing) {
+        return CallAvailability::Called;
+    }
+    return purses[seat].Checks > 0 ? CallAvailability::Open : CallAvailability::NoChecks;
+}
+
+std::vector<CallOrder> Table::PossibleTurnCalls() const {
+    return PossibleCalls(CardsLeft(state.CaseCounts));
+}
+
+std::int32_t Table::CallStake(Seat seat) const {
+    const std::int32_t checks = purses.at(seat).Checks;
+    return std::clamp<std::int32_t>(checks, 0, settings_.standardBet);
+}
+
+bool Table::CallTheTurn(Seat seat, const CallOrder& order) {
+    if (TurnCallAvailability(seat) != CallAvailability::Open) {
+        return false;
+    }
+    const std::vector<CallOrder> orders = PossibleTurnCalls();
+    if (std::find(orders.begin(), orders.end(), order) == orders.end()) {
+        return false;
+    }
+    const std::int32_t stake = CallStake(seat);
+    calls_[seat] = {true, order, stake, CallOdds(orders.size())};
+    board_.AppendLogLine(SeatColourName(seat) + " player calls " + CallText(order));
+    AdjustChecks(seat, -stake);
+    return true;
+}
+
+void Table::WithdrawCall(Seat seat) {
+    TurnCall& call = calls_.at(seat);
+    if (!call.standing) {
+        return;
+    }
+    const std::int32_t stake = call.stake;
+    call = {};
+    board_.AppendLogLine(SeatColourName(seat) + " player withdraws the call");
+    AdjustChecks(seat, stake);
+}
+
+void Table::SettleCalls(Card player, Card banker) {
+    if (std::none_of(calls_.begin(), calls_.end(), [](const TurnCall& c) { return c.standing; })) {
+        return;
+    }
+    const Card hock = state.Deck[kCardCount - 1];
+    board_.AppendLogLine("The hock is the " + RankName(RankOf(hock)) + " of " + SuitName(hock));
+    const CallOrder dealt{RankOf(banker), RankOf(player), RankOf(hock)};
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        const TurnCall call = calls_[seat];
+        if (!call.standing) {
+            continue;
+        }
+        // The stake leaves the worth before the purse is paid, so the broke test sees it gone.
+        calls_[seat] = {};
+        const std::string seatName = SeatColourName(seat);
+        if (call.order == dealt) {
+            const std::int32_t winnings = Saturate(std::int64_t{call.stake} * call.odds);
+            tallies_[seat].won += winnings;
+            board_.AppendLogLine(seatName + " player's call wins " + std::to_string(winnings));
+            AdjustChecks(seat, SaturatingAdd(call.stake, winnings));
+        } else {
+            tallies_[seat].lost += call.stake;
+            board_.AppendLogLine(seatName + " player's call loses " + std::to_string(call.stake));
+            AdjustChecks(seat, 0);
+        }
+    }
+    board_.UpdateLogScrollBar();
+}
+
+}  // namespace dd

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The possible orders of the last three cards and what a right call pays.
+
+#include "turn_call.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dd {
+namespace {
+
+constexpr int kCardsPerRank = 4;
+constexpr std::size_t kCardsCalled = 3;
+constexpr std::size_t kOrdersOfThreeRanks = 6;
+constexpr std::size_t kOrdersOfACatHop = 3;
+
+constexpr std::array<const char*, kRankCount> kRankNames = {
+    "Ace",   "Deuce", "Trey", "Four", "Five",  "Six", "Seven",
+    "Eight", "Nine",  "Ten",  "Jack", "Queen", "King"};
+constexpr std::array<const char*, 4> kSuitNames = {"spades", "clubs", "hearts", "diamonds"};
+
+}  // namespace
+
+RankCounts CardsLeft(const RankCounts& caseCounts) {
+    RankCounts left{};
+    for (int rank = 0; rank < kRankCount; ++rank) {
+        left[rank] = static_cast<std::uint8_t>(kCardsPerRank - std::min<int>(caseCounts[rank], 4));
+    }
+    return left;
+}
+
+std::vector<CallOrder> PossibleCalls(const RankCounts& cardsLeft) {
+    std::vector<Rank> ranks;
+    for (int rank = 0; rank < kRankCount; ++rank) {
+        ranks.insert(ranks.end(), cardsLeft[rank], rank);
+    }
+    if (ranks.size() != kCardsCalled) {
+        return {};
+    }
+    std::vector<CallOrder> orders;
+    do {
+        orders.push_back({ranks[0], ranks[1], ranks[2]});
+    } while (std::next_permutation(ranks.begin(), ranks.end()));
+    return orders;
+}
+
+std::int32_t CallOdds(std::size_t possibleOrders) {
+    switch (possibleOrders) {
+        case kOrdersOfThreeRanks:
+            return 4;
+        case kOrdersOfACatHop:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+std::string RankName(Rank rank) {
+    return kRankNames.at(static_cast<std::size_t>(rank));
+}
+
+std::string SuitName(Card card) {
+    return kSuitNames.at(card / kRankCount);
+}
+
+std::string CallText(const CallOrder& order) {
+    return RankName(order.banker) + ", " + RankName(order.player) + ", " + RankName(order.hock);
+}
+
+}  // namespace dd

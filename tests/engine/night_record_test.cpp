@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// Each seat's evening after a scripted run of turns: worth after each turn and the totals.
+
+#include "night_record.h"
+#include "table_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace dd::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Field;
+using ::testing::IsEmpty;
+
+enum : Rank { Ace, Deuce, Trey, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
+
+MATCHER_P2(Point, turn, worth, "") {
+    return arg.turn == turn && arg.worth == worth;
+}
+
+class NightRecordTest : public TableTest {
+protected:
+    void Bet(Seat seat, SpotIndex spot, std::int32_t amount) {
+        table.AddToBet(seat, spot, amount);
+        table.AdjustChecks(seat, -amount);
+    }
+
+    void PlayAndRecord(Card player, Card banker) {
+        StackNextTurn(player, banker);
+        table.PlayTurn();
+        night.RecordTurn(table);
+    }
+
+    NightRecord night;
+};
+
+TEST_F(NightRecordTest, AScriptedEveningGivesEachSeatsTotalsAndWorth) {
+    SeatOnly({0, 1});
+    settings.betMode = BetMode::Maintain;  // the bets stand from turn to turn
+    table.StartDeal();
+    Bet(0, Ace, 10);
+    Bet(1, Five, 10);
+    Bet(1, 13, 4);  // high card
+
+    PlayAndRecord(Ace, 13 + Five);        // Tin's Ace wins; Brass's Five and high card lose
+    PlayAndRecord(26 + Five, 39 + Five);  // the Fives split Brass's Five and high card
+    PlayAndRecord(King, 13 + Ace);        // Tin's Ace loses; Brass's high card wins
+    table.SetChecksLabel(1, "0");
+    settings.seatOccupied[1] = false;  // Brass leaves
+    PlayAndRecord(Queen, Jack);
+
+    EXPECT_EQ(night.turnsPlayed(), 4);
+    const SeatNight& tin = night.seat(0);
+    EXPECT_EQ(tin.turnsSettled, 4);
+    EXPECT_EQ(tin.won, 10);
+    EXPECT_EQ(tin.lost, 10);
+    EXPECT_EQ(tin.lostToSplits, 0);
+    EXPECT_EQ(tin.bestTurn, 10);
+    EXPECT_EQ(tin.worstTurn, -10);
+    EXPECT_THAT(tin.worth, ElementsAre(Point(1, 110), Point(2, 110), Point(3, 100), Point(4, 100)));
+
+    const SeatNight& brass = night.seat(1);
+    EXPECT_EQ(brass.turnsSettled, 3);
+    EXPECT_EQ(brass.won, 4);
+    EXPECT_EQ(brass.lost, 14);
+    EXPECT_EQ(brass.lostToSplits, 7);  // 10 - 5 and 4 - 2
+    EXPECT_EQ(brass.bestTurn, 4);
+    EXPECT_EQ(brass.worstTurn, -14);
+    EXPECT_THAT(brass.worth, ElementsAre(Point(1, 86), Point(2, 79), Point(3, 83)));
+
+    EXPECT_THAT(night.seat(2).worth, IsEmpty());
+}
+
+TEST_F(NightRecordTest, TheSameTallyComesOutUnderEveryBetMode) {
+    for (const BetMode mode : {BetMode::Collect, BetMode::Maintain, BetMode::Parlee}) {
+        NightRecord evening;
+        settings.betMode = mode;
+        table.ClearAllBets();
+        table.StartDeal();
+        Bet(0, Seven, 9);
+        Bet(0, 52, 6);  // even cards
+        StackNextTurn(Seven, 13 + Seven);
+        table.PlayTurn();
+        evening.RecordTurn(table);
+        EXPECT_EQ(evening.seat(0).lostToSplits, 5 + 3) << static_cast<int>(mode);
+        EXPECT_EQ(evening.seat(0).worstTurn, -8) << static_cast<int>(mode);
+    }
+}
+
+}  // namespace
+}  // namespace dd::test

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// Calling the turn: who may call and when, the stake, withdrawing, and the settlement of the
+// calls at the last turn of a deal.
+
+#include "table_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace dd::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+enum : Rank { Ace, Deuce, Trey, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
+
+// Cards by suit: spades 0..12, clubs 13..25, hearts 26..38, diamonds 39..51.
+constexpr Card Spades(Rank rank) {
+    return static_cast<Card>(rank);
+}
+constexpr Card Hearts(Rank rank) {
+    return static_cast<Card>(26 + rank);
+}
+constexpr Card Diamonds(Rank rank) {
+    return static_cast<Card>(39 + rank);
+}
+
+class TurnCallTest : public TableTest {
+protected:
+    // Deals 24 turns with these cards last in the box: the banker's card and the player's card
+    // of the last turn, then the hock.
+    void DealToLastTurn(Card banker, Card player, Card hock) {
+        table.StartDeal();
+        const Card soda = table.state.Deck[0];
+        ASSERT_TRUE(soda != banker && soda != player && soda != hock) << "the soda is " << +soda;
+        PlaceCard(49, player);
+        PlaceCard(50, banker);
+        PlaceCard(51, hock);
+        for (int turn = 0; turn < 24; ++turn) {
+            table.PlayTurn();
+        }
+        board.forget();
+    }
+
+    // The log lines the last turn wrote after every seat's settlement.
+    std::vector<std::string> LinesAfterSettlement() const {
+        const auto& log = board.log();
+        auto lastEnd = log.end();
+        for (auto line = log.begin(); line != log.end(); ++line) {
+            if (line->find(" player ends ") != std::string::npos) {
+                lastEnd = line + 1;
+            }
+        }
+        return {lastEnd, log.end()};
+    }
+};
+
+TEST_F(TurnCallTest, ARightCallOfThreeRanksPaysFourToOne) {
+    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    ASSERT_EQ(table.TurnCallAvailability(0), CallAvailability::Open);
+    ASSERT_EQ(table.PossibleTurnCalls().size(), 6U);
+
+    ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}));
+    EXPECT_THAT(board.allLogLines(), ElementsAre("Tin player calls Five, Ace, King"));
+    EXPECT_EQ(table.purses[0].Checks, 98);
+    EXPECT_EQ(table.SeatWorth(0), 100);  // the stake counts as checks on the table
+    EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::Called);
+
+    table.PlayTurn();
+    EXPECT_THAT(LinesAfterSettlement(),
+                ElementsAre("The hock is the King of diamonds", "Tin player's call wins 8"));
+    EXPECT_EQ(table.purses[0].Checks, 108);
+    EXPECT_EQ(board.checksLabel(0), "108");
+    EXPECT_FALSE(table.CallOf(0).standing);
+    EXPECT_EQ(table.TurnTally(0).won, 8);
+}
+
+TEST_F(TurnCallTest, AWrongCallLosesItsStake) {
+    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    ASSERT_TRUE(table.CallTheTurn(0, {Ace, Five, King}));
+    table.PlayTurn();
+    EXPECT_THAT(LinesAfterSettlement(),
+                ElementsAre("The hock is the King of diamonds", "Tin player's call loses 2"));
+    EXPECT_EQ(table.purses[0].Checks, 98);
+    EXPECT_EQ(table.SeatWorth(0), 98);
+    EXPECT_EQ(table.TurnTally(0).lost, 2);
+}
+
+TEST_F(TurnCallTest, ARightCallOfACatHopPaysOneToOne) {
+    DealToLastTurn(Spades(Ace), Spades(King), Hearts(Ace));
+    EXPECT_EQ(table.PossibleTurnCalls(),
+              (std::vector<CallOrder>{{Ace, Ace, King}, {Ace, King, Ace}, {King, Ace, Ace}}));
+    ASSERT_TRUE(table.CallTheTurn(0, {Ace, King, Ace}));
+    table.PlayTurn();
+    EXPECT_THAT(LinesAfterSettlement(),
+                ElementsAre("The hock is the Ace of hearts", "Tin player's call wins 2"));
+    EXPECT_EQ(table.purses[0].Checks, 102);
+}
+
+TEST_F(TurnCallTest, ThreeCardsOfOneRankLeaveNothingToCall) {
+    DealToLastTurn(Spades(Queen), Hearts(Queen), Diamonds(Queen));
+    EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::OrderCertain);
+    EXPECT_FALSE(table.CallTheTurn(0, {Queen, Queen, Queen}));
+    EXPECT_EQ(table.purses[0].Checks, 100);
+    EXPECT_THAT(board.calls(), IsEmpty());
+}
+
+TEST_F(TurnCallTest, OnlyASeatedSeatMayCallAndOnlyBeforeTheLastTurn) {
+    table.StartDeal();
+    EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::NotNow);
+    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    EXPECT_EQ(table.TurnCallAvailability(1), CallAvailability::NotNow);
+    EXPECT_FALSE(table.CallTheTurn(1, {Five, Ace, King}));
+    EXPECT_FALSE(table.CallTheTurn(0, {Five, Five, King})) << "not an order of the cards left";
+    table.PlayTurn();
+    EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::NotNow);
+    EXPECT_THAT(LinesAfterSettlement(), IsEmpty()) << "no call, so the hock is not named";
+}
+
+TEST_F(TurnCallTest, TheStakeIsAStandardBetOrAllTheChecksInHand) {
+    settings.standardBet = 5;
+    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    table.purses[0].Checks = 3;
+    EXPECT_EQ(table.CallStake(0), 3);
+    ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}));
+    EXPECT_EQ(table.purses[0].Checks, 0);
+    EXPECT_THAT(board.brokeWarnings(), IsEmpty());  // worth 3: the stake is still the seat's
+    table.PlayTurn();
+    EXPECT_EQ(table.purses[0].Checks, 15);
+}
+
+TEST_F(TurnCallTest, NoChecksInHandMeansNoCall) {
+    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    table.purses[0].Checks = 0;
+    EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::NoChecks);
+    EXPECT_FALSE(table.CallTheTurn(0, {Five, Ace, King}));
+    EXPECT_FALSE(table.CallOf(0).standing);
+}
+
+TEST_F(TurnCallTest, AWithdrawnCallGivesTheStakeBackAndMayBeMadeAnew) {
+    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    ASSERT_TRUE(table.CallTheTurn(0, {Ace, Five, King}));
+    table.WithdrawCall(0);
+    EXPECT_THAT(board.allLogLines(),
+                ElementsAre("Tin player calls Ace, Five, King", "Tin player withdraws the call"));
+    EXPECT_EQ(table.purses[0].Checks, 100);
+    EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::Open);
+    table.WithdrawCall(0);
+    EXPECT_EQ(board.allLogLines().size(), 2U) << "withdrawing no call changes nothing";
+
+    ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}));
+    table.PlayTurn();
+    EXPECT_EQ(table.purses[0].Checks, 108);
+}
+
+TEST_F(TurnCallTest, ANewGameGivesTheStakeBackBeforeTheFreshStack) {
+    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    table.purses[0].Balance = -100;
+    ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}));
+    board.forget();
+    table.NewGame();
+    EXPECT_EQ(board.allLogLines().front(), "Tin player withdraws the call");
+    EXPECT_FALSE(table.CallOf(0).standing);
+    EXPECT_EQ(table.SeatWorth(0), 100);
+    EXPECT_EQ(table.purses[0].Balance, -200);
+}
+
+TEST_F(TurnCallTest, CallsAreSettledInSeatOrderAfterEverySeat) {
+    SeatOnly({0, 3});
+    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    ASSERT_TRUE(table.CallTheTurn(3, {Five, Ace, King}));
+    ASSERT_TRUE(table.CallTheTurn(0, {King, Ace, Five}));
+    table.PlayTurn();
+    EXPECT_THAT(board.log(),
+                ElementsAre("Tin player starts 98", "Tin player ends 98", "Cherry player starts 98",
+                            "Cherry player ends 98", "The hock is the King of diamonds",
+                            "Tin player's call loses 2", "Cherry player's call wins 8"));
+    EXPECT_EQ(board.calls().back(), "RedrawAllSpots");
+}
+
+}  // namespace
+}  // namespace dd::test
