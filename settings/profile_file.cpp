@@ -15,75 +15,113 @@ std::filesystem::path Absolute(std::filesystem::path file) {
     return error ? file : absolute;
 }
 
-}  // namespace
-
-ProfileWriteError::ProfileWriteError(const std::filesystem::path& file)
-    : std::runtime_error("Unable to write to " + file.string()) {}
-
-ProfileFile::ProfileFile(std::filesystem::path file) : file_(Absolute(std::move(file))) {}
-
-std::string ProfileFile::ReadString(const std::string& section, const std::string& key,
-                                    const std::string& fallback) const {
-    const ProfileDocument* document = Current();
-    const auto value = document ? document->Find(section, key) : std::nullopt;
-    return value ? std::string(*value) : fallback;
+// The document for the convenience reads: a file that cannot be read reads as empty.
+ProfileDocument ReadOrEmpty(const ProfileFile& profile) {
+    try {
+        return profile.Read();
+    } catch (const ProfileReadError&) {
+        return {};
+    }
 }
 
-long long ProfileFile::ReadInteger(const std::string& section, const std::string& key,
-                                   long long fallback) const {
-    const ProfileDocument* document = Current();
-    const auto value = document ? document->Find(section, key) : std::nullopt;
+}  // namespace
+
+ProfileReadError::ProfileReadError(const std::filesystem::path& file)
+    : ProfileError("Unable to read " + file.string()) {}
+
+ProfileWriteError::ProfileWriteError(const std::filesystem::path& file)
+    : ProfileError("Unable to write to " + file.string()) {}
+
+void ProfileWrites::WriteString(std::string_view section, std::string_view key,
+                                std::string_view value) {
+    writes_.push_back({std::string(section), std::string(key), std::string(value)});
+}
+
+void ProfileWrites::WriteInteger(std::string_view section, std::string_view key, long long value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void ProfileWrites::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void ProfileWrites::ApplyTo(ProfileDocument& document) const {
+    for (const Write& write : writes_) {
+        document.Set(write.section, write.key, write.value);
+    }
+}
+
+std::string ReadProfileString(const ProfileDocument& document, std::string_view section,
+                              std::string_view key, std::string_view fallback) {
+    return std::string(document.Find(section, key).value_or(fallback));
+}
+
+long long ReadProfileInteger(const ProfileDocument& document, std::string_view section,
+                             std::string_view key, long long fallback) {
+    const auto value = document.Find(section, key);
     return value ? ParseProfileInteger(*value).value_or(fallback) : fallback;
 }
 
-bool ProfileFile::ReadBool(const std::string& section, const std::string& key,
-                           bool fallback) const {
-    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+bool ReadProfileBool(const ProfileDocument& document, std::string_view section,
+                     std::string_view key, bool fallback) {
+    return ReadProfileInteger(document, section, key, fallback ? 1 : 0) != 0;
 }
 
-void ProfileFile::WriteString(const std::string& section, const std::string& key,
-                              const std::string& value) {
-    Write(section, key, value);
-}
+ProfileFile::ProfileFile(std::filesystem::path file) : file_(Absolute(std::move(file))) {}
 
-void ProfileFile::WriteInteger(const std::string& section, const std::string& key,
-                               long long value) {
-    Write(section, key, std::to_string(value));
-}
-
-void ProfileFile::WriteBool(const std::string& section, const std::string& key, bool value) {
-    Write(section, key, value ? "1" : "0");
-}
-
-const ProfileDocument* ProfileFile::Current() const {
-    static const ProfileDocument kEmpty;
-    DiskRead read = ReadWholeFile(file_);
-    if (read.state != DiskState::Present) {
-        parsed_.reset();
-        return read.state == DiskState::Missing ? &kEmpty : nullptr;
+ProfileDocument ProfileFile::Read() const {
+    const DiskRead read = ReadWholeFile(file_);
+    if (read.state == DiskState::Unreadable) {
+        throw ProfileReadError(file_);
     }
-    if (!parsed_ || parsed_->bytes != read.bytes) {
-        auto document = ProfileDocument::Parse(read.bytes);
-        parsed_ = ParsedFile{std::move(read.bytes), std::move(document)};
-    }
-    return &parsed_->document;
+    return ProfileDocument::Parse(read.bytes);
 }
 
-void ProfileFile::Write(const std::string& section, const std::string& key,
-                        const std::string& value) {
-    // A file that exists but cannot be read is never replaced: its contents
-    // would be lost.
-    if (!Current()) {
+void ProfileFile::Write(const ProfileWrites& writes, Existing existing) {
+    // A file that exists but cannot be read is never replaced: its contents would be lost.
+    const DiskRead current = ReadWholeFile(file_);
+    if (current.state == DiskState::Unreadable ||
+        (existing == Existing::Keep && current.state != DiskState::Missing)) {
         throw ProfileWriteError(file_);
     }
-    ProfileDocument edited = parsed_ ? std::move(parsed_->document) : ProfileDocument{};
-    parsed_.reset();
-    edited.Set(section, key, value);
-    std::string bytes = edited.Serialize();
-    if (!ReplaceFileAtomically(file_, bytes)) {
+    ProfileDocument document = ProfileDocument::Parse(current.bytes);
+    writes.ApplyTo(document);
+    if (!ReplaceFileAtomically(file_, document.Serialize())) {
         throw ProfileWriteError(file_);
     }
-    parsed_ = ParsedFile{std::move(bytes), std::move(edited)};
+}
+
+std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view fallback) const {
+    return ReadProfileString(ReadOrEmpty(*this), section, key, fallback);
+}
+
+long long ProfileFile::ReadInteger(std::string_view section, std::string_view key,
+                                   long long fallback) const {
+    return ReadProfileInteger(ReadOrEmpty(*this), section, key, fallback);
+}
+
+bool ProfileFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+    return ReadProfileBool(ReadOrEmpty(*this), section, key, fallback);
+}
+
+void ProfileFile::WriteString(std::string_view section, std::string_view key,
+                              std::string_view value) {
+    ProfileWrites writes;
+    writes.WriteString(section, key, value);
+    Write(writes);
+}
+
+void ProfileFile::WriteInteger(std::string_view section, std::string_view key, long long value) {
+    ProfileWrites writes;
+    writes.WriteInteger(section, key, value);
+    Write(writes);
+}
+
+void ProfileFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    ProfileWrites writes;
+    writes.WriteBool(section, key, value);
+    Write(writes);
 }
 
 }  // namespace dd

@@ -1,23 +1,63 @@
 // SPDX-License-Identifier: MIT
 // A profile (INI) file with the behaviour of the Windows profile services:
 // case-insensitive sections and keys, every other line kept as it was, and
-// every write on disk, atomically, before it returns.
+// every batch of writes on disk, in one atomic replacement, before it returns.
 #pragma once
 
 #include "profile_document.h"
 
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace dd {
 
+class ProfileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Message: "Unable to read " + the file's full path.
+class ProfileReadError : public ProfileError {
+public:
+    explicit ProfileReadError(const std::filesystem::path& file);
+};
+
 // Message: "Unable to write to " + the file's full path.
-class ProfileWriteError : public std::runtime_error {
+class ProfileWriteError : public ProfileError {
 public:
     explicit ProfileWriteError(const std::filesystem::path& file);
 };
+
+// Writes gathered in memory and applied together, in the order given.
+class ProfileWrites {
+public:
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, long long value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+
+    // Throws std::invalid_argument for a name or value that a profile line cannot hold.
+    void ApplyTo(ProfileDocument& document) const;
+
+private:
+    struct Write {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    std::vector<Write> writes_;
+};
+
+// The reading half of the profile services, on a document already read.
+std::string ReadProfileString(const ProfileDocument& document, std::string_view section,
+                              std::string_view key, std::string_view fallback);
+// Decimal, or hexadecimal after "0x"/"0X"; empty or not a number gives fallback.
+long long ReadProfileInteger(const ProfileDocument& document, std::string_view section,
+                             std::string_view key, long long fallback);
+bool ReadProfileBool(const ProfileDocument& document, std::string_view section,
+                     std::string_view key, bool fallback);
 
 class ProfileFile {
 public:
@@ -26,34 +66,31 @@ public:
 
     const std::filesystem::path& path() const { return file_; }
 
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& fallback) const;
-    // Decimal, or hexadecimal after "0x"/"0X"; empty or not a number gives fallback.
-    long long ReadInteger(const std::string& section, const std::string& key,
-                          long long fallback) const;
-    bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
+    // The file as it is on disk now; empty when there is none. Throws ProfileReadError when
+    // it exists but cannot be read.
+    ProfileDocument Read() const;
 
-    // Each write throws ProfileWriteError and leaves the file as it was on failure.
-    void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    void WriteInteger(const std::string& section, const std::string& key, long long value);
-    void WriteBool(const std::string& section, const std::string& key, bool value);
+    enum class Existing { Update, Keep };
+
+    // Reads the file again, applies every write to it and replaces it once. Throws
+    // ProfileWriteError, leaving the file as it was, when any step fails, and with Keep
+    // whenever the file exists: then only a missing file is created.
+    void Write(const ProfileWrites& writes, Existing existing = Existing::Update);
+
+    // One value each, read from the file as it is now; a file that cannot be read gives
+    // the fallback.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view fallback) const;
+    long long ReadInteger(std::string_view section, std::string_view key, long long fallback) const;
+    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+
+    // One write each, as a batch of one.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, long long value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
 
 private:
-    // The file's bytes when last parsed: every operation reads the file
-    // again, and parses it again only when its bytes differ, so a run of
-    // reads parses a large file once and still sees every change on disk.
-    struct ParsedFile {
-        std::string bytes;
-        ProfileDocument document;
-    };
-
-    // The file as it is on disk now (empty when missing); null when it exists
-    // but cannot be read.
-    const ProfileDocument* Current() const;
-    void Write(const std::string& section, const std::string& key, const std::string& value);
-
     std::filesystem::path file_;
-    mutable std::optional<ParsedFile> parsed_;
 };
 
 }  // namespace dd

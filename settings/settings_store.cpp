@@ -14,24 +14,27 @@ namespace {
 
 namespace keys = settings_keys;
 
-std::string Text(std::string_view text) {
-    return std::string(text);
-}
-
 // An integer whose value outside the key's range takes the key's default.
-long long ReadBounded(const ProfileFile& profile, std::string_view section,
+long long ReadBounded(const ProfileDocument& file, std::string_view section,
                       const keys::SettingKey& key) {
-    const long long value = profile.ReadInteger(Text(section), Text(key.name), key.fallback);
+    const long long value = ReadProfileInteger(file, section, key.name, key.fallback);
     return keys::IsValid(key, value) ? value : key.fallback;
 }
 
-void WriteNumber(ProfileFile& profile, std::string_view section, const keys::SettingKey& key,
+void WriteNumber(ProfileWrites& writes, std::string_view section, const keys::SettingKey& key,
                  long long value) {
     if (key.type == keys::SettingType::Boolean) {
-        profile.WriteBool(Text(section), Text(key.name), value != 0);
+        writes.WriteBool(section, key.name, value != 0);
     } else {
-        profile.WriteInteger(Text(section), Text(key.name), value);
+        writes.WriteInteger(section, key.name, value);
     }
+}
+
+void ReadSeat(const ProfileDocument& file, Seat seat, bool& occupied, SeatPurse& purse) {
+    const auto& section = keys::kSeatSections[seat];
+    occupied = ReadProfileBool(file, section.name, keys::kDrunk.name, section.occupiedByDefault);
+    purse.Checks = static_cast<std::int32_t>(ReadBounded(file, section.name, keys::kCheque));
+    purse.Balance = static_cast<std::int32_t>(ReadBounded(file, section.name, keys::kEighty6));
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ SettingsStore::SettingsStore(std::filesystem::path file, GameSettings& settings,
     settings_ = GameSettings{};
     try {
         LoadSettings();
-    } catch (const ProfileWriteError& error) {
+    } catch (const ProfileError& error) {
         host_.ReportError(error.what());
     }
     host_.ApplySeating(settings_);
@@ -70,9 +73,17 @@ SettingsStore::SettingsStore(std::filesystem::path file, GameSettings& settings,
 
 void SettingsStore::LoadSettings() {
     WorkingValues working;
-    std::string marker = profile_.ReadString(Text(keys::kNevada), Text(keys::kFowl.name),
-                                             Text(keys::kFowl.fallbackText));
-    if (marker == keys::kMarkerInitialised && !ReadInitialisedFile(working)) {
+    ProfileDocument file;
+    try {
+        file = profile_.Read();
+    } catch (const ProfileReadError&) {
+        unreadable_ = true;
+        Apply(working);
+        throw;
+    }
+    std::string marker =
+        ReadProfileString(file, keys::kNevada, keys::kFowl.name, keys::kFowl.fallbackText);
+    if (marker == keys::kMarkerInitialised && !ReadInitialisedFile(file, working)) {
         marker = keys::kMarkerNew;
     }
     Apply(working);
@@ -81,15 +92,15 @@ void SettingsStore::LoadSettings() {
     }
 }
 
-bool SettingsStore::ReadInitialisedFile(WorkingValues& working) {
-    working.gameCount =
-        static_cast<std::int16_t>(ReadBounded(profile_, keys::kNevada, keys::kFritter));
+bool SettingsStore::ReadInitialisedFile(const ProfileDocument& file, WorkingValues& working) {
+    working.gameCount = static_cast<std::int16_t>(ReadBounded(file, keys::kNevada, keys::kFritter));
     const long long standardBet =
-        profile_.ReadInteger(Text(keys::kNevada), Text(keys::kFriend.name), keys::kFriend.fallback);
+        ReadProfileInteger(file, keys::kNevada, keys::kFriend.name, keys::kFriend.fallback);
     const long long betMode =
-        profile_.ReadInteger(Text(keys::kNevada), Text(keys::kFirkin.name), keys::kFirkin.fallback);
+        ReadProfileInteger(file, keys::kNevada, keys::kFirkin.name, keys::kFirkin.fallback);
     for (int seat = kSeatCount - 1; seat >= 0; --seat) {
-        ReadSeat(static_cast<Seat>(seat), working);
+        ReadSeat(file, static_cast<Seat>(seat), working.occupied[static_cast<std::size_t>(seat)],
+                 working.purses[static_cast<std::size_t>(seat)]);
     }
     if (!keys::IsValid(keys::kFriend, standardBet) || !keys::IsValid(keys::kFirkin, betMode)) {
         return false;
@@ -97,16 +108,6 @@ bool SettingsStore::ReadInitialisedFile(WorkingValues& working) {
     settings_.standardBet = static_cast<std::int8_t>(standardBet);
     settings_.betMode = static_cast<BetMode>(betMode);
     return true;
-}
-
-void SettingsStore::ReadSeat(Seat seat, WorkingValues& working) {
-    const auto& section = keys::kSeatSections[seat];
-    working.occupied[seat] =
-        profile_.ReadBool(Text(section.name), Text(keys::kDrunk.name), section.occupiedByDefault);
-    working.purses[seat].Checks =
-        static_cast<std::int32_t>(ReadBounded(profile_, section.name, keys::kCheque));
-    working.purses[seat].Balance =
-        static_cast<std::int32_t>(ReadBounded(profile_, section.name, keys::kEighty6));
 }
 
 void SettingsStore::Apply(const WorkingValues& working) {
@@ -119,34 +120,42 @@ void SettingsStore::Apply(const WorkingValues& working) {
 }
 
 void SettingsStore::InitialiseSettingsFile() {
+    ProfileWrites writes;
     for (const auto& welcome : keys::kWelcomeKeys) {
-        profile_.WriteString(Text(welcome.key.section), Text(welcome.key.name),
-                             texts_[welcome.productText - 1]);
+        writes.WriteString(welcome.key.section, welcome.key.name,
+                           texts_[static_cast<std::size_t>(welcome.productText - 1)]);
     }
-    WriteNumber(profile_, keys::kNevada, keys::kFirkin, keys::kFirstRunBetMode);
-    profile_.WriteString(Text(keys::kNevada), Text(keys::kFowl.name),
-                         Text(keys::kMarkerInitialised));
-    WriteNumber(profile_, keys::kNevada, keys::kFriend, keys::kFirstRunStandardBet);
-    WriteNumber(profile_, keys::kNevada, keys::kFritter, settings_.gameCount);
+    WriteNumber(writes, keys::kNevada, keys::kFirkin, keys::kFirstRunBetMode);
+    writes.WriteString(keys::kNevada, keys::kFowl.name, keys::kMarkerInitialised);
+    WriteNumber(writes, keys::kNevada, keys::kFriend, keys::kFirstRunStandardBet);
+    WriteNumber(writes, keys::kNevada, keys::kFritter, settings_.gameCount);
+    profile_.Write(writes);
 }
 
 void SettingsStore::SaveSettings() {
-    WriteNumber(profile_, keys::kNevada, keys::kFriend, settings_.standardBet);
-    WriteNumber(profile_, keys::kNevada, keys::kFirkin, static_cast<int>(settings_.betMode));
-    WriteNumber(profile_, keys::kNevada, keys::kFritter, settings_.gameCount);
+    ProfileWrites writes;
+    WriteNumber(writes, keys::kNevada, keys::kFriend, settings_.standardBet);
+    WriteNumber(writes, keys::kNevada, keys::kFirkin, static_cast<int>(settings_.betMode));
+    WriteNumber(writes, keys::kNevada, keys::kFritter, settings_.gameCount);
+    // So that a file deleted or re-marked meanwhile still loads at the next start.
+    writes.WriteString(keys::kNevada, keys::kFowl.name, keys::kMarkerInitialised);
     for (int seat = kSeatCount - 1; seat >= 0; --seat) {
-        SaveSeat(static_cast<Seat>(seat));
+        SaveSeat(static_cast<Seat>(seat), writes);
     }
+    // The values in play did not come from a file that could not be read: saving them over
+    // it would lose what it holds. Once it is gone, nothing is lost.
+    profile_.Write(writes,
+                   unreadable_ ? ProfileFile::Existing::Keep : ProfileFile::Existing::Update);
 }
 
-void SettingsStore::SaveSeat(Seat seat) {
+void SettingsStore::SaveSeat(Seat seat, ProfileWrites& writes) const {
     const auto& section = keys::kSeatSections[seat];
     const SeatPurse& purse = table_.purses[seat];
     for (const keys::SettingKey* key : section.saveOrder) {
         const long long value = key == &keys::kDrunk    ? settings_.seatOccupied[seat]
                                 : key == &keys::kCheque ? purse.Checks
                                                         : purse.Balance;
-        WriteNumber(profile_, section.name, *key, value);
+        WriteNumber(writes, section.name, *key, value);
     }
 }
 

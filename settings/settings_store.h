@@ -20,7 +20,7 @@ class SettingsHost {
 public:
     virtual ~SettingsHost() = default;
     virtual void ApplySeating(const GameSettings& settings) = 0;
-    // A failed write during start-up; the program goes on.
+    // A file that could not be read or a failed write during start-up; the program goes on.
     virtual void ReportError(const std::string& message) = 0;
 };
 
@@ -31,14 +31,17 @@ std::filesystem::path SettingsFilePath();
 class SettingsStore {
 public:
     // Sets the defaults, loads the file (initialising it when new or invalid)
-    // and applies the seating; a failed first-run write goes to ReportError.
+    // and applies the seating; a file that cannot be read or a failed first-run
+    // write goes to ReportError.
     SettingsStore(std::filesystem::path file, GameSettings& settings, Table& table,
                   SettingsHost& host, ProductTexts texts);
 
-    // Never throws on bad content; a failed first-run write throws
-    // ProfileWriteError after every value has been loaded.
+    // Reads the file once. Never throws on bad content; a file that cannot be read
+    // throws ProfileReadError after the defaults are in place, and a failed first-run
+    // write throws ProfileWriteError after every value has been loaded.
     void LoadSettings();
-    // Throws ProfileWriteError; what was written before the failure stays.
+    // Replaces the file once with every value written; throws ProfileWriteError and then
+    // leaves the file as it was. A run that could not read the file never replaces it.
     void SaveSettings();
 
     GameSettings& settings() { return settings_; }
@@ -49,12 +52,12 @@ private:
 
     void InitialiseSettingsFile();
     // False when the standard bet or the bet mode in the file is not valid.
-    bool ReadInitialisedFile(WorkingValues& working);
-    void ReadSeat(Seat seat, WorkingValues& working);
+    bool ReadInitialisedFile(const ProfileDocument& file, WorkingValues& working);
     void Apply(const WorkingValues& working);
-    void SaveSeat(Seat seat);
+    void SaveSeat(Seat seat, ProfileWrites& writes) const;
 
     ProfileFile profile_;
+    bool unreadable_ = false;  // the file was there at start-up but could not be read
     GameSettings& settings_;
     Table& table_;
     SettingsHost& host_;

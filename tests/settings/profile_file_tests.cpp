@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The profile file: lookups, edits that keep every other line, number reading,
 // atomic writes and their failures.
+#include "file_size_limit.h"
 #include "profile_file.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <random>
@@ -239,33 +238,11 @@ TEST_F(ProfileFileTest, ASaveRemovesTemporariesThatInterruptedSavesLeftLongAgo) 
               (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.Ef34Gh", ".other.ini.Ij56Kl"}));
 }
 
-// A file-size limit makes the write fail half-way, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    sighandler_t previousHandler_;
-};
-
 TEST_F(ProfileFileTest, AFailedWriteKeepsTheOldFileWhole) {
     const std::string before = "[S]\nk=old\n; " + std::string(100, 'c') + "\n";
     WriteBytes(file, before);
     {
-        FileSizeLimit limit(32);
+        test::FileSizeLimit limit(32);
         ExpectWriteError(profile, file);
     }
     EXPECT_EQ(ReadBytes(file), before);

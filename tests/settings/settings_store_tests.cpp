@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The settings store: loading, first-run initialisation and saving of dustdeal.ini.
+#include "file_size_limit.h"
 #include "recording_board.h"
 #include "settings_store.h"
 #include "table.h"
@@ -158,7 +159,7 @@ TEST_F(SettingsStoreTest, GamesCounterMissingOrOutOfRangeTakesItsDefault) {
     }
 }
 
-TEST_F(SettingsStoreTest, AnUnknownMarkerIgnoresTheFileAndNeverGetsInitialised) {
+TEST_F(SettingsStoreTest, AnUnknownMarkerIgnoresTheFileUntilASaveMarksItAgain) {
     for (const std::string marker : {"TEAL", "Teal", "tea", "duck", ""}) {
         SCOPED_TRACE(marker);
         const std::string text =
@@ -170,10 +171,12 @@ TEST_F(SettingsStoreTest, AnUnknownMarkerIgnoresTheFileAndNeverGetsInitialised) 
         EXPECT_EQ(settings.betMode, BetMode::Collect);
         EXPECT_EQ(ReadBytes(file), text);
 
+        table.purses[0] = {640, 540};
         store->SaveSettings();
+        EXPECT_EQ(ProfileFile(file).ReadString("Nevada", "fowl", "none"), "teal");
         Restart();
-        ExpectWorkingDefaults();
-        EXPECT_EQ(ProfileFile(file).ReadString("Nevada", "fowl", "none"), marker);
+        EXPECT_EQ(table.purses[0].Checks, 640);
+        EXPECT_EQ(table.purses[0].Balance, 540);
     }
 }
 
@@ -250,18 +253,26 @@ TEST_F(SettingsStoreTest, CommentsAndUnknownKeysSurviveASave) {
         << saved;
 }
 
-TEST_F(SettingsStoreTest, DeletingTheFileBeforeASaveWritesAFileWithoutMarker) {
+TEST_F(SettingsStoreTest, AFileDeletedBeforeASaveComesBackWholeAndLoadsAgain) {
     Start();
     table.purses[1] = {300, 200};
+    settings.standardBet = 12;
     std::filesystem::remove(file);
     store->SaveSettings();
-    ProfileFile saved(file);
-    EXPECT_EQ(saved.ReadString("Nevada", "fowl", "none"), "none");
-    EXPECT_EQ(saved.ReadInteger("Harness", "cheque", 0), 300);
+    EXPECT_EQ(ReadBytes(file),
+              "[Nevada]\nfriend=12\nfirkin=0\nfritter=1\nfowl=teal\n\n"
+              "[Ridge]\neighty6=-100\ndrunk=0\ncheque=100\n\n"
+              "[Wagon]\ndrunk=0\neighty6=-100\ncheque=100\n\n"
+              "[Mesquite]\ndrunk=0\ncheque=100\neighty6=-100\n\n"
+              "[Lantern]\neighty6=-100\ndrunk=0\ncheque=100\n\n"
+              "[Kettle]\ndrunk=0\ncheque=100\neighty6=-100\n\n"
+              "[Harness]\ndrunk=0\neighty6=200\ncheque=300\n\n"
+              "[Anvil]\neighty6=-100\ndrunk=1\ncheque=100\n");
 
     Restart();
-    ExpectWorkingDefaults();
-    EXPECT_EQ(ProfileFile(file).ReadString("Nevada", "fowl", "none"), "teal");
+    EXPECT_EQ(settings.standardBet, 12);
+    EXPECT_EQ(table.purses[1].Checks, 300);
+    EXPECT_EQ(table.purses[1].Balance, 200);
 }
 
 TEST_F(SettingsStoreTest, LargePursesComeBackAsSavedAndOutOfRangeOnesTakeDefaults) {
@@ -296,6 +307,26 @@ TEST_F(SettingsStoreTest, AFailedFirstRunWriteIsReportedAndTheProgramGoesOn) {
     } catch (const ProfileWriteError& error) {
         EXPECT_EQ(error.what(), "Unable to write to " + file.string());
     }
+}
+
+TEST_F(SettingsStoreTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileByteForByte) {
+    Start();
+    const std::string before = ReadBytes(file);
+    for (auto& purse : table.purses) {
+        purse = {1234567, -7654321};
+    }
+    {
+        // Room for the Nevada keys and a seat or two, not for all seven.
+        test::FileSizeLimit limit(before.size() + 100);
+        try {
+            store->SaveSettings();
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const ProfileWriteError& error) {
+            EXPECT_EQ(error.what(), "Unable to write to " + file.string());
+        }
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"dustdeal.ini"});
 }
 
 TEST_F(SettingsStoreTest, ASaveIntoAFolderWhereTheFileShouldBeFailsAndKeepsIt) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A folder where dustdeal.ini should be: every write fails, yet the board starts and plays.
+// A folder where dustdeal.ini should be: it cannot be read or replaced, yet the board starts
+// and plays.
 
 #include "board_window_fixture.h"
 #include "spot_display.h"
@@ -13,14 +14,15 @@
 namespace dd::test {
 namespace {
 
-TEST_F(BoardWindowTest, AFolderInPlaceOfTheSettingsFileReportsEachFailedWriteAndPlayGoesOn) {
+TEST_F(BoardWindowTest, AFolderInPlaceOfTheSettingsFileIsReportedNeverReplacedAndPlayGoesOn) {
     std::filesystem::create_directory(settingsPath());
     const QString failure = QString::fromStdString("Unable to write to " + settingsPath().string());
 
     Start();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Error);
-    EXPECT_EQ(prompts.shown[0].text, failure);
+    EXPECT_EQ(prompts.shown[0].text,
+              QString::fromStdString("Unable to read " + settingsPath().string()));
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         EXPECT_EQ(board().spotDisplay().stackImage(seat)->isVisible(), seat == 0) << int(seat);
     }
@@ -39,12 +41,12 @@ TEST_F(BoardWindowTest, AFolderInPlaceOfTheSettingsFileReportsEachFailedWriteAnd
     control<QAction>("Exit1")->trigger();
     EXPECT_EQ(prompts.shown.size(), 2u);
     EXPECT_FALSE(board().isVisible());
-    // The first-run keys never reached the disk, so the save alone makes the file: no marker,
-    // and the next start initialises it.
+    // The first-run keys never reached the disk, so the save alone makes the file, marked so
+    // that the next start loads it.
     const std::string file = ReadSettings();
-    EXPECT_NE(file.find("[Nevada]\nfriend=2\nfirkin=0\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("[Nevada]\nfriend=2\nfirkin=0\nfritter="), std::string::npos) << file;
+    EXPECT_NE(file.find("\nfowl=teal\n"), std::string::npos) << file;
     EXPECT_NE(file.find("[Anvil]\neighty6="), std::string::npos) << file;
-    EXPECT_EQ(file.find("fowl"), std::string::npos) << file;
 }
 
 }  // namespace
