@@ -4,6 +4,7 @@
 #include "board_program.h"
 #include "command_line.h"
 #include "message_box_prompts.h"
+#include "program_translators.h"
 #include "settings_store.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Wayland compositors match the running program to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("dustdeal"));
+    // Before the first window: every text from here on is in the player's language.
+    const dd::ProgramTranslators translators;
     dd::MessageBoxPrompts prompts;
     std::unique_ptr<dd::BoardProgram> program;
     try {

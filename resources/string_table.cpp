@@ -3,104 +3,122 @@
 
 #include "string_table.h"
 
+#include "translatable.h"
+
 #include <algorithm>
-#include <string_view>
 
 namespace dd {
 namespace {
 
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
 struct StringEntry {
     int number;
-    std::string_view text;
+    const char* text;
 };
 
 constexpr StringEntry kStrings[] = {
-    // Product texts.
+    // Product texts; names, numbers and addresses that read the same in every language are
+    // not offered to the translators.
     {65, "Dust Deal"},
     {66, "1.0"},
-    {67, "Released 22 December 2026"},
+    {67, Translatable("StringTable", "Released 22 December 2026")},
     {68, "2026"},
-    {69, "The Dust Deal Developers"},
+    {69, Translatable("StringTable", "The Dust Deal Developers")},
     {70, "dealer@dustdeal.example.org"},
-    {71, "P.O. Box 1859"},
-    {72, "Dry Wash Junction, Nevada Territory"},
-    {73, "The bank never sleeps, but it does blink."},
+    {71, Translatable("StringTable", "P.O. Box 1859")},
+    {72, Translatable("StringTable", "Dry Wash Junction, Nevada Territory")},
+    {73, Translatable("StringTable", "The bank never sleeps, but it does blink.")},
 
     // About lines.
-    {97, "Dry Wash Software present..."},
-    {98, "AN EDUCATIONAL EXPOSITION"},
-    {99, "DESIGNED TO"},
-    {100, "INSTRUCT THE YOUTH"},
-    {101, "TO AVOID"},
-    {102, "ALL FORMS OF GAMBLING"},
+    {97, Translatable("StringTable", "Dry Wash Software present...")},
+    {98, Translatable("StringTable", "AN EDUCATIONAL EXPOSITION")},
+    {99, Translatable("StringTable", "DESIGNED TO")},
+    {100, Translatable("StringTable", "INSTRUCT THE YOUTH")},
+    {101, Translatable("StringTable", "TO AVOID")},
+    {102, Translatable("StringTable", "ALL FORMS OF GAMBLING")},
 
     // Spot names.
-    {44000, "Ace bet"},
-    {44001, "Deuce bet"},
-    {44002, "Trey bet"},
-    {44003, "Four bet"},
-    {44004, "Five bet"},
-    {44005, "Six bet"},
-    {44006, "Seven bet"},
-    {44007, "Eight bet"},
-    {44008, "Nine bet"},
-    {44009, "Ten bet"},
-    {44010, "Jack bet"},
-    {44011, "Queen bet"},
-    {44012, "King bet"},
-    {44013, "High Card bet"},
-    {44014, "Ace & Deuce bet"},
-    {44015, "Deuce & Trey bet"},
-    {44016, "Trey & Four bet"},
-    {44017, "Four & Five bet"},
-    {44018, "Five & Six bet"},
-    {44019, "Six & Seven bet"},
-    {44020, "Seven & Eight"},
-    {44021, "Eight & Nine bet"},
-    {44022, "Nine & Ten bet"},
-    {44023, "Ten & Jack bet"},
-    {44024, "Jack & Queen bet"},
-    {44025, "Queen & King bet"},
-    {44026, "Ace & King bet"},
-    {44027, "Deuce & Queen bet"},
-    {44028, "Trey & Jack bet"},
-    {44029, "Four & Ten bet"},
-    {44030, "Five & Nine bet"},
-    {44031, "Six & Eight bet"},
-    {44032, "Ace & trey"},
-    {44033, "Deuce & four bet"},
-    {44034, "Trey & five bet"},
-    {44035, "Four & six bet"},
-    {44036, "Five & seven bet"},
-    {44037, "Seven & nine bet"},
-    {44038, "Eight & ten bet"},
-    {44039, "Nine & jack bet"},
-    {44040, "Ten & queen bet"},
-    {44041, "Jack & king bet"},
-    {44042, "Ace & queen bet"},
-    {44043, "Deuce & Jack bet"},
-    {44044, "Trey & Ten bet"},
-    {44045, "Four & Nine bet"},
-    {44046, "Five & Eight bet"},
-    {44047, "Deuce & King bet"},
-    {44048, "Trey & Queen bet"},
-    {44049, "Four & Jack bet"},
-    {44050, "Five & Ten bet"},
-    {44051, "Six & Nine bet"},
-    {44052, "Even card bet"},
-    {44053, "Odd card bet"},
+    {44000, Translatable("StringTable", "Ace bet")},
+    {44001, Translatable("StringTable", "Deuce bet")},
+    {44002, Translatable("StringTable", "Trey bet")},
+    {44003, Translatable("StringTable", "Four bet")},
+    {44004, Translatable("StringTable", "Five bet")},
+    {44005, Translatable("StringTable", "Six bet")},
+    {44006, Translatable("StringTable", "Seven bet")},
+    {44007, Translatable("StringTable", "Eight bet")},
+    {44008, Translatable("StringTable", "Nine bet")},
+    {44009, Translatable("StringTable", "Ten bet")},
+    {44010, Translatable("StringTable", "Jack bet")},
+    {44011, Translatable("StringTable", "Queen bet")},
+    {44012, Translatable("StringTable", "King bet")},
+    {44013, Translatable("StringTable", "High Card bet")},
+    {44014, Translatable("StringTable", "Ace & Deuce bet")},
+    {44015, Translatable("StringTable", "Deuce & Trey bet")},
+    {44016, Translatable("StringTable", "Trey & Four bet")},
+    {44017, Translatable("StringTable", "Four & Five bet")},
+    {44018, Translatable("StringTable", "Five & Six bet")},
+    {44019, Translatable("StringTable", "Six & Seven bet")},
+    {44020, Translatable("StringTable", "Seven & Eight")},
+    {44021, Translatable("StringTable", "Eight & Nine bet")},
+    {44022, Translatable("StringTable", "Nine & Ten bet")},
+    {44023, Translatable("StringTable", "Ten & Jack bet")},
+    {44024, Translatable("StringTable", "Jack & Queen bet")},
+    {44025, Translatable("StringTable", "Queen & King bet")},
+    {44026, Translatable("StringTable", "Ace & King bet")},
+    {44027, Translatable("StringTable", "Deuce & Queen bet")},
+    {44028, Translatable("StringTable", "Trey & Jack bet")},
+    {44029, Translatable("StringTable", "Four & Ten bet")},
+    {44030, Translatable("StringTable", "Five & Nine bet")},
+    {44031, Translatable("StringTable", "Six & Eight bet")},
+    {44032, Translatable("StringTable", "Ace & trey")},
+    {44033, Translatable("StringTable", "Deuce & four bet")},
+    {44034, Translatable("StringTable", "Trey & five bet")},
+    {44035, Translatable("StringTable", "Four & six bet")},
+    {44036, Translatable("StringTable", "Five & seven bet")},
+    {44037, Translatable("StringTable", "Seven & nine bet")},
+    {44038, Translatable("StringTable", "Eight & ten bet")},
+    {44039, Translatable("StringTable", "Nine & jack bet")},
+    {44040, Translatable("StringTable", "Ten & queen bet")},
+    {44041, Translatable("StringTable", "Jack & king bet")},
+    {44042, Translatable("StringTable", "Ace & queen bet")},
+    {44043, Translatable("StringTable", "Deuce & Jack bet")},
+    {44044, Translatable("StringTable", "Trey & Ten bet")},
+    {44045, Translatable("StringTable", "Four & Nine bet")},
+    {44046, Translatable("StringTable", "Five & Eight bet")},
+    {44047, Translatable("StringTable", "Deuce & King bet")},
+    {44048, Translatable("StringTable", "Trey & Queen bet")},
+    {44049, Translatable("StringTable", "Four & Jack bet")},
+    {44050, Translatable("StringTable", "Five & Ten bet")},
+    {44051, Translatable("StringTable", "Six & Nine bet")},
+    {44052, Translatable("StringTable", "Even card bet")},
+    {44053, Translatable("StringTable", "Odd card bet")},
 
     // Seat names.
-    {55550, "Tin"},
-    {55551, "Brass"},
-    {55552, "Grape"},
-    {55553, "Cherry"},
-    {55554, "Sky"},
-    {55555, "Lime"},
-    {55556, "Ocean"},
+    {55550, Translatable("StringTable", "Tin")},
+    {55551, Translatable("StringTable", "Brass")},
+    {55552, Translatable("StringTable", "Grape")},
+    {55553, Translatable("StringTable", "Cherry")},
+    {55554, Translatable("StringTable", "Sky")},
+    {55555, Translatable("StringTable", "Lime")},
+    {55556, Translatable("StringTable", "Ocean")},
 };
 
 constexpr int kProductTextFirst = 65;
+
+// The first count characters of UTF-8 text, never cutting one of them in two.
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size() && characters < count; ++characters) {
+        ++end;
+        while (end < text.size() && IsContinuationByte(text[end])) {
+            ++end;
+        }
+    }
+    return text.substr(0, end);
+}
 constexpr int kProductTextBuffer = 48;
 
 }  // namespace
@@ -111,8 +129,9 @@ std::string LoadString(int number, int bufferSize) {
     if (entry == std::end(kStrings) || bufferSize <= 1) {
         return {};
     }
-    // A buffer of n bytes keeps n - 1 characters and the terminating zero.
-    return std::string(entry->text.substr(0, static_cast<std::size_t>(bufferSize - 1)));
+    // A buffer of n keeps n - 1 characters and the terminating zero, in every language.
+    return FirstCharacters(TranslateText("StringTable", entry->text),
+                           static_cast<std::size_t>(bufferSize - 1));
 }
 
 ProductTexts LoadProductTexts() {

@@ -7,8 +7,8 @@
 
 namespace dd {
 
-// The text of entry `number`, cut to bufferSize - 1 characters as a read
-// through a buffer of that size would; empty for an unknown number.
+// The text of entry `number` in the current language, cut to bufferSize - 1 characters as a
+// read through a buffer of that size would; empty for an unknown number.
 std::string LoadString(int number, int bufferSize);
 
 // Product texts 1..9 (entries 65..73, read through 48 bytes); index 0 is text 1.

@@ -3,6 +3,7 @@
 
 #include "betting_layout.h"
 #include "string_table.h"
+#include "translatable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -97,6 +98,22 @@ TEST(StringTable, ReadsThroughABufferOfTheGivenSize) {
     EXPECT_EQ(LoadString(44014, -3), "");
     EXPECT_EQ(LoadString(44054, 30), "");
     EXPECT_EQ(LoadString(0, 30), "");
+}
+
+// A translated entry is cut by characters, as an English one is: a letter written in two bytes
+// is kept whole or left out, never cut in two.
+TEST(StringTable, ReadsATranslationThroughTheSameBuffer) {
+    SetTextTranslator([](const char* context, const char* english) -> std::string {
+        return std::string_view(context) == "StringTable" && std::string_view(english) == "Tin"
+                   ? "Äbcété"
+                   : english;
+    });
+    EXPECT_EQ(LoadString(55550, 30), "Äbcété");
+    EXPECT_EQ(LoadString(55550, 2), "Ä");
+    EXPECT_EQ(LoadString(55550, 5), "Äbcé");
+    EXPECT_EQ(LoadString(55551, 30), "Brass");
+    SetTextTranslator(nullptr);
+    EXPECT_EQ(LoadString(55550, 30), "Tin");
 }
 
 TEST(StringTable, ProductTextsAndAboutLinesFitTheirBuffers) {
