@@ -10,6 +10,7 @@
 #include "game_log.h"
 #include "help_viewer.h"
 #include "key_map.h"
+#include "key_stroke.h"
 #include "option_dlg.h"
 #include "prompts.h"
 #include "spot_display.h"

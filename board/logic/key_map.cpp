@@ -3,9 +3,6 @@
 
 #include "key_map.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
-
 #include <algorithm>
 #include <array>
 
@@ -40,15 +37,6 @@ constexpr std::array<KeyBinding, 16> kKeyMap = {{
     {Qt::Key_P, {KeyCommandKind::PullBets}},
 }};
 
-// XKB key codes (evdev code + 8) of the main keyboard's digit keys 2..9.
-constexpr quint32 kXkbDigit2 = 11;
-constexpr quint32 kXkbDigit9 = 18;
-
-bool HasXkbScanCodes() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
-}
-
 }  // namespace
 
 std::optional<KeyCommand> CommandForKey(int key, bool isKeypad) {
@@ -60,22 +48,6 @@ std::optional<KeyCommand> CommandForKey(int key, bool isKeypad) {
         return std::nullopt;
     }
     return binding->command;
-}
-
-int MainKeyboardKey(int key, quint32 nativeScanCode, bool xkbScanCodes) {
-    if (xkbScanCodes && nativeScanCode >= kXkbDigit2 && nativeScanCode <= kXkbDigit9) {
-        return Qt::Key_2 + static_cast<int>(nativeScanCode - kXkbDigit2);
-    }
-    return key;
-}
-
-KeyStroke KeyStrokeOf(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const bool isKeypad = modifiers.testFlag(Qt::KeypadModifier);
-    const int key = isKeypad
-                        ? event.key()
-                        : MainKeyboardKey(event.key(), event.nativeScanCode(), HasXkbScanCodes());
-    return {key, modifiers, isKeypad};
 }
 
 }  // namespace dd
