@@ -107,6 +107,8 @@ public:
     const GameSettings& settings() const { return settings_; }
 
 private:
+    // Every entry of the seat's ledger, whatever its sign.
+    std::int64_t LedgerTotal(Seat seat) const;
     // Writes the decided spot's new amount and log line; returns what goes into the checks.
     std::int32_t ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOutcome);
     void TallySpot(Seat seat, SpotOutcome outcome, std::int64_t worthChange);

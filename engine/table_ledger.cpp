@@ -31,13 +31,18 @@ void Table::ClearAllBets() {
     board_.UpdatePullItems();
 }
 
+std::int64_t Table::LedgerTotal(Seat seat) const {
+    std::int64_t total = 0;
+    for (const std::int32_t bet : ledger.Bets.at(seat)) {
+        total += bet;
+    }
+    return total;
+}
+
 std::int32_t Table::SeatWorth(Seat seat) const {
     // A standing call of the turn is checks on the table, as a bet is.
-    std::int64_t worth = std::int64_t{purses.at(seat).Checks} + calls_.at(seat).stake;
-    for (const std::int32_t bet : ledger.Bets.at(seat)) {
-        worth += bet;
-    }
-    return Saturate(worth);
+    return Saturate(std::int64_t{purses.at(seat).Checks} + calls_.at(seat).stake +
+                    LedgerTotal(seat));
 }
 
 void Table::AdjustChecks(Seat seat, std::int32_t delta) {
@@ -67,8 +72,10 @@ std::int32_t Table::SumOfBets(Seat seat) const {
     return Saturate(sum);
 }
 
+// Every entry goes home, negative ones too: a seat that placed a debt on the layout takes the
+// debt back with its bets, so its worth is the same before and after.
 void Table::ReturnAllBets(Seat seat) {
-    AdjustChecks(seat, SumOfBets(seat));
+    AdjustChecks(seat, Saturate(LedgerTotal(seat)));
 }
 
 void Table::SetChecksLabel(Seat seat, const std::string& text) {

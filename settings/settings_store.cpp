@@ -5,6 +5,7 @@
 #include "settings_keys.h"
 #include "table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -111,8 +112,12 @@ bool SettingsStore::ReadInitialisedFile(const ProfileDocument& file, WorkingValu
 }
 
 void SettingsStore::Apply(const WorkingValues& working) {
+    // A file that seats nobody would leave a table with no stack and bets nobody settles.
+    const bool anyoneSeated =
+        std::find(working.occupied.begin(), working.occupied.end(), true) != working.occupied.end();
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        settings_.seatOccupied[seat] = working.occupied[seat];
+        settings_.seatOccupied[seat] =
+            anyoneSeated ? working.occupied[seat] : keys::kSeatSections[seat].occupiedByDefault;
         table_.purses[seat] = working.purses[seat];
         table_.SetChecksLabel(seat, std::to_string(working.purses[seat].Checks));
     }
@@ -150,11 +155,12 @@ void SettingsStore::SaveSettings() {
 
 void SettingsStore::SaveSeat(Seat seat, ProfileWrites& writes) const {
     const auto& section = keys::kSeatSections[seat];
-    const SeatPurse& purse = table_.purses[seat];
+    // Checks still on the layout go home with their seat: the file keeps the seat's worth.
+    const std::int32_t worth = table_.SeatWorth(seat);
     for (const keys::SettingKey* key : section.saveOrder) {
         const long long value = key == &keys::kDrunk    ? settings_.seatOccupied[seat]
-                                : key == &keys::kCheque ? purse.Checks
-                                                        : purse.Balance;
+                                : key == &keys::kCheque ? worth
+                                                        : table_.purses[seat].Balance;
         WriteNumber(writes, section.name, *key, value);
     }
 }

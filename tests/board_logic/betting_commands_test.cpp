@@ -203,7 +203,7 @@ TEST_P(FirstClickAfterTurnTest, ClearsTheLogBeforeItsOwnLines) {
 INSTANTIATE_TEST_SUITE_P(PlainAndCopper, FirstClickAfterTurnTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Copper" : "Plain"; });
 
-TEST_F(BettingFixture, PullAllReturnsThePresentBetsAndClearsTheSeat) {
+TEST_F(BettingFixture, PullAllReturnsEveryEntryAndClearsTheSeat) {
     Bet(0, kAce) = 4;
     Bet(0, kKing) = 6;
     Bet(0, 20) = -2;
@@ -216,7 +216,7 @@ TEST_F(BettingFixture, PullAllReturnsThePresentBetsAndClearsTheSeat) {
 
     betting.ItemPullAllClick();
 
-    EXPECT_EQ(Checks(0), 110);
+    EXPECT_EQ(Checks(0), 108);
     EXPECT_EQ(Bet(0, kAce), 0);
     EXPECT_EQ(Bet(0, 20), 0);
     EXPECT_FALSE(Coppered(0, kKing));

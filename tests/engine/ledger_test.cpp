@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dd::test {
 namespace {
@@ -79,15 +81,42 @@ TEST_F(TableTest, AddToBetChangesOneEntryAndRedrawsItsSpot) {
     EXPECT_EQ(table.purses[3].Checks, 100);
 }
 
-TEST_F(TableTest, ReturnAllBetsPaysThePresentBetsAndLeavesTheLedger) {
+TEST_F(TableTest, ReturnAllBetsPaysEveryEntryAndLeavesTheLedger) {
     table.purses[1].Checks = 5;
     table.ledger.Bets[1][3] = 20;
     table.ledger.Bets[1][30] = 30;
     table.ledger.Bets[1][31] = -4;
     table.ReturnAllBets(1);
-    EXPECT_EQ(table.purses[1].Checks, 55);
+    EXPECT_EQ(table.purses[1].Checks, 51);
     EXPECT_EQ(table.ledger.Bets[1][3], 20);
-    EXPECT_THAT(board.calls(), ElementsAre("SetChecksLabel 1 55"));
+    EXPECT_THAT(board.calls(), ElementsAre("SetChecksLabel 1 51"));
+}
+
+// A seat in debt places its debt on a spot, then takes everything back: the debt comes home.
+TEST_F(TableTest, TakingBetsBackKeepsTheSeatsWorth) {
+    const struct {
+        const char* name;
+        std::int32_t checks;
+        std::vector<std::pair<SpotIndex, std::int32_t>> bets;
+    } cases[] = {
+        {"a debt on the layout", 0, {{0, -3}}},
+        {"bets and a debt", 7, {{0, -3}, {13, 12}, {52, 5}}},
+        {"plain bets", 94, {{13, 6}}},
+        {"nothing", 100, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.purses[0].Checks = c.checks;
+        table.ClearSeatBets(0);
+        for (const auto& [spot, amount] : c.bets) {
+            table.AddToBet(0, spot, amount);
+        }
+        const std::int32_t worth = table.SeatWorth(0);
+        table.ReturnAllBets(0);
+        table.ClearSeatBets(0);
+        EXPECT_EQ(table.purses[0].Checks, worth);
+        EXPECT_EQ(table.SeatWorth(0), worth);
+    }
 }
 
 TEST_F(TableTest, ClearSeatBetsClearsOneSeatAndNoPurse) {

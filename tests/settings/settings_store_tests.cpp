@@ -198,12 +198,46 @@ TEST_F(SettingsStoreTest, OccupiedIsAnyNumberButZeroAndJunkTakesTheSeatsDefault)
     };
     for (const auto& [value, anvil, kettle] : cases) {
         SCOPED_TRACE(value);
+        // Harness sits throughout, so that no case seats nobody.
         WriteBytes(file, "[Nevada]\nfowl=teal\nfriend=2\nfirkin=0\n[Anvil]\ndrunk=" + value +
-                             "\n[Kettle]\ndrunk=" + value + "\n");
+                             "\n[Harness]\ndrunk=1\n[Kettle]\ndrunk=" + value + "\n");
         Restart();
         EXPECT_EQ(settings.seatOccupied[0], anvil);
         EXPECT_EQ(settings.seatOccupied[2], kettle);
     }
+}
+
+TEST_F(SettingsStoreTest, AFileThatSeatsNobodySeatsTinAsTheDefaultsDo) {
+    std::string seats;
+    for (const char* section :
+         {"Anvil", "Harness", "Kettle", "Lantern", "Mesquite", "Wagon", "Ridge"}) {
+        seats += std::string("[") + section + "]\ndrunk=0\ncheque=40\n";
+    }
+    WriteBytes(file, "[Nevada]\nfowl=teal\nfriend=2\nfirkin=0\n" + seats);
+    Start();
+    EXPECT_EQ(settings.seatOccupied,
+              (std::array<bool, kSeatCount>{true, false, false, false, false, false, false}));
+    ASSERT_EQ(host.seatings.size(), 1u);
+    EXPECT_TRUE(host.seatings[0].seatOccupied[0]);
+    EXPECT_EQ(table.purses[0].Checks, 40);
+}
+
+// Checks on the layout at Exit go home with their seat; the table itself is left as it was.
+TEST_F(SettingsStoreTest, SaveWritesEachSeatsWorthAsItsChecks) {
+    Start();
+    settings.seatOccupied = {true, true, false, false, false, false, false};
+    table.AddToBet(0, 13, 6);
+    table.AdjustChecks(0, -6);
+    table.AdjustChecks(1, -103);
+    table.AddToBet(1, 0, -3);
+    table.AddToBet(1, 5, 10);
+    store->SaveSettings();
+    ProfileFile saved(file);
+    EXPECT_EQ(saved.ReadInteger("Anvil", "cheque", 0), 100);
+    EXPECT_EQ(saved.ReadInteger("Harness", "cheque", 0), 4);
+    EXPECT_EQ(table.purses[0].Checks, 94);
+    EXPECT_EQ(table.ledger.Bets[0][13], 6);
+    EXPECT_EQ(table.ledger.Bets[1][0], -3);
 }
 
 TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {

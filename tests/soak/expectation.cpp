@@ -241,12 +241,12 @@ private:
         e_.table.state.PlacingMode = e_.board.mode.placing;
     }
 
-    // ReturnAllBets then ClearSeatBets: the entries below zero are dropped with the rest.
+    // ReturnAllBets then ClearSeatBets: every entry, debts too, goes back into the checks, so
+    // the seat's worth stays.
     void ReturnAndClear(Seat seat) {
-        AdjustChecks(seat, static_cast<std::int32_t>(PresentBets(e_.table, seat)));
+        AdjustChecks(seat, static_cast<std::int32_t>(LedgerEntries(e_.table, seat)));
         e_.table.ledger.Bets[seat].fill(0);
         e_.table.ledger.Coppered[seat].fill(false);
-        e_.worth[seat] = *e_.worth[seat] - NegativeEntries(before_, seat);
     }
 
     void PullAll() {

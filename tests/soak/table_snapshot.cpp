@@ -29,12 +29,8 @@ std::int64_t PresentBets(const TableSnapshot& table, Seat seat) {
     return sum;
 }
 
-std::int64_t NegativeEntries(const TableSnapshot& table, Seat seat) {
-    std::int64_t sum = 0;
-    for (std::int32_t bet : table.ledger.Bets[seat]) {
-        sum += bet < 0 ? bet : 0;
-    }
-    return sum;
+std::int64_t LedgerEntries(const TableSnapshot& table, Seat seat) {
+    return Worth(table, seat) - table.purses[seat].Checks;
 }
 
 std::string ChecksText(std::int32_t checks, bool full) {

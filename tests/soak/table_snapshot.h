@@ -25,8 +25,8 @@ TableSnapshot SnapshotOf(const Table& table, const GameSettings& settings);
 std::int64_t Worth(const TableSnapshot& table, Seat seat);
 // The entries greater than zero, as SumOfBets adds them.
 std::int64_t PresentBets(const TableSnapshot& table, Seat seat);
-// The entries below zero, which a clearing of the seat's bets drops.
-std::int64_t NegativeEntries(const TableSnapshot& table, Seat seat);
+// Every entry, whatever its sign, as ReturnAllBets pays them back.
+std::int64_t LedgerEntries(const TableSnapshot& table, Seat seat);
 
 // The stack label's text: the full number after a load or a new game, else modulo 1000.
 std::string ChecksText(std::int32_t checks, bool full);
