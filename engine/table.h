@@ -51,13 +51,14 @@ struct SeatTurnTally {
     std::int64_t lostToSplits = 0;
 };
 
-// Gives the seed for one shuffle; the default reads the time of day.
+// Gives words of entropy for the shuffling generator, which the table seeds once, when it is
+// made; the default reads the system's entropy. Tests pass a fixed source to fix every deck.
 using SeedSource = std::function<std::uint32_t()>;
-std::uint32_t TimeOfDaySeed();
+std::uint32_t EntropySeed();
 
 class Table {
 public:
-    Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource = TimeOfDaySeed);
+    Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource = EntropySeed);
 
     TableState state;
     BetsLedger ledger;
@@ -117,7 +118,6 @@ private:
 
     BoardRequests& board_;
     GameSettings& settings_;
-    SeedSource seedSource_;
     std::mt19937 generator_;
     std::array<std::string, kSeatCount> checksLabels_;
     std::array<TurnCall, kSeatCount> calls_{};

@@ -5,16 +5,19 @@
 
 #include "saturating.h"
 
-#include <chrono>
-#include <ctime>
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <random>
 #include <utility>
 
 namespace dd {
 namespace {
 
 constexpr int kLastTurnPosition = 2 * 25;
-constexpr int kShuffleSteps = kCardCount - 1;
+// Words of entropy that seed the generator: more than one word, so that a deal seen does not
+// narrow the generator down to one of only 2^32 starting points.
+constexpr std::size_t kSeedWords = 8;
 constexpr std::int32_t kFreshStack = 100;
 
 // Uniform in 0..bound-1 by rejection, so the same seed gives the same deck with any
@@ -29,28 +32,29 @@ std::uint32_t DrawBelow(std::mt19937& generator, std::uint32_t bound) {
     return static_cast<std::uint32_t>(value % bound);
 }
 
+std::mt19937 SeededGenerator(const SeedSource& seedSource) {
+    std::array<std::uint32_t, kSeedWords> words{};
+    std::generate(words.begin(), words.end(), seedSource);
+    std::seed_seq sequence(words.begin(), words.end());
+    return std::mt19937(sequence);
+}
+
 }  // namespace
 
-std::uint32_t TimeOfDaySeed() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto hundredths = duration_cast<milliseconds>(now.time_since_epoch() % 1s).count() / 10;
-    const auto secondOfDay = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
-    return static_cast<std::uint32_t>(secondOfDay * 100 + hundredths);
+std::uint32_t EntropySeed() {
+    std::random_device entropy;
+    return entropy();
 }
 
 Table::Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource)
-    : board_(board), settings_(settings), seedSource_(std::move(seedSource)) {
+    : board_(board), settings_(settings), generator_(SeededGenerator(seedSource)) {
     checksLabels_.fill(std::to_string(SeatPurse{}.Checks));
 }
 
+// Fisher-Yates: every order of the deck is equally likely, whatever order the last deal left.
 void Table::ShuffleDeck() {
-    generator_.seed(seedSource_());
-    for (int i = 0; i < kShuffleSteps; ++i) {
-        const auto j = DrawBelow(generator_, kCardCount);
+    for (int i = kCardCount - 1; i > 0; --i) {
+        const auto j = DrawBelow(generator_, static_cast<std::uint32_t>(i) + 1);
         std::swap(state.Deck[i], state.Deck[j]);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -18,15 +19,16 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-// The deck after one shuffle of the start order with seed 4242, then after a second with 777.
-constexpr std::array<Card, kCardCount> kDeckAfterSeed4242 = {
-    35, 14, 49, 8,  50, 34, 41, 22, 37, 38, 43, 26, 31, 15, 9,  24, 11, 12,
-    0,  42, 5,  19, 27, 47, 23, 28, 25, 18, 29, 39, 36, 13, 33, 7,  17, 46,
-    40, 30, 16, 21, 4,  48, 32, 44, 3,  6,  10, 1,  20, 45, 2,  51};
-constexpr std::array<Card, kCardCount> kDeckAfterSeeds4242Then777 = {
-    38, 1,  24, 17, 26, 15, 50, 19, 51, 8,  34, 43, 36, 18, 7,  14, 11, 42,
-    25, 12, 9,  46, 30, 32, 3,  41, 39, 29, 48, 37, 45, 35, 5,  33, 2,  0,
-    27, 20, 4,  31, 13, 49, 40, 23, 28, 10, 6,  44, 21, 16, 47, 22};
+// The deck after one shuffle of the start order from a source that always gives 4242, then
+// after a second shuffle from the same generator.
+constexpr std::array<Card, kCardCount> kDeckAfterOneShuffle = {
+    49, 12, 27, 19, 32, 39, 33, 14, 11, 0,  40, 38, 5,  31, 6,  16, 30, 7,
+    24, 47, 28, 1,  3,  46, 2,  26, 4,  34, 23, 13, 10, 41, 8,  29, 51, 18,
+    50, 37, 22, 45, 20, 9,  44, 43, 21, 48, 42, 17, 15, 36, 25, 35};
+constexpr std::array<Card, kCardCount> kDeckAfterTwoShuffles = {
+    6,  14, 40, 47, 51, 1,  20, 8,  4,  16, 43, 28, 29, 44, 7,  39, 25, 10,
+    22, 32, 48, 49, 2,  13, 21, 5,  24, 3,  37, 50, 33, 31, 18, 34, 41, 15,
+    26, 23, 19, 38, 45, 9,  27, 46, 35, 0,  36, 17, 11, 42, 30, 12};
 
 std::string CaseKeeperCall(const RankCounts& counts) {
     std::string call = "DrawCaseKeeper";
@@ -58,37 +60,69 @@ TEST_F(TableTest, DeckHoldsTheStartOrderUntilTheFirstShuffle) {
     EXPECT_FALSE(table.state.ClearLogOnBet);
 }
 
-TEST_F(TableTest, ShuffleOfTheStartOrderMatchesTheGoldenDeck) {
+TEST_F(TableTest, ShufflesFromAFixedSourceMatchTheGoldenDecks) {
     table.ShuffleDeck();
-    EXPECT_THAT(table.state.Deck, ElementsAreArray(kDeckAfterSeed4242));
+    EXPECT_THAT(table.state.Deck, ElementsAreArray(kDeckAfterOneShuffle));
+    table.ShuffleDeck();
+    EXPECT_THAT(table.state.Deck, ElementsAreArray(kDeckAfterTwoShuffles));
 }
 
-TEST(TableShuffle, EachShuffleReseedsAndStartsFromThePreviousOrder) {
+TEST(TableShuffle, TheSourceSeedsTheGeneratorOnceForTheWholeRun) {
     RecordingBoard board;
     GameSettings settings;
-    std::vector<std::uint32_t> seeds = {4242, 777};
-    std::size_t drawn = 0;
-    Table table{board, settings, [&] { return seeds.at(drawn++); }};
-    table.ShuffleDeck();
-    table.ShuffleDeck();
-    EXPECT_EQ(drawn, 2u);
-    EXPECT_THAT(table.state.Deck, ElementsAreArray(kDeckAfterSeeds4242Then777));
-}
-
-TEST(TableShuffle, DeckStaysAPermutationOverManyShuffles) {
-    RecordingBoard board;
-    GameSettings settings;
-    std::uint32_t seed = 0;
-    Table table{board, settings, [&] { return seed++; }};
+    std::uint32_t drawn = 0;
+    Table table{board, settings, [&] { return ++drawn; }};
+    const std::uint32_t drawnBySeeding = drawn;
     for (int i = 0; i < 500; ++i) {
         table.ShuffleDeck();
         ASSERT_TRUE(IsPermutation(table.state.Deck)) << "after shuffle " << i;
     }
+    EXPECT_GT(drawnBySeeding, 0u);
+    EXPECT_EQ(drawn, drawnBySeeding);
     EXPECT_NE(table.state.Deck, OrderedDeck());
 }
 
-TEST(TableShuffle, TimeOfDaySeedCountsHundredthsSinceMidnight) {
-    EXPECT_LT(TimeOfDaySeed(), 24u * 60 * 60 * 100);
+TEST(TableShuffle, TwoRunsSeededFromTheSystemDealDifferently) {
+    RecordingBoard board;
+    GameSettings settings;
+    Table first{board, settings};
+    Table second{board, settings};
+    first.ShuffleDeck();
+    second.ShuffleDeck();
+    EXPECT_NE(first.state.Deck, second.state.Deck);
+}
+
+// Where each card goes relative to where the previous deal left it, over many shuffles: a fair
+// shuffle sends the card at any position to every position equally often. With 20,800 shuffles
+// each of the 52 x 52 cells expects 400; chi-square has 2,601 degrees of freedom, mean 2,601
+// and spread 72, so a fair shuffle stays below 3,000, while 51 swaps of a position with any of
+// the 52 come to over 150,000.
+TEST(TableShuffle, EveryCardGoesToEveryPositionEquallyOften) {
+    constexpr int kShuffles = 52 * 400;
+    RecordingBoard board;
+    GameSettings settings;
+    Table table{board, settings, [] { return kFixedSeed; }};
+    std::array<std::array<int, kCardCount>, kCardCount> landed{};  // [from][to]
+    for (int shuffle = 0; shuffle < kShuffles; ++shuffle) {
+        std::array<int, kCardCount> from{};
+        for (int position = 0; position < kCardCount; ++position) {
+            from[table.state.Deck[position]] = position;
+        }
+        table.ShuffleDeck();
+        for (int position = 0; position < kCardCount; ++position) {
+            ++landed[from[table.state.Deck[position]]][position];
+        }
+    }
+    const double expected = double{kShuffles} / kCardCount;
+    double chiSquare = 0;
+    for (const auto& row : landed) {
+        for (const int count : row) {
+            chiSquare += (count - expected) * (count - expected) / expected;
+        }
+    }
+    EXPECT_LT(chiSquare, 3000.0);
+    // The card the deal leaves unshown stays unshown in the next deal one time in 52.
+    EXPECT_NEAR(landed[kCardCount - 1][kCardCount - 1], expected, 4 * std::sqrt(expected));
 }
 
 TEST_F(TableTest, StartDealShowsTheSodaCountsItAndClearsTheLog) {
@@ -101,9 +135,9 @@ TEST_F(TableTest, StartDealShowsTheSodaCountsItAndClearsTheLog) {
     table.StartDeal();
 
     RankCounts expected{};
-    expected[RankOf(35)] = 1;
+    expected[RankOf(49)] = 1;
     EXPECT_THAT(board.calls(),
-                ElementsAre("ShowSodaCard 35", CaseKeeperCall(expected), "ClearLog"));
+                ElementsAre("ShowSodaCard 49", CaseKeeperCall(expected), "ClearLog"));
     EXPECT_EQ(table.state.DeckPosition, 0);
     EXPECT_EQ(table.state.CaseCounts, expected);
     EXPECT_THAT(board.log(), IsEmpty());
