@@ -5,6 +5,7 @@
 
 #include "board_label.h"
 #include "board_layout.h"
+#include "button_arrows.h"
 #include "card_display.h"
 #include "case_keeper.h"
 #include "cursor_table.h"
@@ -12,8 +13,10 @@
 #include "help_viewer.h"
 #include "image_library.h"
 #include "key_router.h"
+#include "key_stroke.h"
 #include "mnemonic_label.h"
 #include "spot_display.h"
+#include "spot_focus.h"
 #include "tooltip_switch.h"
 
 #include <QApplication>
@@ -112,6 +115,11 @@ void FormBoard::BuildDisplayParts() {
     const SpotDisplay::Icons icons{checkIcons_, copperIcons_, graphics_.emptySpot};
     spotDisplay_ = new SpotDisplay(canvas_, table_, icons, graphics_.cardPictures,
                                    ImageLibrary::pixmap(QStringLiteral("hicard")), this);
+    SpotFocus::Coins coins{};
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        coins[spot] = spotDisplay_->coin(spot);
+    }
+    spotFocus_ = new SpotFocus(canvas_, coins, this);
     caseKeeper_ = new CaseKeeper(canvas_, ImageLibrary::image(QStringLiteral("case")), this);
     const std::array<QPixmap, 4> boxIcons{ImageLibrary::pixmap(QStringLiteral("boxne")),
                                           ImageLibrary::pixmap(QStringLiteral("boxnw")),
@@ -166,12 +174,33 @@ void FormBoard::WireParts() {
             &FormBoard::ButtonCopperClick);
     connect(spotDisplay_, &SpotDisplay::spotClicked, this, &FormBoard::betareaClick);
     connect(spotDisplay_, &SpotDisplay::stackClicked, this, &FormBoard::LabelCheckClick);
-    // ButtonPull and the log pane keep their keys to themselves.
+    connect(spotFocus_, &SpotFocus::spotActivated, this, &FormBoard::betareaClick);
+    WireKeys();
+}
+
+// The key handler is watched last, so that it hears every key-down, arrows included, before
+// the arrows move the focus.
+void FormBoard::WireKeys() {
+    buttonArrows_ = new ButtonArrows({buttons_[layout::kButtonCopper], buttons_[layout::kButtonPull],
+                                      buttons_[layout::kButtonPlace], buttons_[layout::kButtonTurn]},
+                                     this);
     keyRouter_ =
         new KeyRouter([this](QWidget*, const QKeyEvent& event) { FormKeyDown(event); }, this);
     for (int button : {layout::kButtonTurn, layout::kButtonPlace, layout::kButtonCopper}) {
         keyRouter_->Watch(buttons_[button]);
     }
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        keyRouter_->Watch(spotDisplay_->coin(spot));
+    }
+    // ButtonPull and the log pane keep the other keys to themselves.
+    boardWideKeys_ = new KeyRouter(
+        [this](QWidget*, const QKeyEvent& event) {
+            const KeyStroke stroke = KeyStrokeOf(event);
+            seats_.BoardWideKeyDown(stroke.key, stroke.isKeypad);
+        },
+        this);
+    boardWideKeys_->Watch(buttons_[layout::kButtonPull]);
+    boardWideKeys_->Watch(gameLog_->memo());
 }
 
 void FormBoard::SetTabOrder() {
@@ -179,7 +208,7 @@ void FormBoard::SetTabOrder() {
     setTabOrder(turn, buttons_[layout::kButtonPull]);
     setTabOrder(buttons_[layout::kButtonPull], buttons_[layout::kButtonPlace]);
     setTabOrder(buttons_[layout::kButtonPlace], buttons_[layout::kButtonCopper]);
-    setTabOrder(buttons_[layout::kButtonCopper], gameLog_->memo());
+    spotFocus_->PlaceInTabOrder(buttons_[layout::kButtonCopper], gameLog_->memo());
     turn->setFocus();
 }
 

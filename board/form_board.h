@@ -27,6 +27,7 @@ class QScrollArea;
 namespace dd {
 
 class AboutBox;
+class ButtonArrows;
 class CardDisplay;
 class CaseKeeper;
 class CursorTable;
@@ -36,6 +37,7 @@ class KeyRouter;
 class OptionDlg;
 class Prompts;
 class SpotDisplay;
+class SpotFocus;
 class TooltipSwitch;
 
 class FormBoard : public QMainWindow,
@@ -113,6 +115,7 @@ public:
 
     GameLog& gameLog() { return *gameLog_; }
     SpotDisplay& spotDisplay() { return *spotDisplay_; }
+    SpotFocus& spotFocus() { return *spotFocus_; }
     CardDisplay& cardDisplay() { return *cardDisplay_; }
     HelpViewer& helpViewer() { return *helpViewer_; }
     TooltipSwitch& tooltips() { return *tooltips_; }
@@ -131,6 +134,7 @@ private:
     void BuildLabels();
     void BuildLog();
     void WireParts();
+    void WireKeys();
     void SetTabOrder();
     void FixWindowSize();
     void FitBorderToState();
@@ -150,11 +154,14 @@ private:
     std::unique_ptr<CursorTable> cursors_;
     TooltipSwitch* tooltips_ = nullptr;
     SpotDisplay* spotDisplay_ = nullptr;
+    SpotFocus* spotFocus_ = nullptr;
     CaseKeeper* caseKeeper_ = nullptr;
     CardDisplay* cardDisplay_ = nullptr;
     std::unique_ptr<GameLog> gameLog_;
     HelpViewer* helpViewer_ = nullptr;
     KeyRouter* keyRouter_ = nullptr;
+    KeyRouter* boardWideKeys_ = nullptr;
+    ButtonArrows* buttonArrows_ = nullptr;
     BoardMenus menus_;
     std::array<QPushButton*, 4> buttons_{};  // in the order of layout::kButtons
     std::array<QLabel*, 3> labels_{};        // in the order of layout::kLabels

@@ -18,7 +18,9 @@ constexpr KeyCommand Spot(SpotIndex spot) {
     return {KeyCommandKind::Spot, spot};
 }
 
-constexpr std::array<KeyBinding, 16> kKeyMap = {{
+// The seat and deal keys are letters, which every common layout types without AltGr or
+// Shift (Shift would arm the copper).
+constexpr std::array<KeyBinding, 19> kKeyMap = {{
     {Qt::Key_A, Spot(0)},
     {Qt::Key_2, Spot(1)},
     {Qt::Key_3, Spot(2)},
@@ -35,6 +37,9 @@ constexpr std::array<KeyBinding, 16> kKeyMap = {{
     {Qt::Key_H, Spot(13)},
     {Qt::Key_C, {KeyCommandKind::Copper}},
     {Qt::Key_P, {KeyCommandKind::PullBets}},
+    {Qt::Key_N, {KeyCommandKind::NextSeat}},
+    {Qt::Key_B, {KeyCommandKind::PreviousSeat}},
+    {Qt::Key_D, {KeyCommandKind::Deal}},
 }};
 
 }  // namespace

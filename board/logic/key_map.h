@@ -10,7 +10,7 @@
 
 namespace dd {
 
-enum class KeyCommandKind { Spot, Copper, PullBets };
+enum class KeyCommandKind { Spot, Copper, PullBets, NextSeat, PreviousSeat, Deal };
 
 struct KeyCommand {
     KeyCommandKind kind;
@@ -18,6 +18,12 @@ struct KeyCommand {
 
     friend bool operator==(const KeyCommand&, const KeyCommand&) = default;
 };
+
+// The seat and deal keys act wherever the focus is on the board, the log pane included.
+constexpr bool IsBoardWide(const KeyCommand& command) {
+    return command.kind == KeyCommandKind::NextSeat ||
+           command.kind == KeyCommandKind::PreviousSeat || command.kind == KeyCommandKind::Deal;
+}
 
 // The command of a key code (a Qt::Key); none for unmapped keys and for every keypad key.
 // Modifiers play no part: Ctrl+K is K.

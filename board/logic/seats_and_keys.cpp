@@ -67,6 +67,26 @@ bool SeatsAndKeys::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool is
     return true;
 }
 
+bool SeatsAndKeys::BoardWideKeyDown(int key, bool isKeypad) {
+    const auto command = CommandForKey(key, isKeypad);
+    if (!command || !IsBoardWide(*command)) {
+        return false;
+    }
+    Run(*command);
+    return true;
+}
+
+Seat SeatsAndKeys::NeighbourSeat(int step) const {
+    const Seat current = table_.state.CurrentSeat;
+    for (int distance = 1; distance < kSeatCount; ++distance) {
+        const auto seat = static_cast<Seat>((current + step * distance + kSeatCount) % kSeatCount);
+        if (settings_.seatOccupied[seat]) {
+            return seat;
+        }
+    }
+    return current;
+}
+
 void SeatsAndKeys::ToggleCopperByCursor() {
     const bool arm = view_.CursorNumber() == BoardCursor::Placing;
     view_.SetCursorNumber(arm ? BoardCursor::CopperArmed : BoardCursor::Placing);
@@ -83,6 +103,15 @@ void SeatsAndKeys::Run(const KeyCommand& command) {
             break;
         case KeyCommandKind::PullBets:
             betting_.ItemPullBetsClick();
+            break;
+        case KeyCommandKind::NextSeat:
+            LabelCheckClick(NeighbourSeat(1));
+            break;
+        case KeyCommandKind::PreviousSeat:
+            LabelCheckClick(NeighbourSeat(-1));
+            break;
+        case KeyCommandKind::Deal:
+            table_.PlayTurn();
             break;
     }
 }

@@ -28,6 +28,12 @@ public:
     // A key-down on the board window or one of its key-handling buttons. True when the key
     // ran a command; other keys are the caller's to pass on.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad);
+    // A key-down on a control that keeps the other keys to itself: only the seat and deal
+    // keys act. True when the key ran a command.
+    bool BoardWideKeyDown(int key, bool isKeypad);
+    // The seated seat after or before the current one, round the table; the current seat
+    // itself when it is the only one.
+    Seat NeighbourSeat(int step) const;
 
 private:
     void ToggleCopperByCursor();

@@ -100,9 +100,11 @@ TEST_F(BoardWindowTest, CaptionsUnderlineTheirAccessLetterAndReadWithoutTheAmper
     EXPECT_EQ(control<QLabel>("LabelCopper")->text(), QStringLiteral("&Copper"));
 }
 
-TEST_F(BoardWindowTest, TabOrderRunsFromPlayThroughTheButtonsToTheLog) {
+// The layout is one stop, at the spot that last had the focus: the Ace bet at first.
+TEST_F(BoardWindowTest, TabOrderRunsFromPlayThroughTheButtonsAndTheLayoutToTheLog) {
     Start();
-    const char* order[] = {"ButtonTurn", "ButtonPull", "ButtonPlace", "ButtonCopper", "MemoLog"};
+    const char* order[] = {"ButtonTurn", "ButtonPull", "ButtonPlace",
+                           "ButtonCopper", "coin0", "MemoLog", "ButtonTurn"};
     QWidget* widget = control(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         do {

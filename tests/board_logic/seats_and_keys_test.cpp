@@ -141,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"P", Qt::Key_P, KeyCommand{KeyCommandKind::PullBets}},
                       KeyCase{"Zero", Qt::Key_0, std::nullopt},
                       KeyCase{"One", Qt::Key_1, std::nullopt},
-                      KeyCase{"B", Qt::Key_B, std::nullopt},
+                      KeyCase{"N", Qt::Key_N, KeyCommand{KeyCommandKind::NextSeat}},
+                      KeyCase{"B", Qt::Key_B, KeyCommand{KeyCommandKind::PreviousSeat}},
+                      KeyCase{"D", Qt::Key_D, KeyCommand{KeyCommandKind::Deal}},
+                      KeyCase{"X", Qt::Key_X, std::nullopt},
                       KeyCase{"Shift", Qt::Key_Shift, std::nullopt},
                       KeyCase{"At", Qt::Key_At, std::nullopt}),
     [](const auto& info) { return info.param.name; });

@@ -50,7 +50,7 @@ constexpr std::array<int, 24> kKeys = {
     // Keys without a command.
     Qt::Key_Z,
     Qt::Key_F,
-    Qt::Key_B,
+    Qt::Key_X,
     Qt::Key_0,
     Qt::Key_1,
     Qt::Key_Shift,

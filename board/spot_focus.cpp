@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// The layout by keyboard: one Tab stop, arrow keys from spot to spot, Space or Enter to bet.
+
+#include "spot_focus.h"
+
+#include "spot_geometry.h"
+#include "spot_navigation.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+
+namespace dd {
+namespace {
+
+constexpr int kRingWidth = 2;
+
+std::optional<Direction> ArrowDirection(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return Direction::Left;
+        case Qt::Key_Right:
+            return Direction::Right;
+        case Qt::Key_Up:
+            return Direction::Up;
+        case Qt::Key_Down:
+            return Direction::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsActivationKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+// Two pixels round the coin: white outside, black inside, so that one of them stands out on
+// the felt, on a white card and on every seat's checks.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("SpotFocusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void surround(SpotIndex spot) {
+        const geometry::Box coin = geometry::CoinBox(spot);
+        setGeometry(QRect(coin.left, coin.top, coin.width, coin.height)
+                        .adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(Qt::white);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
+SpotFocus::SpotFocus(QWidget* canvas, const Coins& coins, QObject* parent)
+    : QObject(parent), coins_(coins), ring_(new FocusRing(canvas)) {
+    for (QWidget* coin : coins_) {
+        coin->setFocusPolicy(Qt::NoFocus);
+        coin->installEventFilter(this);
+    }
+    coins_[stop_]->setFocusPolicy(Qt::TabFocus);
+}
+
+QWidget* SpotFocus::ring() const {
+    return ring_;
+}
+
+void SpotFocus::PlaceInTabOrder(QWidget* before, QWidget* after) {
+    before_ = before;
+    after_ = after;
+    QWidget::setTabOrder(before_, coins_[stop_]);
+    QWidget::setTabOrder(coins_[stop_], after_);
+}
+
+bool SpotFocus::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = std::ranges::find(coins_, watched);
+    if (found == coins_.end()) {
+        return false;
+    }
+    const auto spot = static_cast<SpotIndex>(found - coins_.begin());
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPressed(spot, *static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            focusArrived(spot);
+            return false;
+        case QEvent::FocusOut:
+            ring_->hide();
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool SpotFocus::keyPressed(SpotIndex spot, const QKeyEvent& event) {
+    if (IsActivationKey(event.key())) {
+        emit spotActivated(spot);
+        return true;
+    }
+    const std::optional<Direction> direction = ArrowDirection(event.key());
+    if (!direction) {
+        return false;
+    }
+    coins_[NeighbourSpot(spot, *direction)]->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void SpotFocus::focusArrived(SpotIndex spot) {
+    moveStop(spot);
+    ring_->surround(spot);
+    ring_->raise();
+    ring_->show();
+}
+
+// Tab reaches the layout at the spot that last had the focus; the other coins stay out of
+// the Tab order, so Tab and Shift+Tab leave the layout from any spot.
+void SpotFocus::moveStop(SpotIndex spot) {
+    if (spot == stop_) {
+        return;
+    }
+    coins_[spot]->setFocusPolicy(Qt::TabFocus);
+    if (before_ != nullptr) {
+        QWidget::setTabOrder(before_, coins_[spot]);
+        QWidget::setTabOrder(coins_[spot], after_);
+    }
+    coins_[stop_]->setFocusPolicy(Qt::NoFocus);
+    stop_ = spot;
+}
+
+}  // namespace dd

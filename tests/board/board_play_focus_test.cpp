@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+// The whole board by keyboard: the layout's one Tab stop and its ring, the arrow keys, Space and
+// Enter on a spot, the arrows on the buttons, and the seat and deal keys.
+
+#include "board_play_fixture.h"
+
+#include "spot_focus.h"
+
+#include <QImage>
+#include <QScrollArea>
+
+namespace dd::test {
+namespace {
+
+class BoardFocusTest : public BoardPlayTest {
+protected:
+    void SetUp() override { StartWith("[Anvil]\ndrunk=1\n", 1); }
+
+    QString focusName() {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
+    }
+    // From the copper button, Tab reaches the layout.
+    void TabToLayout() {
+        Focus("ButtonCopper");
+        Key(Qt::Key_Tab);
+    }
+    QWidget* ring() { return board().spotFocus().ring(); }
+};
+
+TEST_F(BoardFocusTest, TabEntersTheLayoutArrowsMoveTheRingAndTabLeaves) {
+    TabToLayout();
+    EXPECT_EQ(focusName(), QStringLiteral("coin0"));
+    EXPECT_TRUE(ring()->isVisible());
+    EXPECT_EQ(ring()->geometry(), QRect(432, 172, 36, 36));
+
+    Key(Qt::Key_Left);   // Ace & Deuce
+    Key(Qt::Key_Down);   // Ace & Queen
+    Key(Qt::Key_Right);  // Ace & King
+    EXPECT_EQ(focusName(), QStringLiteral("coin26"));
+    EXPECT_EQ(ring()->geometry(), QRect(432, 214, 36, 36));
+
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("MemoLog"));
+    EXPECT_FALSE(ring()->isVisible());
+    // Back into the layout at the spot it left, then out the other way.
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), QStringLiteral("coin26"));
+    EXPECT_TRUE(ring()->isVisible());
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), QStringLiteral("ButtonCopper"));
+    // No key on the way played, bet or changed a mode.
+    EXPECT_TRUE(logLines().isEmpty());
+    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
+}
+
+TEST_F(BoardFocusTest, TheRingIsTwoPixelsWhiteOutsideBlackInside) {
+    TabToLayout();
+    Key(Qt::Key_Left);  // Ace & Deuce, its coin at (400, 174) between the Deuce and the Ace
+    const QImage canvas = board().clientArea()->widget()->grab().toImage();
+    const struct {
+        QPoint place;
+        QColor colour;
+    } pixels[] = {
+        {{398, 190}, Qt::white}, {{399, 190}, Qt::black},  // over the Deuce's card
+        {{433, 190}, Qt::white}, {{432, 190}, Qt::black},  // over the Ace's card
+        {{416, 172}, Qt::white}, {{416, 173}, Qt::black},  // over the felt
+        {{416, 207}, Qt::white}, {{416, 206}, Qt::black},
+    };
+    for (const auto& pixel : pixels) {
+        EXPECT_EQ(canvas.pixelColor(pixel.place), pixel.colour)
+            << pixel.place.x() << "," << pixel.place.y();
+    }
+}
+
+TEST_F(BoardFocusTest, SpaceAndEnterOnASpotAreClicksWithEveryRule) {
+    TabToLayout();
+    Key(Qt::Key_Up);  // Ace & trey
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(ledger().Bets[0][32], 3);
+    EXPECT_EQ(amountText(32), QStringLiteral("3"));
+    // The copper key, then Space: the bet is coppered, as a click would copper it.
+    Key(Qt::Key_C);
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(ledger().Coppered[0][32]);
+    EXPECT_EQ(logLines().last(), QStringLiteral("Ace & trey coppered"));
+    // Pulling on a spot without a bet warns, as a click does.
+    Key(Qt::Key_Right);  // Ace bet
+    Key(Qt::Key_P);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(logLines().last(), QStringLiteral("Tin player has 97"));
+}
+
+TEST_F(BoardFocusTest, TheKeyMapWorksWhileASpotHasTheFocus) {
+    TabToLayout();
+    Key(Qt::Key_Down);
+    Key(Qt::Key_K);
+    Key(Qt::Key_2);
+    EXPECT_EQ(ledger().Bets[0][12], 1);
+    EXPECT_EQ(ledger().Bets[0][1], 1);
+    Key(Qt::Key_Shift);
+    EXPECT_EQ(Modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items on");
+    Key(Qt::Key_Shift);
+    Key(Qt::Key_P);
+    EXPECT_EQ(Modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
+    EXPECT_EQ(focusName(), QStringLiteral("coin26"));
+}
+
+TEST_F(BoardFocusTest, ArrowsOnTheButtonsMoveAmongTheButtonsOnly) {
+    struct Case {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    };
+    const Case placing[] = {
+        {"ButtonTurn", Qt::Key_Left, "ButtonPlace"},  {"ButtonPlace", Qt::Key_Up, "ButtonCopper"},
+        {"ButtonCopper", Qt::Key_Left, "ButtonCopper"}, {"ButtonCopper", Qt::Key_Down, "ButtonPlace"},
+        {"ButtonPlace", Qt::Key_Right, "ButtonTurn"}, {"ButtonTurn", Qt::Key_Right, "ButtonTurn"},
+        {"ButtonTurn", Qt::Key_Down, "ButtonTurn"},
+    };
+    for (const Case& c : placing) {
+        Focus(c.from);
+        Key(c.key);
+        EXPECT_EQ(focusName(), QString::fromLatin1(c.to)) << c.from << " " << c.key;
+    }
+    Key(Qt::Key_H);
+    Key(Qt::Key_P);
+    Focus("ButtonTurn");
+    Key(Qt::Key_Left);
+    EXPECT_EQ(focusName(), QStringLiteral("ButtonPull"));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(focusName(), QStringLiteral("ButtonCopper"));
+    EXPECT_EQ(board().table().state.DeckPosition, 0);
+}
+
+TEST_F(BoardFocusTest, SeatKeysGoRoundTheSeatedSeatsAsAStackClickDoes) {
+    StartWith("[Anvil]\ndrunk=1\n[Kettle]\ndrunk=1\ncheque=40\n[Wagon]\ndrunk=1\n", 1);
+    Key(Qt::Key_A);
+    Key(Qt::Key_P);
+    ASSERT_FALSE(board().table().state.PlacingMode);
+    const struct {
+        Qt::Key key;
+        Seat current;
+        const char* line;
+    } steps[] = {
+        {Qt::Key_N, 2, "Grape player has 40"}, {Qt::Key_N, 5, "Lime player has 100"},
+        {Qt::Key_N, 0, "Tin player has 99"},   {Qt::Key_B, 5, "Lime player has 100"},
+        {Qt::Key_B, 2, "Grape player has 40"},
+    };
+    for (const auto& step : steps) {
+        Key(step.key);
+        EXPECT_EQ(board().table().state.CurrentSeat, step.current) << step.line;
+        EXPECT_EQ(logLines(), QStringList{QString::fromLatin1(step.line)});
+        EXPECT_EQ(board().spotDisplay().ring()->x(), 16 + 40 * step.current - 4) << step.line;
+    }
+    // As a stack click, the seat key leaves placing mode selected.
+    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
+}
+
+TEST_F(BoardFocusTest, TheSeatAndDealKeysActWhereverTheFocusIsOnTheBoard) {
+    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n", 1);
+    Key(Qt::Key_Q);
+    Key(Qt::Key_P);  // ButtonPull shown until the first seat key
+    int deckPosition = board().table().state.DeckPosition;
+    Seat current = 0;
+    for (const char* focused : {"ButtonPull", "ButtonTurn", "ButtonCopper", "coin0", "MemoLog"}) {
+        Focus(focused);
+        Key(Qt::Key_D);
+        EXPECT_EQ(board().table().state.DeckPosition, deckPosition + 2) << focused;
+        deckPosition = board().table().state.DeckPosition;
+        Key(Qt::Key_N);
+        current = static_cast<Seat>(1 - current);
+        EXPECT_EQ(board().table().state.CurrentSeat, current) << focused;
+    }
+    // The log pane still keeps the key map's keys to itself.
+    Key(Qt::Key_K);
+    EXPECT_EQ(ledger().Bets[current][12], 0);
+}
+
+}  // namespace
+}  // namespace dd::test
