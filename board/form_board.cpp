@@ -3,7 +3,8 @@
 
 #include "form_board.h"
 
-#include "board_label.h"
+#include "betting_commands.h"
+#include "betting_controls.h"
 #include "board_layout.h"
 #include "button_arrows.h"
 #include "card_display.h"
@@ -14,12 +15,14 @@
 #include "image_library.h"
 #include "key_router.h"
 #include "key_stroke.h"
-#include "mnemonic_label.h"
+#include "menus.h"
+#include "seats_and_keys.h"
 #include "spot_display.h"
 #include "spot_focus.h"
 #include "tooltip_switch.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,14 +65,11 @@ void FormBoard::FormCreate() {
     table_.state.CurrentSeat = 0;
     BuildClientArea();
     cursors_ = std::make_unique<CursorTable>();
-    SetCursorNumber(BoardCursor::Placing);
     LoadSeatIcons();
     BuildDisplayParts();
     productTexts_ = LoadProductTexts();
-    BuildButtons();
-    BuildLabels();
+    BuildBettingParts();
     BuildLog();
-    tooltips_ = new TooltipSwitch(this);
     QCoreApplication::setApplicationName(QString::fromStdString(productTexts_[0]));
     helpViewer_ = new HelpViewer(prompts_, HelpViewer::DefaultFolders(), this);
     table_.state.PlacingMode = true;
@@ -77,11 +77,7 @@ void FormBoard::FormCreate() {
     setWindowTitle(QString::fromStdString(productTexts_[0] + " " + productTexts_[1]));
     programIcon_ = ImageLibrary::pixmap(QStringLiteral("mainicon"));
     setWindowIcon(programIcon_);
-    menus_ = BuildMenus(menuBar(), this);
-    SetPullBetsCaption(QStringLiteral("&Pull Bets"));
-    SetPullLabelText(QStringLiteral("&Place"));
-    SetCopperMode(false);
-    SetRingVisible(false);
+    spotDisplay_->SetRingVisible(false);
     WireParts();
     SetTabOrder();
     FixWindowSize();
@@ -128,34 +124,15 @@ void FormBoard::BuildDisplayParts() {
     cardDisplay_ = new CardDisplay(canvas_, graphics_.cardPictures, boxIcons, this);
 }
 
-void FormBoard::BuildButtons() {
-    for (std::size_t i = 0; i < layout::kButtons.size(); ++i) {
-        const layout::ButtonPlace& place = layout::kButtons[i];
-        const QPixmap glyph = ImageLibrary::pixmap(QString::fromLatin1(place.glyph));
-        auto* button = new QPushButton(canvas_);
-        button->setObjectName(QString::fromLatin1(place.objectName));
-        button->setGeometry(place.rect);
-        button->setIcon(glyph);
-        button->setIconSize(glyph.size());
-        button->setToolTip(HintText(place.hint));
-        button->setAccessibleName(QString::fromLatin1(place.hint));
-        // Buttons keep the standard cursor while the board shows its own.
-        button->setCursor(Qt::ArrowCursor);
-        buttons_[i] = button;
-    }
-    buttons_[layout::kButtonPull]->hide();
-}
-
-void FormBoard::BuildLabels() {
-    for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
-        const layout::LabelPlace& place = layout::kLabels[i];
-        auto* label = new MnemonicLabel(canvas_);
-        label->setObjectName(QString::fromLatin1(place.objectName));
-        label->setGeometry(place.rect);
-        StyleBoardLabel(*label, Qt::white);
-        label->setText(QString::fromLatin1(place.caption));
-        labels_[i] = label;
-    }
+void FormBoard::BuildBettingParts() {
+    tooltips_ = new TooltipSwitch(this);
+    const BoardMenus menus = BuildMenus(menuBar(), this);
+    bettingControls_ = new BettingControls(
+        {canvas_, clientArea_->viewport(), *cursors_, menus, *spotDisplay_, *tooltips_}, this);
+    betting_ = std::make_unique<BettingCommands>(table_, prompts_, settings_, *this,
+                                                 *bettingControls_);
+    seats_ = std::make_unique<SeatsAndKeys>(table_, *betting_, settings_, *this,
+                                            *bettingControls_);
 }
 
 void FormBoard::BuildLog() {
@@ -164,13 +141,10 @@ void FormBoard::BuildLog() {
 }
 
 void FormBoard::WireParts() {
-    connect(buttons_[layout::kButtonTurn], &QPushButton::clicked, this,
-            &FormBoard::ButtonTurnClick);
-    connect(buttons_[layout::kButtonPlace], &QPushButton::clicked, this,
+    connect(bettingControls_, &BettingControls::turnClicked, this, &FormBoard::ButtonTurnClick);
+    connect(bettingControls_, &BettingControls::pullBetsClicked, this,
             &FormBoard::ItemPullBetsClick);
-    connect(buttons_[layout::kButtonPull], &QPushButton::clicked, this,
-            &FormBoard::ItemPullBetsClick);
-    connect(buttons_[layout::kButtonCopper], &QPushButton::clicked, this,
+    connect(bettingControls_, &BettingControls::copperClicked, this,
             &FormBoard::ButtonCopperClick);
     connect(spotDisplay_, &SpotDisplay::spotClicked, this, &FormBoard::betareaClick);
     connect(spotDisplay_, &SpotDisplay::stackClicked, this, &FormBoard::LabelCheckClick);
@@ -181,13 +155,14 @@ void FormBoard::WireParts() {
 // The key handler is watched last, so that it hears every key-down, arrows included, before
 // the arrows move the focus.
 void FormBoard::WireKeys() {
-    buttonArrows_ = new ButtonArrows({buttons_[layout::kButtonCopper], buttons_[layout::kButtonPull],
-                                      buttons_[layout::kButtonPlace], buttons_[layout::kButtonTurn]},
+    const std::array<QPushButton*, 4>& buttons = bettingControls_->buttons();
+    buttonArrows_ = new ButtonArrows({buttons[layout::kButtonCopper], buttons[layout::kButtonPull],
+                                      buttons[layout::kButtonPlace], buttons[layout::kButtonTurn]},
                                      this);
     keyRouter_ =
         new KeyRouter([this](QWidget*, const QKeyEvent& event) { FormKeyDown(event); }, this);
     for (int button : {layout::kButtonTurn, layout::kButtonPlace, layout::kButtonCopper}) {
-        keyRouter_->Watch(buttons_[button]);
+        keyRouter_->Watch(buttons[button]);
     }
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         keyRouter_->Watch(spotDisplay_->coin(spot));
@@ -196,19 +171,20 @@ void FormBoard::WireKeys() {
     boardWideKeys_ = new KeyRouter(
         [this](QWidget*, const QKeyEvent& event) {
             const KeyStroke stroke = KeyStrokeOf(event);
-            seats_.BoardWideKeyDown(stroke.key, stroke.isKeypad);
+            seats_->BoardWideKeyDown(stroke.key, stroke.isKeypad);
         },
         this);
-    boardWideKeys_->Watch(buttons_[layout::kButtonPull]);
+    boardWideKeys_->Watch(buttons[layout::kButtonPull]);
     boardWideKeys_->Watch(gameLog_->memo());
 }
 
 void FormBoard::SetTabOrder() {
-    QPushButton* turn = buttons_[layout::kButtonTurn];
-    setTabOrder(turn, buttons_[layout::kButtonPull]);
-    setTabOrder(buttons_[layout::kButtonPull], buttons_[layout::kButtonPlace]);
-    setTabOrder(buttons_[layout::kButtonPlace], buttons_[layout::kButtonCopper]);
-    spotFocus_->PlaceInTabOrder(buttons_[layout::kButtonCopper], gameLog_->memo());
+    const std::array<QPushButton*, 4>& buttons = bettingControls_->buttons();
+    QPushButton* turn = buttons[layout::kButtonTurn];
+    setTabOrder(turn, buttons[layout::kButtonPull]);
+    setTabOrder(buttons[layout::kButtonPull], buttons[layout::kButtonPlace]);
+    setTabOrder(buttons[layout::kButtonPlace], buttons[layout::kButtonCopper]);
+    spotFocus_->PlaceInTabOrder(buttons[layout::kButtonCopper], gameLog_->memo());
     turn->setFocus();
 }
 

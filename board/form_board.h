@@ -8,25 +8,21 @@
 #include <array>
 #include <memory>
 
-#include "betting_commands.h"
-#include "betting_view.h"
 #include "board_requests.h"
 #include "game_settings.h"
-#include "menus.h"
-#include "seats_and_keys.h"
 #include "settings_store.h"
 #include "shared_graphics.h"
 #include "string_table.h"
 #include "table.h"
 
 class QKeyEvent;
-class QLabel;
-class QPushButton;
 class QScrollArea;
 
 namespace dd {
 
 class AboutBox;
+class BettingCommands;
+class BettingControls;
 class ButtonArrows;
 class CardDisplay;
 class CaseKeeper;
@@ -36,14 +32,12 @@ class HelpViewer;
 class KeyRouter;
 class OptionDlg;
 class Prompts;
+class SeatsAndKeys;
 class SpotDisplay;
 class SpotFocus;
 class TooltipSwitch;
 
-class FormBoard : public QMainWindow,
-                  public BoardRequests,
-                  public SettingsHost,
-                  public BettingView {
+class FormBoard : public QMainWindow, public BoardRequests, public SettingsHost {
     Q_OBJECT
 public:
     // Runs the window's creation to the first deal. Throws ResourceError when a picture,
@@ -68,23 +62,6 @@ public:
     void UpdatePullItems() override;
     void SetChecksLabel(Seat seat, const std::string& text) override;
     void ShowBrokeWarning(const std::string& message) override;
-
-    // What the betting commands and the seats change on the board.
-    BoardCursor CursorNumber() const override { return cursor_; }
-    void SetCursorNumber(BoardCursor cursor) override;
-    bool CopperMode() const override;
-    void SetCopperMode(bool on) override;
-    void SetPlaceButtonVisible(bool visible) override;
-    void SetPullButtonVisible(bool visible) override;
-    void SetPullLabelText(const QString& text) override;
-    void SetPullLabelVisible(bool visible) override;
-    void SetPullBetsCaption(const QString& caption) override;
-    void SetPullItemsEnabled(bool enabled) override;
-    void ShowSeatBet(Seat seat, SpotIndex spot) override;
-    void SetStackVisible(Seat seat, bool visible) override;
-    void PlaceRing(Seat seat) override;
-    void SetRingVisible(bool visible) override;
-    void SetToolTipsEnabled(bool enabled) override;
 
     // Settings store requests.
     void ApplySeating(const GameSettings& settings) override;
@@ -116,8 +93,7 @@ public:
     GameLog& gameLog() { return *gameLog_; }
     SpotDisplay& spotDisplay() { return *spotDisplay_; }
     SpotFocus& spotFocus() { return *spotFocus_; }
-    CardDisplay& cardDisplay() { return *cardDisplay_; }
-    HelpViewer& helpViewer() { return *helpViewer_; }
+    BettingControls& bettingControls() const { return *bettingControls_; }
     TooltipSwitch& tooltips() { return *tooltips_; }
     QScrollArea* clientArea() const { return clientArea_; }
 
@@ -130,8 +106,7 @@ private:
     void BuildClientArea();
     void LoadSeatIcons();
     void BuildDisplayParts();
-    void BuildButtons();
-    void BuildLabels();
+    void BuildBettingParts();
     void BuildLog();
     void WireParts();
     void WireKeys();
@@ -147,7 +122,6 @@ private:
     std::array<QPixmap, kSeatCount> copperIcons_{};
     QPixmap programIcon_;
     ProductTexts productTexts_{};
-    BoardCursor cursor_ = BoardCursor::Placing;
 
     QScrollArea* clientArea_ = nullptr;
     QWidget* canvas_ = nullptr;
@@ -162,18 +136,16 @@ private:
     KeyRouter* keyRouter_ = nullptr;
     KeyRouter* boardWideKeys_ = nullptr;
     ButtonArrows* buttonArrows_ = nullptr;
-    BoardMenus menus_;
-    std::array<QPushButton*, 4> buttons_{};  // in the order of layout::kButtons
-    std::array<QLabel*, 3> labels_{};        // in the order of layout::kLabels
+    BettingControls* bettingControls_ = nullptr;
     QSize normalSize_;
 
     AboutBox* aboutBox_ = nullptr;
     OptionDlg* optionDlg_ = nullptr;
     SettingsStore* store_ = nullptr;
 
-    // Declared after the table and the settings they act on.
-    BettingCommands betting_{table_, prompts_, settings_, *this};
-    SeatsAndKeys seats_{table_, betting_, settings_, *this};
+    // Built with the betting controls they change.
+    std::unique_ptr<BettingCommands> betting_;
+    std::unique_ptr<SeatsAndKeys> seats_;
 };
 
 }  // namespace dd

@@ -4,7 +4,8 @@
 #include "form_board.h"
 
 #include "about_box.h"
-#include "board_layout.h"
+#include "betting_commands.h"
+#include "betting_controls.h"
 #include "card_display.h"
 #include "case_keeper.h"
 #include "game_log.h"
@@ -13,10 +14,10 @@
 #include "key_stroke.h"
 #include "option_dlg.h"
 #include "prompts.h"
+#include "seats_and_keys.h"
 #include "spot_display.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 
 #include <exception>
 
@@ -64,7 +65,7 @@ void FormBoard::HideAmountLabel(SpotIndex spot) {
 }
 
 void FormBoard::UpdatePullItems() {
-    betting_.UpdatePullItems();
+    betting_->UpdatePullItems();
 }
 
 void FormBoard::SetChecksLabel(Seat seat, const std::string& text) {
@@ -76,7 +77,7 @@ void FormBoard::ShowBrokeWarning(const std::string& message) {
 }
 
 void FormBoard::ApplySeating(const GameSettings& settings) {
-    seats_.ApplySeating(settings);
+    seats_->ApplySeating(settings);
 }
 
 void FormBoard::ReportError(const std::string& message) {
@@ -99,11 +100,11 @@ void FormBoard::Exit1Click() {
 }
 
 void FormBoard::ItemPullBetsClick() {
-    betting_.ItemPullBetsClick();
+    betting_->ItemPullBetsClick();
 }
 
 void FormBoard::ItemPullAllClick() {
-    betting_.ItemPullAllClick();
+    betting_->ItemPullAllClick();
 }
 
 void FormBoard::ItemOptionsClick() {
@@ -129,20 +130,20 @@ void FormBoard::ButtonTurnClick() {
 }
 
 void FormBoard::ButtonCopperClick() {
-    betting_.ButtonCopperClick();
+    betting_->ButtonCopperClick();
 }
 
 void FormBoard::betareaClick(SpotIndex spot) {
-    betting_.betareaClick(spot);
+    betting_->betareaClick(spot);
 }
 
 void FormBoard::LabelCheckClick(Seat seat) {
-    seats_.LabelCheckClick(seat);
+    seats_->LabelCheckClick(seat);
 }
 
 bool FormBoard::FormKeyDown(const QKeyEvent& event) {
     const KeyStroke stroke = KeyStrokeOf(event);
-    return seats_.FormKeyDown(stroke.key, stroke.modifiers, stroke.isKeypad);
+    return seats_->FormKeyDown(stroke.key, stroke.modifiers, stroke.isKeypad);
 }
 
 void FormBoard::keyPressEvent(QKeyEvent* event) {
@@ -158,13 +159,11 @@ void FormBoard::keyPressEvent(QKeyEvent* event) {
 
 void FormBoard::ApplyLabels() {
     cardDisplay_->ApplyLabelsSetting(settings_.labels);
-    for (QLabel* label : labels_) {
-        label->setVisible(settings_.labels);
-    }
+    bettingControls_->applyLabels(settings_.labels);
 }
 
 void FormBoard::ApplyHints() {
-    seats_.ApplyHints();
+    seats_->ApplyHints();
 }
 
 }  // namespace dd

@@ -5,6 +5,7 @@
 
 #include "betting_layout.h"
 #include "betting_view.h"
+#include "board_requests.h"
 #include "game_settings.h"
 #include "prompts.h"
 #include "saturating.h"
@@ -38,8 +39,8 @@ std::string PlayerHasLine(const Table& table, Seat seat) {
 }  // namespace
 
 BettingCommands::BettingCommands(Table& table, Prompts& prompts, const GameSettings& settings,
-                                 BettingView& view)
-    : table_(table), prompts_(prompts), settings_(settings), view_(view) {}
+                                 BoardRequests& board, BettingView& view)
+    : table_(table), prompts_(prompts), settings_(settings), board_(board), view_(view) {}
 
 void BettingCommands::betareaClick(SpotIndex spot) {
     ClearLogAfterTurn();
@@ -53,7 +54,7 @@ void BettingCommands::betareaClick(SpotIndex spot) {
     table_.AddToBet(seat, spot, amount);
     // Negated in 64 bits: the most negative amount has no 32-bit opposite.
     table_.AdjustChecks(seat, Saturate(-std::int64_t{amount}));
-    view_.AppendLogLine(PlayerHasLine(table_, seat));
+    board_.AppendLogLine(PlayerHasLine(table_, seat));
     view_.SetPullItemsEnabled(true);
 }
 
@@ -64,7 +65,7 @@ void BettingCommands::ToggleCopper(SpotIndex spot) {
         return;
     }
     bool& coppered = table_.ledger.Coppered.at(seat).at(spot);
-    view_.AppendLogLine(SpotName(spot) + (coppered ? " uncoppered" : " coppered"));
+    board_.AppendLogLine(SpotName(spot) + (coppered ? " uncoppered" : " coppered"));
     coppered = !coppered;
     view_.ShowSeatBet(seat, spot);
     view_.SetCopperMode(false);
@@ -75,7 +76,7 @@ std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
     const std::int32_t checks = table_.purses.at(seat).Checks;
     const std::int32_t standardBet = settings_.standardBet;
     const std::int32_t amount = checks >= standardBet ? standardBet : checks;
-    view_.AppendLogLine(SpotName(spot) + " placed " + std::to_string(amount));
+    board_.AppendLogLine(SpotName(spot) + " placed " + std::to_string(amount));
     // New checks on a coppered bet make the whole bet a plain one.
     table_.ledger.Coppered.at(seat).at(spot) = false;
     return amount;
@@ -90,7 +91,7 @@ std::int32_t BettingCommands::PullBet(Seat seat, SpotIndex spot) {
     } else {
         amount = bet >= standardBet ? -standardBet : -bet;
     }
-    view_.AppendLogLine(SpotName(spot) + " pulled " + std::to_string(-amount));
+    board_.AppendLogLine(SpotName(spot) + " pulled " + std::to_string(-amount));
     return amount;
 }
 
@@ -136,7 +137,7 @@ void BettingCommands::UpdatePullItems() {
 
 void BettingCommands::ClearLogAfterTurn() {
     if (table_.state.ClearLogOnBet) {
-        view_.ClearLog();
+        board_.ClearLog();
         table_.state.ClearLogOnBet = false;
     }
 }

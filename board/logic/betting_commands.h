@@ -9,6 +9,7 @@
 namespace dd {
 
 class BettingView;
+class BoardRequests;
 class Prompts;
 class Table;
 struct GameSettings;
@@ -16,7 +17,7 @@ struct GameSettings;
 class BettingCommands {
 public:
     BettingCommands(Table& table, Prompts& prompts, const GameSettings& settings,
-                    BettingView& view);
+                    BoardRequests& board, BettingView& view);
 
     // A click on a spot's coin image or amount label, or a spot key.
     void betareaClick(SpotIndex spot);
@@ -38,6 +39,7 @@ private:
     Table& table_;
     Prompts& prompts_;
     const GameSettings& settings_;
+    BoardRequests& board_;
     BettingView& view_;
 };
 

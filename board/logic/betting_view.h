@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <string>
-
 #include "types.h"
 
 namespace dd {
@@ -13,8 +11,8 @@ namespace dd {
 // The board's cursor is state as well as a picture: the Shift key reads it back.
 enum class BoardCursor : int { Placing = 5, CopperArmed = 6, Pulling = 7 };
 
-// Implemented by the board window. ClearLog, AppendLogLine and RedrawAllSpots share
-// their signatures with BoardRequests, so one override serves both interfaces.
+// Implemented by the board's betting controls. The log and the spot redraws are the engine's
+// own requests (BoardRequests), so there is one interface for each of them.
 class BettingView {
 public:
     virtual ~BettingView() = default;
@@ -34,10 +32,6 @@ public:
     virtual void SetPullItemsEnabled(bool enabled) = 0;           // ItemPullBets and ItemPullAll
 
     virtual void ShowSeatBet(Seat seat, SpotIndex spot) = 0;
-    virtual void RedrawAllSpots() = 0;
-
-    virtual void ClearLog() = 0;
-    virtual void AppendLogLine(const std::string& line) = 0;
 
     // A seat's stack image and stack label together.
     virtual void SetStackVisible(Seat seat, bool visible) = 0;

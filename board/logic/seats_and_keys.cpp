@@ -6,6 +6,7 @@
 #include "betting_commands.h"
 #include "betting_layout.h"
 #include "betting_view.h"
+#include "board_requests.h"
 #include "game_settings.h"
 #include "key_map.h"
 #include "table.h"
@@ -22,8 +23,8 @@ bool IsShiftAlone(Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 SeatsAndKeys::SeatsAndKeys(Table& table, BettingCommands& betting, const GameSettings& settings,
-                           BettingView& view)
-    : table_(table), betting_(betting), settings_(settings), view_(view) {}
+                           BoardRequests& board, BettingView& view)
+    : table_(table), betting_(betting), settings_(settings), board_(board), view_(view) {}
 
 void SeatsAndKeys::ApplySeating(const GameSettings& settings) {
     int seated = 0;
@@ -43,12 +44,12 @@ void SeatsAndKeys::ApplySeating(const GameSettings& settings) {
 void SeatsAndKeys::LabelCheckClick(Seat seat) {
     table_.state.CurrentSeat = seat;
     view_.PlaceRing(seat);
-    view_.RedrawAllSpots();
+    board_.RedrawAllSpots();
     table_.state.PlacingMode = true;
     betting_.ShowBettingMode(true);
     betting_.UpdatePullItems();
-    view_.ClearLog();
-    view_.AppendLogLine(SeatColourName(seat) + " player has " + table_.ChecksLabel(seat));
+    board_.ClearLog();
+    board_.AppendLogLine(SeatColourName(seat) + " player has " + table_.ChecksLabel(seat));
 }
 
 void SeatsAndKeys::ApplyHints() {

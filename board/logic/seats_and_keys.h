@@ -10,6 +10,7 @@ namespace dd {
 
 class BettingCommands;
 class BettingView;
+class BoardRequests;
 class Table;
 struct GameSettings;
 struct KeyCommand;
@@ -17,7 +18,7 @@ struct KeyCommand;
 class SeatsAndKeys {
 public:
     SeatsAndKeys(Table& table, BettingCommands& betting, const GameSettings& settings,
-                 BettingView& view);
+                 BoardRequests& board, BettingView& view);
 
     // Shows the seated seats' stacks and makes the lowest seated seat current. Spots are not
     // redrawn: the caller does that.
@@ -42,6 +43,7 @@ private:
     Table& table_;
     BettingCommands& betting_;
     const GameSettings& settings_;
+    BoardRequests& board_;
     BettingView& view_;
 };
 

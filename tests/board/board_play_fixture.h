@@ -66,8 +66,8 @@ protected:
         const bool placeShown = control("ButtonPlace")->isVisible();
         const bool pullShown = control("ButtonPull")->isVisible();
         std::string text = board().table().state.PlacingMode ? "placing" : "pulling";
-        text += board().CopperMode() ? " armed" : " unarmed";
-        text += " cursor " + std::to_string(static_cast<int>(board().CursorNumber()));
+        text += board().bettingControls().CopperMode() ? " armed" : " unarmed";
+        text += " cursor " + std::to_string(static_cast<int>(board().bettingControls().CursorNumber()));
         text += placeShown == pullShown ? " both buttons?"
                                         : (placeShown ? " ButtonPlace" : " ButtonPull");
         text += " " + control<QLabel>("LabelPull")->text().toStdString();

@@ -109,8 +109,8 @@ TEST_F(BoardKeysTest, EveryAutoRepeatOfShiftTogglesAgain) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(focus, &press);
     }
-    EXPECT_TRUE(board().CopperMode());
-    EXPECT_EQ(board().CursorNumber(), BoardCursor::CopperArmed);
+    EXPECT_TRUE(board().bettingControls().CopperMode());
+    EXPECT_EQ(board().bettingControls().CursorNumber(), BoardCursor::CopperArmed);
 }
 
 TEST_F(BoardKeysTest, ShiftHeldThenA) {

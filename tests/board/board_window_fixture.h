@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "betting_controls.h"
 #include "board_program.h"
 #include "scripted_prompts.h"
 

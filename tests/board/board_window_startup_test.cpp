@@ -36,7 +36,7 @@ TEST_F(BoardWindowTest, StartUpShowsTheSodaOnAnEmptyLayoutInPlacingMode) {
     EXPECT_EQ(board().gameLog().lineCount(), 0);
     EXPECT_EQ(control<QPlainTextEdit>("MemoLog")->verticalScrollBarPolicy(),
               Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(board().CursorNumber(), BoardCursor::Placing);
+    EXPECT_EQ(board().bettingControls().CursorNumber(), BoardCursor::Placing);
     EXPECT_TRUE(control("ButtonPlace")->isVisible());
     EXPECT_FALSE(control("ButtonPull")->isVisible());
     EXPECT_EQ(control<QLabel>("LabelPull")->text(), QStringLiteral("&Place"));

@@ -36,8 +36,8 @@ protected:
     FakeBettingBoard board;
     ScriptedPrompts prompts;
     Table table{board, settings, [] { return 1u; }};
-    BettingCommands betting{table, prompts, settings, board};
-    SeatsAndKeys seats{table, betting, settings, board};
+    BettingCommands betting{table, prompts, settings, board, board};
+    SeatsAndKeys seats{table, betting, settings, board, board};
 };
 
 }  // namespace dd::test

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "betting_controls.h"
 #include "board_controls.h"
 #include "board_driver.h"
 #include "board_invariants.h"
@@ -99,8 +100,8 @@ protected:
                          LastLogLines(program_->board->gameLog(), expected.logTail.size()),
                          {}};
         const FormBoard& board = *program_->board;
-        seen.board.mode = {seen.table.state.PlacingMode, board.CopperMode(),
-                           static_cast<int>(board.CursorNumber())};
+        seen.board.mode = {seen.table.state.PlacingMode, board.bettingControls().CopperMode(),
+                           static_cast<int>(board.bettingControls().CursorNumber())};
         seen.board.pullItemsEnabled = controls_.itemPullBets->isEnabled();
         for (const ScriptedPrompts::Shown& shown : prompts_.shown) {
             seen.prompts.push_back(shown.text.toStdString());

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// The betting controls: the four buttons, their three labels, the two pull items of the Edit
+// menu, the board's cursor number and the copper button's tag.
+
+#include "betting_controls.h"
+
+#include "board_label.h"
+#include "board_layout.h"
+#include "cursor_table.h"
+#include "image_library.h"
+#include "mnemonic_label.h"
+#include "spot_display.h"
+#include "tooltip_switch.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QVariant>
+
+namespace dd {
+namespace {
+
+// The copper button's tag: 1 while copper mode is armed, 0 otherwise.
+constexpr char kTagProperty[] = "tag";
+
+}  // namespace
+
+BettingControls::BettingControls(const Surroundings& surroundings, QObject* parent)
+    : QObject(parent),
+      cursorSurface_(surroundings.cursorSurface),
+      cursors_(surroundings.cursors),
+      menus_(surroundings.menus),
+      spots_(surroundings.spots),
+      tooltips_(surroundings.tooltips) {
+    SetCursorNumber(BoardCursor::Placing);
+    buildButtons(surroundings.canvas);
+    buildLabels(surroundings.canvas);
+    SetPullBetsCaption(QStringLiteral("&Pull Bets"));
+    SetPullLabelText(QStringLiteral("&Place"));
+    SetCopperMode(false);
+    connect(buttons_[layout::kButtonTurn], &QPushButton::clicked, this,
+            &BettingControls::turnClicked);
+    connect(buttons_[layout::kButtonPlace], &QPushButton::clicked, this,
+            &BettingControls::pullBetsClicked);
+    connect(buttons_[layout::kButtonPull], &QPushButton::clicked, this,
+            &BettingControls::pullBetsClicked);
+    connect(buttons_[layout::kButtonCopper], &QPushButton::clicked, this,
+            &BettingControls::copperClicked);
+}
+
+void BettingControls::buildButtons(QWidget* canvas) {
+    for (std::size_t i = 0; i < layout::kButtons.size(); ++i) {
+        const layout::ButtonPlace& place = layout::kButtons[i];
+        const QPixmap glyph = ImageLibrary::pixmap(QString::fromLatin1(place.glyph));
+        auto* button = new QPushButton(canvas);
+        button->setObjectName(QString::fromLatin1(place.objectName));
+        button->setGeometry(place.rect);
+        button->setIcon(glyph);
+        button->setIconSize(glyph.size());
+        button->setToolTip(HintText(place.hint));
+        button->setAccessibleName(QString::fromLatin1(place.hint));
+        // Buttons keep the standard cursor while the board shows its own.
+        button->setCursor(Qt::ArrowCursor);
+        buttons_[i] = button;
+    }
+    buttons_[layout::kButtonPull]->hide();
+}
+
+void BettingControls::buildLabels(QWidget* canvas) {
+    for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
+        const layout::LabelPlace& place = layout::kLabels[i];
+        auto* label = new MnemonicLabel(canvas);
+        label->setObjectName(QString::fromLatin1(place.objectName));
+        label->setGeometry(place.rect);
+        StyleBoardLabel(*label, Qt::white);
+        label->setText(QString::fromLatin1(place.caption));
+        labels_[i] = label;
+    }
+}
+
+void BettingControls::SetCursorNumber(BoardCursor cursor) {
+    cursor_ = cursor;
+    cursorSurface_->setCursor(cursors_.cursor(static_cast<int>(cursor)));
+}
+
+bool BettingControls::CopperMode() const {
+    return buttons_[layout::kButtonCopper]->property(kTagProperty).toInt() == 1;
+}
+
+void BettingControls::SetCopperMode(bool on) {
+    buttons_[layout::kButtonCopper]->setProperty(kTagProperty, on ? 1 : 0);
+}
+
+void BettingControls::SetPlaceButtonVisible(bool visible) {
+    buttons_[layout::kButtonPlace]->setVisible(visible);
+}
+
+void BettingControls::SetPullButtonVisible(bool visible) {
+    buttons_[layout::kButtonPull]->setVisible(visible);
+}
+
+void BettingControls::SetPullLabelText(const QString& text) {
+    labels_[layout::kLabelPull]->setText(text);
+}
+
+void BettingControls::SetPullLabelVisible(bool visible) {
+    labels_[layout::kLabelPull]->setVisible(visible);
+}
+
+void BettingControls::SetPullBetsCaption(const QString& caption) {
+    menus_.itemPullBets->setText(caption);
+}
+
+void BettingControls::SetPullItemsEnabled(bool enabled) {
+    menus_.itemPullBets->setEnabled(enabled);
+    menus_.itemPullAll->setEnabled(enabled);
+}
+
+void BettingControls::ShowSeatBet(Seat seat, SpotIndex spot) {
+    spots_.ShowSeatBet(seat, spot);
+}
+
+void BettingControls::SetStackVisible(Seat seat, bool visible) {
+    spots_.SetStackVisible(seat, visible);
+}
+
+void BettingControls::PlaceRing(Seat seat) {
+    spots_.PlaceRing(seat);
+}
+
+void BettingControls::SetRingVisible(bool visible) {
+    spots_.SetRingVisible(visible);
+}
+
+void BettingControls::SetToolTipsEnabled(bool enabled) {
+    tooltips_.setEnabled(enabled);
+}
+
+void BettingControls::applyLabels(bool shown) {
+    for (QLabel* label : labels_) {
+        label->setVisible(shown);
+    }
+}
+
+}  // namespace dd

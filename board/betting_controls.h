@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The betting controls: the four buttons, their three labels, the two pull items of the Edit
+// menu, the board's cursor number and the copper button's tag. What the betting commands and
+// the seats change on the board goes through here.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+#include "betting_view.h"
+#include "menus.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace dd {
+
+class CursorTable;
+class SpotDisplay;
+class TooltipSwitch;
+
+class BettingControls : public QObject, public BettingView {
+    Q_OBJECT
+public:
+    // What the controls are built on and the parts that show the seats and the tool-tips.
+    struct Surroundings {
+        QWidget* canvas;         // the buttons and labels lie on it
+        QWidget* cursorSurface;  // shows the board's cursor
+        const CursorTable& cursors;
+        BoardMenus menus;
+        SpotDisplay& spots;
+        TooltipSwitch& tooltips;
+    };
+
+    // Loads the button glyphs (throws ResourceError when one is missing) and shows placing.
+    BettingControls(const Surroundings& surroundings, QObject* parent);
+
+    BoardCursor CursorNumber() const override { return cursor_; }
+    void SetCursorNumber(BoardCursor cursor) override;
+    bool CopperMode() const override;
+    void SetCopperMode(bool on) override;
+    void SetPlaceButtonVisible(bool visible) override;
+    void SetPullButtonVisible(bool visible) override;
+    void SetPullLabelText(const QString& text) override;
+    void SetPullLabelVisible(bool visible) override;
+    void SetPullBetsCaption(const QString& caption) override;
+    void SetPullItemsEnabled(bool enabled) override;
+    void ShowSeatBet(Seat seat, SpotIndex spot) override;
+    void SetStackVisible(Seat seat, bool visible) override;
+    void PlaceRing(Seat seat) override;
+    void SetRingVisible(bool visible) override;
+    void SetToolTipsEnabled(bool enabled) override;
+
+    // The three text labels follow the labels setting.
+    void applyLabels(bool shown);
+    // For the window's key and focus wiring, in the order of layout::kButtons.
+    const std::array<QPushButton*, 4>& buttons() const { return buttons_; }
+
+signals:
+    void turnClicked();
+    void pullBetsClicked();  // ButtonPlace and ButtonPull alike
+    void copperClicked();
+
+private:
+    void buildButtons(QWidget* canvas);
+    void buildLabels(QWidget* canvas);
+
+    QWidget* cursorSurface_;
+    const CursorTable& cursors_;
+    BoardMenus menus_;
+    SpotDisplay& spots_;
+    TooltipSwitch& tooltips_;
+    BoardCursor cursor_ = BoardCursor::Placing;
+    std::array<QPushButton*, 4> buttons_{};  // in the order of layout::kButtons
+    std::array<QLabel*, 3> labels_{};        // in the order of layout::kLabels
+};
+
+}  // namespace dd
