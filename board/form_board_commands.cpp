@@ -112,7 +112,7 @@ void FormBoard::ItemOptionsClick() {
         return;
     }
     ApplyLabels();
-    ApplySeating(settings_);
+    seats_.ApplyConfirmedSeating(settings_);
     ApplyHints();
     RedrawAllSpots();
 }

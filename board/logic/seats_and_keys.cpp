@@ -41,6 +41,16 @@ void SeatsAndKeys::ApplySeating(const GameSettings& settings) {
     view_.SetRingVisible(seated >= 2);
 }
 
+void SeatsAndKeys::ApplyConfirmedSeating(const GameSettings& settings) {
+    const Seat previous = table_.state.CurrentSeat;
+    ApplySeating(settings);
+    if (table_.state.CurrentSeat != previous) {
+        table_.state.PlacingMode = true;
+        betting_.ShowBettingMode(true);
+    }
+    betting_.UpdatePullItems();
+}
+
 void SeatsAndKeys::LabelCheckClick(Seat seat) {
     table_.state.CurrentSeat = seat;
     view_.PlaceRing(seat);

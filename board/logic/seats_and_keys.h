@@ -23,6 +23,9 @@ public:
     // Shows the seated seats' stacks and makes the lowest seated seat current. Spots are not
     // redrawn: the caller does that.
     void ApplySeating(const GameSettings& settings);
+    // ApplySeating after the options dialog's OK: a new current seat starts placing, as after
+    // a click on its stack, and the pull items follow the current seat's bets.
+    void ApplyConfirmedSeating(const GameSettings& settings);
     // A click on a seat's stack image or stack label.
     void LabelCheckClick(Seat seat);
     void ApplyHints();

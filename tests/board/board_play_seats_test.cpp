@@ -3,8 +3,12 @@
 
 #include "board_play_fixture.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QTimer>
+
+#include <initializer_list>
+#include <utility>
 
 namespace dd::test {
 namespace {
@@ -112,6 +116,46 @@ TEST_F(BoardPlayTest, ConfirmedOptionsMakeTheLowestSeatedSeatCurrentAgain) {
     EXPECT_TRUE(board().spotDisplay().ring()->isVisible());
     EXPECT_EQ(board().spotDisplay().ring()->x(), 52);
     EXPECT_EQ(amountText(0), QStringLiteral("2"));  // redrawn for Brass
+}
+
+// Confirms the options dialog once it is open, with the seat boxes set as given.
+void ConfirmOptionsWith(std::initializer_list<std::pair<Seat, bool>> seats) {
+    QTimer::singleShot(0, [seats] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const auto& [seat, seated] : seats) {
+            dialog->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(seat))
+                ->setChecked(seated);
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+}
+
+// Tin bets and pulls, then leaves: Brass, with no bets, must not be left pulling.
+TEST_F(BoardPlayTest, ANewCurrentSeatAfterOptionsIsPlacingWithItsOwnPullItems) {
+    StartWith("[Harness]\ndrunk=1\n");
+    ClickCoin(0);
+    ClickMenu("ItemPullBets");
+    ASSERT_EQ(Modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
+
+    ConfirmOptionsWith({{0, false}});
+    ClickMenu("ItemOptions");  // the leave question is answered Yes
+
+    EXPECT_EQ(board().table().state.CurrentSeat, 1);
+    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
+    prompts.clear();
+    ClickCoin(0);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(ledger().Bets[1][0], 2);
+}
+
+TEST_F(BoardPlayTest, TheSameCurrentSeatAfterOptionsKeepsItsMode) {
+    StartWith("");
+    ClickCoin(0);
+    ClickMenu("ItemPullBets");
+    ConfirmOptionsWith({{3, true}});
+    ClickMenu("ItemOptions");
+    EXPECT_EQ(Modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
 }
 
 }  // namespace

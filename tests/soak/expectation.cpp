@@ -294,7 +294,8 @@ private:
         e_.table.settings.gameCount = static_cast<std::int16_t>(e_.table.settings.gameCount + 1);
     }
 
-    // After OK: the controls stored, the leave questions, then ApplySeating's current seat.
+    // After OK: the controls stored, the leave questions, then ApplySeating's current seat; a
+    // new current seat starts placing as after a stack click, and the pull items follow it.
     void Options(const OptionsChoice& options) {
         if (!options.ok) {
             return;
@@ -306,7 +307,13 @@ private:
         settings.labels = options.labels;
         Reseat(options);
         const auto lowest = std::ranges::find(settings.seatOccupied, true);
-        e_.table.state.CurrentSeat = static_cast<Seat>(lowest - settings.seatOccupied.begin());
+        const Seat current = static_cast<Seat>(lowest - settings.seatOccupied.begin());
+        if (current != e_.table.state.CurrentSeat) {
+            e_.table.state.CurrentSeat = current;
+            e_.table.state.PlacingMode = true;
+            e_.board.mode = AfterStackClick(e_.board.mode);
+        }
+        e_.board.pullItemsEnabled = PresentBets(e_.table, current) > 0;
     }
 
     // A seated seat whose box is cleared is asked; a No keeps it seated with its bets.
