@@ -63,6 +63,8 @@ void BettingControls::buildButtons(QWidget* canvas) {
         buttons_[i] = button;
     }
     buttons_[layout::kButtonPull]->hide();
+    // Drawn pressed, and read as checked by assistive tools, while copper mode is armed.
+    buttons_[layout::kButtonCopper]->setCheckable(true);
 }
 
 void BettingControls::buildLabels(QWidget* canvas) {
@@ -87,7 +89,9 @@ bool BettingControls::CopperMode() const {
 }
 
 void BettingControls::SetCopperMode(bool on) {
-    buttons_[layout::kButtonCopper]->setProperty(kTagProperty, on ? 1 : 0);
+    QPushButton* button = buttons_[layout::kButtonCopper];
+    button->setProperty(kTagProperty, on ? 1 : 0);
+    button->setChecked(on);
 }
 
 void BettingControls::SetPlaceButtonVisible(bool visible) {

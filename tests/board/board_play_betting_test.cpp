@@ -5,6 +5,8 @@
 
 #include "image_library.h"
 
+#include <QAccessible>
+
 #include <functional>
 
 namespace dd::test {
@@ -221,6 +223,36 @@ TEST_F(BoardPlayTest, TheModesAfterEachCommand) {
     for (const Step& step : steps) {
         step.run();
         EXPECT_EQ(Modes(), step.modes) << step.command;
+    }
+}
+
+// Armed copper shows on the button itself, to the eye and to assistive tools, however it was
+// armed or disarmed.
+TEST_F(BoardPlayTest, TheCopperButtonIsCheckedExactlyWhileCopperIsArmed) {
+    StartWith("");
+    ClickCoin(0);
+    auto* button = control<QPushButton>("ButtonCopper");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool armed;
+    } steps[] = {
+        {"the button", [&] { Click("ButtonCopper"); }, true},
+        {"a copper on the Ace", [&] { ClickCoin(0); }, false},
+        {"the key C", [&] { Key(Qt::Key_C); }, true},
+        {"the key C again", [&] { Key(Qt::Key_C); }, false},
+        {"Shift", [&] { Key(Qt::Key_Shift, Qt::ShiftModifier); }, true},
+        {"the button again", [&] { Click("ButtonCopper"); }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(board().CopperMode(), step.armed);
+        EXPECT_EQ(button->isChecked(), step.armed);
+        EXPECT_TRUE(accessible->state().checkable);
+        EXPECT_EQ(accessible->state().checked, step.armed);
     }
 }
 
