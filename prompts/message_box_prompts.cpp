@@ -3,24 +3,32 @@
 
 #include "message_box_prompts.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace dd {
 
+// The board takes no input while a modal dialog runs, so a box raised then was asked for by
+// that dialog (the leave questions, the Banker's warning, a broke seat paid as it leaves).
+QWidget* MessageBoxPrompts::askingWindow() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : parent_;
+}
+
 void MessageBoxPrompts::Warning(const QString& text) {
-    QMessageBox::warning(parent_, QStringLiteral("Warning"), text, QMessageBox::Ok);
+    QMessageBox::warning(askingWindow(), QStringLiteral("Warning"), text, QMessageBox::Ok);
 }
 
 bool MessageBoxPrompts::AskYesNo(const QString& text) {
     // A warning box with Yes and No, as the leaving-seat question is.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), text,
-                    QMessageBox::Yes | QMessageBox::No, parent_);
+                    QMessageBox::Yes | QMessageBox::No, askingWindow());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 void MessageBoxPrompts::Error(const QString& text) {
-    QMessageBox::critical(parent_, QStringLiteral("Error"), text, QMessageBox::Ok);
+    QMessageBox::critical(askingWindow(), QStringLiteral("Error"), text, QMessageBox::Ok);
 }
 
 }  // namespace dd

@@ -10,7 +10,8 @@ namespace dd {
 
 class MessageBoxPrompts : public Prompts {
 public:
-    // parent: the window the boxes are modal to; nullptr before the board exists.
+    // parent: the window the boxes are modal to; nullptr before the board exists. While a
+    // modal dialog is open, it is the window that asks, and the boxes go over it instead.
     explicit MessageBoxPrompts(QWidget* parent = nullptr) : parent_(parent) {}
 
     void setParent(QWidget* parent) { parent_ = parent; }
@@ -20,6 +21,8 @@ public:
     void Error(const QString& text) override;
 
 private:
+    QWidget* askingWindow() const;
+
     QWidget* parent_;
 };
 
