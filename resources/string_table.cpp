@@ -33,7 +33,7 @@ constexpr StringEntry kStrings[] = {
     {73, Translatable("StringTable", "The bank never sleeps, but it does blink.")},
 
     // About lines.
-    {97, Translatable("StringTable", "Dry Wash Software present...")},
+    {97, Translatable("StringTable", "The Dry Wash Boys present...")},
     {98, Translatable("StringTable", "AN EDUCATIONAL EXPOSITION")},
     {99, Translatable("StringTable", "DESIGNED TO")},
     {100, Translatable("StringTable", "INSTRUCT THE YOUTH")},

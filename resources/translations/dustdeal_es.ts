@@ -24,7 +24,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dry Wash Software present...</source>
+        <source>The Dry Wash Boys present...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

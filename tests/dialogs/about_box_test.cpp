@@ -51,7 +51,7 @@ TEST_F(AboutBoxTest, ShowsTheProductTextsAndTheAboutLines) {
     EXPECT_EQ(Text("LabelAddress1"), "Box 7");
     EXPECT_EQ(Text("LabelAddress2"), "Some Street");
     EXPECT_EQ(Text("LabelPart"), "Frontier Edition");
-    EXPECT_TRUE(Text("LabelPresents").endsWith(" present..."));
+    EXPECT_EQ(Text("LabelPresents"), "The Dry Wash Boys present...");  // a plural label: "present"
     EXPECT_EQ(Text("LabelSub1"), "AN EDUCATIONAL EXPOSITION");
     EXPECT_EQ(Text("LabelSub2"), "DESIGNED TO");
     EXPECT_EQ(Text("LabelSub3"), "INSTRUCT THE YOUTH");
