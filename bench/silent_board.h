@@ -15,7 +15,6 @@ public:
     void DrawCaseKeeper(const RankCounts&) override {}
     void ClearLog() override {}
     void AppendLogLine(const std::string&) override {}
-    void UpdateLogScrollBar() override {}
     void RedrawSpot(SpotIndex) override {}
     void RedrawAllSpots() override {}
     void HideAmountLabel(SpotIndex) override {}

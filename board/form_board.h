@@ -55,7 +55,6 @@ public:
     void DrawCaseKeeper(const RankCounts& counts) override;
     void ClearLog() override;
     void AppendLogLine(const std::string& line) override;
-    void UpdateLogScrollBar() override;
     void RedrawSpot(SpotIndex spot) override;
     void RedrawAllSpots() override;
     void HideAmountLabel(SpotIndex spot) override;

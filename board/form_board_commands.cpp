@@ -48,10 +48,6 @@ void FormBoard::AppendLogLine(const std::string& line) {
     gameLog_->AppendLogLine(QString::fromStdString(line));
 }
 
-void FormBoard::UpdateLogScrollBar() {
-    gameLog_->UpdateLogScrollBar();
-}
-
 void FormBoard::RedrawSpot(SpotIndex spot) {
     spotDisplay_->RedrawSpot(spot);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The log pane MemoLog: lines of play, oldest first, with a scroll bar switched by the turn.
+// The log pane MemoLog: lines of play, oldest first, with a scroll bar whenever they overflow it.
 
 #include "game_log.h"
 
@@ -16,7 +16,6 @@
 namespace dd {
 namespace {
 
-constexpr int kLinesWithoutScrollBar = 25;
 constexpr int kFontPixels = 11;
 constexpr int kLinesInView = 25;  // about as many as the pane's height holds
 
@@ -77,7 +76,9 @@ GameLog::GameLog(QWidget* canvas, const QRect& place) : memo_(new LogPane(canvas
     // The user may select and scroll with mouse and keys, never edit.
     memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo_->setFocusPolicy(Qt::StrongFocus);
-    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Lines wrap, and clicks add lines between turns: only the text's height can tell whether
+    // a row would be hidden, so the pane shows its scroll bar exactly when the text overflows.
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo_->setAccessibleName(QStringLiteral("Log"));
     StyleMemo(memo_);
@@ -93,11 +94,6 @@ void GameLog::ClearLog() {
     pending_.clear();
     memo_->clear();
     lineCount_ = 0;
-}
-
-void GameLog::UpdateLogScrollBar() {
-    memo_->setVerticalScrollBarPolicy(lineCount_ > kLinesWithoutScrollBar ? Qt::ScrollBarAlwaysOn
-                                                                          : Qt::ScrollBarAlwaysOff);
 }
 
 QStringList GameLog::lines() const {

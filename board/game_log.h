@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The log pane MemoLog: lines of play, oldest first, with a scroll bar switched by the turn.
+// The log pane MemoLog: lines of play, oldest first, with a scroll bar whenever they overflow it.
 #pragma once
 
 #include <QObject>
@@ -19,10 +19,7 @@ public:
     GameLog(QWidget* canvas, const QRect& place);
 
     void AppendLogLine(const QString& line);
-    // Removes every line; a scroll bar that is showing stays.
     void ClearLog();
-    // A vertical scroll bar when more than 25 lines are held, none otherwise.
-    void UpdateLogScrollBar();
 
     int lineCount() const { return lineCount_; }
     QStringList lines() const;

@@ -26,7 +26,6 @@ public:
     // The log pane.
     virtual void ClearLog() = 0;
     virtual void AppendLogLine(const std::string& line) = 0;
-    virtual void UpdateLogScrollBar() = 0;
 
     // Spots, read back from the table's ledger by the board.
     virtual void RedrawSpot(SpotIndex spot) = 0;

@@ -88,7 +88,6 @@ void Table::SettleCalls(Card player, Card banker) {
             AdjustChecks(seat, 0);
         }
     }
-    board_.UpdateLogScrollBar();
 }
 
 }  // namespace dd

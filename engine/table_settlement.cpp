@@ -34,7 +34,6 @@ void Table::SettleSeat(Seat seat, Rank player, Rank banker) {
         }
     }
     board_.AppendLogLine(seatName + " player ends " + ChecksLabel(seat));
-    board_.UpdateLogScrollBar();
 }
 
 std::int32_t Table::SettleSingleRank(Seat seat, SpotIndex spot, Rank player, Rank banker) {

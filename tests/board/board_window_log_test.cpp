@@ -1,55 +1,75 @@
 // SPDX-License-Identifier: MIT
-// The log pane's lines and the rule that only a turn's settlement switches its scroll bar.
+// The log pane's lines, and its scroll bar whenever the text overflows it.
 
 #include "board_window_fixture.h"
 
 #include "game_log.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
 
 namespace dd::test {
 namespace {
 
-Qt::ScrollBarPolicy ScrollBar(GameLog& log) {
-    return log.memo()->verticalScrollBarPolicy();
+// The pane's lines reach it when control returns to the event loop, and the scroll bar then
+// shows or hides in a call queued behind them.
+void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
-void AppendLines(GameLog& log, int count) {
+bool ScrollBarShown(GameLog& log) {
+    return log.memo()->verticalScrollBar()->isVisible();
+}
+
+// Whether the pane, scrolled to its top, shows its last row whole.
+bool AllRowsFit(GameLog& log) {
+    QPlainTextEdit* pane = log.memo();
+    pane->verticalScrollBar()->setValue(0);
+    QTextCursor end(pane->document());
+    end.movePosition(QTextCursor::End);
+    return pane->cursorRect(end).bottom() < pane->viewport()->height();
+}
+
+void AppendLines(GameLog& log, int count, const QString& text) {
     for (int i = 0; i < count; ++i) {
-        log.AppendLogLine(QStringLiteral("line %1").arg(i));
+        log.AppendLogLine(text);
     }
 }
 
-TEST(GameLogTest, MoreThan25LinesGiveTheScrollBarAnd25OrFewerTakeItAway) {
+// A line that takes one row of the 144-pixel pane, and one that wraps onto a second.
+const QString kShortLine = QStringLiteral("Tin player has 98");
+const QString kWrappingLine = QStringLiteral("Deuce & Queen bet collects 100");
+
+TEST(GameLogTest, TheScrollBarShowsExactlyWhenTheTextIsTallerThanThePane) {
     QWidget canvas;
+    canvas.resize(640, 396);
     GameLog log(&canvas, QRect(496, 0, 144, 388));
-    const std::pair<int, Qt::ScrollBarPolicy> cases[] = {
-        {0, Qt::ScrollBarAlwaysOff},
-        {25, Qt::ScrollBarAlwaysOff},
-        {26, Qt::ScrollBarAlwaysOn},
-        {40, Qt::ScrollBarAlwaysOn},
+    canvas.show();
+    const struct {
+        const char* name;
+        int lines;
+        const QString& text;
+        bool overflows;
+    } cases[] = {
+        {"no lines", 0, kShortLine, false},
+        {"20 short lines", 20, kShortLine, false},
+        {"40 short lines", 40, kShortLine, true},
+        {"20 lines that wrap", 20, kWrappingLine, true},
+        {"12 lines that wrap", 12, kWrappingLine, false},
     };
-    for (const auto& [lines, policy] : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         log.ClearLog();
-        AppendLines(log, lines);
-        log.UpdateLogScrollBar();
-        EXPECT_EQ(log.lineCount(), lines);
-        EXPECT_EQ(ScrollBar(log), policy) << lines;
+        AppendLines(log, c.lines, c.text);
+        Settle();
+        EXPECT_EQ(log.lineCount(), c.lines);
+        EXPECT_EQ(ScrollBarShown(log), c.overflows);
+        EXPECT_EQ(AllRowsFit(log), !c.overflows);
     }
-}
-
-TEST(GameLogTest, OnlyTheUpdateSwitchesTheScrollBar) {
-    QWidget canvas;
-    GameLog log(&canvas, QRect(496, 0, 144, 388));
-    AppendLines(log, 30);
-    EXPECT_EQ(ScrollBar(log), Qt::ScrollBarAlwaysOff);
-
-    log.UpdateLogScrollBar();
-    log.ClearLog();
-    EXPECT_EQ(log.lineCount(), 0);
-    EXPECT_TRUE(log.lines().isEmpty());
-    EXPECT_EQ(ScrollBar(log), Qt::ScrollBarAlwaysOn);
 }
 
 TEST(GameLogTest, KeepsLinesOldestFirstAndIsReadOnly) {
@@ -64,7 +84,7 @@ TEST(GameLogTest, KeepsLinesOldestFirstAndIsReadOnly) {
     EXPECT_EQ(log.memo()->objectName(), QStringLiteral("MemoLog"));
 }
 
-TEST_F(BoardWindowTest, ALongTurnShowsTheScrollBarAndTheNextDealKeepsIt) {
+TEST_F(BoardWindowTest, TheScrollBarFollowsTheTextThroughTurnsDealsAndClicks) {
     Start();
     settings().seatOccupied.fill(true);
     // High Card is decided every turn, and so is the rank spot of each card drawn.
@@ -76,18 +96,23 @@ TEST_F(BoardWindowTest, ALongTurnShowsTheScrollBarAndTheNextDealKeepsIt) {
     GameLog& log = board().gameLog();
 
     control<QPushButton>("ButtonTurn")->click();
+    Settle();
     ASSERT_GT(log.lineCount(), 25);
-    EXPECT_EQ(ScrollBar(log), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(ScrollBarShown(log));
 
     board().ItemNewClick();
+    Settle();
     EXPECT_EQ(log.lineCount(), 0);
-    EXPECT_EQ(ScrollBar(log), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(ScrollBarShown(log));
 
+    // Clicks write between turns: the pane overflows without a turn, and shows it.
     settings().seatOccupied = {true, false, false, false, false, false, false};
-    board().table().ClearAllBets();
-    control<QPushButton>("ButtonTurn")->click();
-    EXPECT_EQ(log.lineCount(), 2);
-    EXPECT_EQ(ScrollBar(log), Qt::ScrollBarAlwaysOff);
+    for (int click = 0; click < 20 && !ScrollBarShown(log); ++click) {
+        board().betareaClick(0);
+        Settle();
+        EXPECT_EQ(ScrollBarShown(log), !AllRowsFit(log)) << "after click " << click;
+    }
+    EXPECT_TRUE(ScrollBarShown(log));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace dd::test {
@@ -34,8 +35,7 @@ TEST_F(BoardWindowTest, StartUpShowsTheSodaOnAnEmptyLayoutInPlacingMode) {
         EXPECT_FALSE(board().spotDisplay().amount(spot)->isVisible()) << spot;
     }
     EXPECT_EQ(board().gameLog().lineCount(), 0);
-    EXPECT_EQ(control<QPlainTextEdit>("MemoLog")->verticalScrollBarPolicy(),
-              Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(control<QPlainTextEdit>("MemoLog")->verticalScrollBar()->isVisible());
     EXPECT_EQ(board().bettingControls().CursorNumber(), BoardCursor::Placing);
     EXPECT_TRUE(control("ButtonPlace")->isVisible());
     EXPECT_FALSE(control("ButtonPull")->isVisible());

@@ -176,8 +176,8 @@ TEST_F(TableTest, TurnRequestsComeInOrderAndSettleOnlySeatedSeats) {
         board.calls(),
         ElementsAre("ShowTurnCards 13 26", CaseKeeperCall(counts), "ClearLog",
                     "AppendLogLine Tin player starts 100", "AppendLogLine Tin player ends 100",
-                    "UpdateLogScrollBar", "AppendLogLine Grape player starts 100",
-                    "AppendLogLine Grape player ends 100", "UpdateLogScrollBar", "RedrawAllSpots"));
+                    "AppendLogLine Grape player starts 100", "AppendLogLine Grape player ends 100",
+                    "RedrawAllSpots"));
     EXPECT_TRUE(table.state.ClearLogOnBet);
     EXPECT_EQ(table.purses[0].Checks, 100);
 }

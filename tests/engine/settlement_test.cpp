@@ -149,9 +149,8 @@ TEST(SettlementRules, SpotOperationsReturnWhatTheyPay) {
 
 TEST_F(TableTest, SeatWithoutBetsWritesOnlyItsStartAndEndLines) {
     table.SettleSeat(0, Ace, Deuce);
-    EXPECT_THAT(board.calls(),
-                ElementsAre("AppendLogLine Tin player starts 100",
-                            "AppendLogLine Tin player ends 100", "UpdateLogScrollBar"));
+    EXPECT_THAT(board.calls(), ElementsAre("AppendLogLine Tin player starts 100",
+                                           "AppendLogLine Tin player ends 100"));
 }
 
 TEST_F(TableTest, EachSpotIsWrittenThenLoggedThenPaid) {
@@ -176,8 +175,7 @@ TEST_F(TableTest, EachSpotIsWrittenThenLoggedThenPaid) {
         board.calls(),
         ElementsAre("AppendLogLine Tin player starts -300", "AppendLogLine Ace bet collects 200",
                     "ShowBrokeWarning Tin player is broke. Take a break until the next game.",
-                    "SetChecksLabel 0 -100", "AppendLogLine Tin player ends -100",
-                    "UpdateLogScrollBar"));
+                    "SetChecksLabel 0 -100", "AppendLogLine Tin player ends -100"));
 }
 
 TEST_F(TableTest, BrokeSeatIsWarnedOncePerBetHeld) {
@@ -223,7 +221,7 @@ TEST_F(TableTest, ParleeKingRidesTwoWinsWithoutMovingTheChecks) {
                 ElementsAre("Tin player starts 100", "King bet collects 0", "Tin player ends 100"));
 }
 
-TEST_F(TableTest, TurnSettlesSeatsInOrderAndSwitchesTheScrollBarPastTwentyFiveLines) {
+TEST_F(TableTest, TurnSettlesSeatsInOrder) {
     SeatOnly({0, 1, 3});
     settings.betMode = BetMode::Maintain;
     table.StartDeal();
@@ -232,12 +230,6 @@ TEST_F(TableTest, TurnSettlesSeatsInOrderAndSwitchesTheScrollBarPastTwentyFiveLi
     }
     table.ledger.Bets[3][0] = 0;  // seat 3 has no Ace bet
     StackNextTurn(0, 1);          // Ace, then Deuce: 13 spots decided
-    std::vector<bool> scrollBarAfterSeat;
-    board.onCall = [&](const std::string& call) {
-        if (call == "UpdateLogScrollBar") {
-            scrollBarAfterSeat.push_back(board.logScrollBarShown());
-        }
-    };
 
     table.PlayTurn();
 
@@ -259,7 +251,6 @@ TEST_F(TableTest, TurnSettlesSeatsInOrderAndSwitchesTheScrollBarPastTwentyFiveLi
     expected.insert(expected.end(), decided.begin() + 1, decided.end());
     expected.push_back("Cherry player ends 96");
     EXPECT_THAT(board.log(), ElementsAreArray(expected));
-    EXPECT_THAT(scrollBarAfterSeat, ElementsAre(false, true, true));
     EXPECT_EQ(board.count("SetChecksLabel 0"), 54u);
     EXPECT_EQ(board.count("SetChecksLabel 3"), 53u);
     EXPECT_EQ(board.calls().back(), "RedrawAllSpots");

@@ -17,9 +17,6 @@ namespace dd::test {
 
 class RecordingBoard : public BoardRequests {
 public:
-    // The board shows a scroll bar on its log pane above this many lines.
-    static constexpr std::size_t kLogLinesWithoutScrollBar = 25;
-
     // Every request as readable text, oldest first: "ShowSodaCard 17",
     // "AppendLogLine Tin player starts 100", "DrawCaseKeeper 1 0 0 0 0 0 0 0 0 0 0 0 0".
     const std::vector<std::string>& calls() const { return calls_; }
@@ -32,7 +29,6 @@ public:
     const std::string& checksLabel(Seat seat) const { return checksLabels_.at(seat); }
     const std::vector<std::string>& brokeWarnings() const { return brokeWarnings_; }
     const RankCounts& caseKeeper() const { return caseKeeper_; }
-    bool logScrollBarShown() const { return logScrollBarShown_; }
 
     // How many recorded requests begin with `prefix` ("RedrawSpot 5", "ClearLog").
     std::size_t count(const std::string& prefix) const {
@@ -72,10 +68,6 @@ public:
         allLogLines_.push_back(line);
         record("AppendLogLine " + line);
     }
-    void UpdateLogScrollBar() override {
-        logScrollBarShown_ = log_.size() > kLogLinesWithoutScrollBar;
-        record("UpdateLogScrollBar");
-    }
     void RedrawSpot(SpotIndex spot) override { record("RedrawSpot " + std::to_string(spot)); }
     void RedrawAllSpots() override { record("RedrawAllSpots"); }
     void HideAmountLabel(SpotIndex spot) override {
@@ -105,7 +97,6 @@ private:
     std::vector<std::string> brokeWarnings_;
     std::array<std::string, kSeatCount> checksLabels_;
     RankCounts caseKeeper_{};
-    bool logScrollBarShown_ = false;
 };
 
 }  // namespace dd::test
