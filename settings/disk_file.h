@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Reading a whole file, and replacing a file atomically and durably.
+// Reading a whole file without ever blocking on something that is not a file.
 #pragma once
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace dd {
 
@@ -15,13 +14,12 @@ struct DiskRead {
     std::string bytes;  // the whole file when present
 };
 
+// Unreadable covers a file the user may not read, an I/O error and anything that is not a
+// regular file (a folder, a FIFO, a device, a socket, or a link to one): those are never
+// opened for reading, so a FIFO cannot hang the program.
 DiskRead ReadWholeFile(const std::filesystem::path& file);
 
-// Writes `bytes` to a temporary file beside `file`, flushes it to the disk and
-// renames it over `file` (through a symbolic link, over its target). False when
-// a step failed: before the rename that leaves `file` as it was and removes the
-// temporary file; a failed sync of the folder after the rename is reported too,
-// because the change might not survive a crash.
-bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// The file that a save replaces: through a symbolic link, the link's target.
+std::filesystem::path ReplacementTarget(const std::filesystem::path& file);
 
 }  // namespace dd

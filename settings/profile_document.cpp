@@ -2,6 +2,8 @@
 // The lines of a profile file, indexed by section and key, edited in place.
 #include "profile_document.h"
 
+#include "text_encoding.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -11,6 +13,23 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnds[] = {"\r\n", "\n", "\r"};
+
+// The line end that text begins with, or "".
+std::string_view LineEndAtStart(std::string_view text) {
+    for (const std::string_view end : kLineEnds) {
+        if (text.starts_with(end)) {
+            return end;
+        }
+    }
+    return {};
+}
+
+std::string_view Unquoted(std::string_view value) {
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front();
+    return quoted ? value.substr(1, value.size() - 2) : value;
+}
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -76,30 +95,29 @@ void CheckName(std::string_view name, std::string_view forbidden, const char* wh
 }  // namespace
 
 ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
+    const std::optional<std::string> decoded = Utf8FromUtf16(bytes);
+    if (decoded) {
+        bytes = *decoded;
+    }
     ProfileDocument document;
     while (!bytes.empty()) {
-        const auto end = bytes.find('\n');
-        if (end == std::string_view::npos) {
-            document.lines_.emplace_back(bytes);
-            break;
-        }
-        document.lines_.emplace_back(bytes.substr(0, end));
-        bytes.remove_prefix(end + 1);
-        document.finalNewline_ = bytes.empty();
+        const auto end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        const std::string_view ending = LineEndAtStart(bytes.substr(end));
+        document.lines_.push_back({std::string(bytes.substr(0, end)), ending});
+        bytes.remove_prefix(end + ending.size());
     }
-    const bool firstLineEnded = document.lines_.size() > 1 || document.finalNewline_;
-    document.crlf_ = firstLineEnded && document.lines_.front().ends_with('\r');
+    if (!document.lines_.empty() && !document.lines_.front().ending.empty()) {
+        document.newline_ = document.lines_.front().ending;
+    }
     document.BuildIndex();
     return document;
 }
 
 std::string ProfileDocument::Serialize() const {
     std::string bytes;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        bytes += lines_[i];
-        if (i + 1 < lines_.size() || finalNewline_) {
-            bytes += '\n';
-        }
+    for (const Line& line : lines_) {
+        bytes += line.text;
+        bytes += line.ending;
     }
     return bytes;
 }
@@ -115,8 +133,8 @@ std::optional<std::string_view> ProfileDocument::Find(std::string_view section,
     if (line == keys.end()) {
         return std::nullopt;
     }
-    const std::string_view text = lines_[line->second];
-    return Trim(text.substr(text.find('=') + 1));
+    const std::string_view text = lines_[line->second].text;
+    return Unquoted(Trim(text.substr(text.find('=') + 1)));
 }
 
 void ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -127,7 +145,7 @@ void ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     }
     const auto found = sectionByName_.find(Folded(section));
     if (found == sectionByName_.end()) {
-        if (!lines_.empty() && !IsBlank(lines_.back())) {
+        if (!lines_.empty() && !IsBlank(lines_.back().text)) {
             InsertLine(lines_.size(), "");
         }
         InsertLine(lines_.size(), '[' + std::string(section) + ']');
@@ -142,10 +160,9 @@ void ProfileDocument::Set(std::string_view section, std::string_view key, std::s
         AddKeyLine(index, key, value);
         return;
     }
-    // Keep the key as the file spells it, and the line's own ending.
-    std::string& text = lines_[line->second];
-    const bool endsWithReturn = text.ends_with('\r');
-    text = text.substr(0, text.find('=') + 1) + std::string(value) + (endsWithReturn ? "\r" : "");
+    // Keep the key as the file spells it.
+    std::string& text = lines_[line->second].text;
+    text = text.substr(0, text.find('=') + 1) + std::string(value);
 }
 
 void ProfileDocument::AddKeyLine(SectionIndex& index, std::string_view key,
@@ -159,7 +176,7 @@ void ProfileDocument::AddKeyLine(SectionIndex& index, std::string_view key,
 void ProfileDocument::BuildIndex() {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         // Editors may put a UTF-8 byte order mark before the first section.
-        std::string_view text = lines_[i];
+        std::string_view text = lines_[i].text;
         if (i == 0 && text.starts_with(kByteOrderMark)) {
             text.remove_prefix(kByteOrderMark.size());
         }
@@ -168,28 +185,22 @@ void ProfileDocument::BuildIndex() {
             sections_.push_back({i, i, {}});
             continue;
         }
-        if (sections_.empty() || IsBlank(lines_[i])) {
+        if (sections_.empty() || IsBlank(text)) {
             continue;
         }
         sections_.back().lastContent = i;
-        if (const auto key = KeyName(lines_[i])) {
+        if (const auto key = KeyName(text)) {
             sections_.back().keys.emplace(Folded(*key), i);
         }
     }
 }
 
 void ProfileDocument::InsertLine(std::size_t at, std::string text) {
-    if (crlf_) {
-        text += '\r';
+    // The old last line may have had no line end of its own.
+    if (at == lines_.size() && !lines_.empty() && lines_.back().ending.empty()) {
+        lines_.back().ending = newline_;
     }
-    if (at == lines_.size()) {
-        // The old last line may have had no line end of its own.
-        if (crlf_ && !finalNewline_ && !lines_.empty() && !lines_.back().ends_with('\r')) {
-            lines_.back() += '\r';
-        }
-        finalNewline_ = true;
-    }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), {std::move(text), newline_});
     ShiftIndexFrom(at);
 }
 

@@ -16,12 +16,15 @@ class ProfileDocument {
 public:
     ProfileDocument() = default;
     // Any bytes are accepted; lines that are neither a section header nor a
-    // key line are kept but never matched.
+    // key line are kept but never matched. A line ends at LF, CRLF or a lone CR.
+    // A file in UTF-16 behind a byte-order mark is read as its UTF-8 text.
     static ProfileDocument Parse(std::string_view bytes);
+    // The bytes parsed, edits included; always UTF-8.
     std::string Serialize() const;
 
-    // The trimmed value of the first matching key in the first matching
-    // section; names are matched without regard to ASCII case.
+    // The value of the first matching key in the first matching section, as the
+    // Windows services read it: trimmed, and without one matching pair of double
+    // or single quotes around it. Names are matched without regard to ASCII case.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
     // Replaces the key's value, or adds the key at the end of its section, or
@@ -36,15 +39,19 @@ private:
         std::unordered_map<std::string, std::size_t> keys;
     };
 
+    struct Line {
+        std::string text;
+        std::string_view ending;  // "\n", "\r\n", "\r", or "" for a last line without one
+    };
+
     void BuildIndex();
     void AddKeyLine(SectionIndex& index, std::string_view key, std::string_view value);
     // Inserts a line and moves every index at or after it down by one.
     void InsertLine(std::size_t at, std::string text);
     void ShiftIndexFrom(std::size_t at);
 
-    std::vector<std::string> lines_;  // without '\n'; a CRLF line keeps its '\r'
-    bool finalNewline_ = false;
-    bool crlf_ = false;
+    std::vector<Line> lines_;
+    std::string_view newline_ = "\n";  // what added lines end with: the first line's ending
     std::vector<SectionIndex> sections_;
     std::unordered_map<std::string, std::size_t> sectionByName_;
 };

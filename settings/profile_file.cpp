@@ -3,6 +3,8 @@
 #include "profile_file.h"
 
 #include "disk_file.h"
+#include "file_lock.h"
+#include "file_replacement.h"
 #include "profile_number.h"
 
 namespace dd {
@@ -70,6 +72,8 @@ bool ReadProfileBool(const ProfileDocument& document, std::string_view section,
 ProfileFile::ProfileFile(std::filesystem::path file) : file_(Absolute(std::move(file))) {}
 
 ProfileDocument ProfileFile::Read() const {
+    // Only a file rewritten in place can be seen half-written; the lock waits for that.
+    const FileLock lock(LockFileFor(file_), FileLock::Kind::Shared);
     const DiskRead read = ReadWholeFile(file_);
     if (read.state == DiskState::Unreadable) {
         throw ProfileReadError(file_);
@@ -78,6 +82,12 @@ ProfileDocument ProfileFile::Read() const {
 }
 
 void ProfileFile::Write(const ProfileWrites& writes, Existing existing) {
+    // Another copy of the program may have saved since this one read the file: its keys are
+    // kept by editing the file as it is now, with no save in between.
+    const FileLock lock(LockFileFor(file_), FileLock::Kind::Exclusive);
+    if (lock.state() == FileLock::State::Busy) {
+        throw ProfileWriteError(file_);
+    }
     // A file that exists but cannot be read is never replaced: its contents would be lost.
     const DiskRead current = ReadWholeFile(file_);
     if (current.state == DiskState::Unreadable ||

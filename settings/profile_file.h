@@ -66,13 +66,14 @@ public:
 
     const std::filesystem::path& path() const { return file_; }
 
-    // The file as it is on disk now; empty when there is none. Throws ProfileReadError when
-    // it exists but cannot be read.
+    // The file as it is on disk now, read under a shared lock; empty when there is none.
+    // Throws ProfileReadError when it exists but cannot be read or is not a regular file.
     ProfileDocument Read() const;
 
     enum class Existing { Update, Keep };
 
-    // Reads the file again, applies every write to it and replaces it once. Throws
+    // Under an exclusive lock, reads the file again, applies every write to it and replaces
+    // it once. Throws
     // ProfileWriteError, leaving the file as it was, when any step fails, and with Keep
     // whenever the file exists: then only a missing file is created.
     void Write(const ProfileWrites& writes, Existing existing = Existing::Update);

@@ -2,6 +2,8 @@
 // Where dustdeal.ini lives: beside the running executable, or in the user's configuration
 // folder when the executable's folder cannot be written.
 #include "settings_file_path.h"
+
+#include "disk_file.h"
 #include "settings_store.h"
 
 #include <fcntl.h>
@@ -38,17 +40,6 @@ fs::path HomeFolder() {
     return user != nullptr && user->pw_dir != nullptr ? fs::path(user->pw_dir) : fs::path();
 }
 
-// The folder in which a save creates its temporary file and renames it: a save writes
-// through a symbolic link into the folder of the link's target.
-fs::path SaveFolder(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_symlink(file, error)) {
-        return file.parent_path();
-    }
-    const fs::path target = fs::weakly_canonical(file, error);
-    return error ? file.parent_path() : target.parent_path();
-}
-
 // Creates the missing folders of path, private to the user as the XDG rules ask; an
 // existing folder keeps its mode. Failures are left to the first write, which reports them.
 void CreatePrivateFolders(const fs::path& path) {
@@ -81,7 +72,7 @@ fs::path UserConfigFolder() {
 fs::path LocateSettingsFile(const fs::path& programFolder, const fs::path& userConfigFolder,
                             const std::function<bool(const fs::path&)>& canWrite) {
     const fs::path beside = programFolder / kFileName;
-    if (userConfigFolder.empty() || canWrite(SaveFolder(beside))) {
+    if (userConfigFolder.empty() || canWrite(ReplacementTarget(beside).parent_path())) {
         return beside;
     }
     const fs::path folder = userConfigFolder / kConfigSubfolder;

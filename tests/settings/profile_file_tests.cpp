@@ -77,6 +77,79 @@ TEST_F(ProfileFileTest, ReadsAFileThatBeginsWithAByteOrderMark) {
     EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF[Nevada]\nfowl=teal\nfriend=2\n");
 }
 
+TEST_F(ProfileFileTest, DropsOneMatchingPairOfQuotesAroundAValue) {
+    struct Case {
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\"500\"", "500"},           {"'500'", "500"}, {"  \"a b\"  ", "a b"},
+        {"\" padded \"", " padded "}, {"\"\"", ""},     {"\"", "\""},
+        {"\"500'", "\"500'"},         {"''x''", "'x'"}, {"\"a\" \"b\"", "a\" \"b"},
+        {"500\"", "500\""},
+    };
+    std::string text = "[S]\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        text += "k" + std::to_string(i) + "=" + cases[i].value + "\n";
+    }
+    WriteBytes(file, text);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(profile.ReadString("S", "k" + std::to_string(i), "none"), cases[i].expected)
+            << cases[i].value;
+    }
+    WriteBytes(file, "[Anvil]\ncheque=\"500\"\ndrunk='0'\n");
+    EXPECT_EQ(profile.ReadInteger("Anvil", "cheque", 100), 500);
+    EXPECT_FALSE(profile.ReadBool("Anvil", "drunk", true));
+}
+
+TEST_F(ProfileFileTest, ALoneCarriageReturnEndsALineAndAddedLinesEndLikeTheFirst) {
+    WriteBytes(file, "[S]\rk=old\r\r[T]\nx=1\r\ny=2");
+    EXPECT_EQ(profile.ReadString("S", "k", ""), "old");
+    EXPECT_EQ(profile.ReadString("T", "x", ""), "1");
+    EXPECT_EQ(profile.ReadString("T", "y", ""), "2");
+    profile.WriteString("S", "k", "new");
+    profile.WriteString("T", "z", "3");
+    EXPECT_EQ(ReadBytes(file), "[S]\rk=new\r\r[T]\nx=1\r\ny=2\rz=3\r");
+}
+
+// The UTF-16 of an ASCII or Latin-1 text behind a byte-order mark.
+std::string Utf16(std::string_view latin1, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : latin1) {
+        const char units[2] = {c, '\0'};
+        bytes += littleEndian ? std::string(units, 2) : std::string({units[1], units[0]});
+    }
+    return bytes;
+}
+
+TEST_F(ProfileFileTest, ReadsAUtf16FileAndSavesItAsUtf8KeepingEveryOtherLine) {
+    for (const bool littleEndian : {true, false}) {
+        SCOPED_TRACE(littleEndian ? "little-endian" : "big-endian");
+        std::string text =
+            Utf16("; Se\xF1or's table\r\n[Nevada]\r\nfowl=teal\r\nfriend=7\r\n", littleEndian);
+        text +=
+            littleEndian ? std::string("\x3D\xD8\x00\xDE", 4) : std::string("\xD8\x3D\xDE\x00", 4);
+        text += Utf16("\r\n", littleEndian).substr(2);
+        WriteBytes(file, text);
+        EXPECT_EQ(profile.ReadString("Nevada", "fowl", ""), "teal");
+        EXPECT_EQ(profile.ReadInteger("Nevada", "friend", 0), 7);
+
+        profile.WriteInteger("Nevada", "friend", 9);
+        EXPECT_EQ(ReadBytes(file),
+                  "; Se\xC3\xB1or's table\r\n[Nevada]\r\nfowl=teal\r\nfriend=9\r\n"
+                  "\xF0\x9F\x98\x80\r\n");
+    }
+}
+
+TEST_F(ProfileFileTest, BrokenUtf16ReadsAsReplacementCharacters) {
+    // A lone high surrogate before a key, and a last odd byte.
+    WriteBytes(file, Utf16("[S]\nk=1\n", true) + std::string("\x00\xD8", 2) +
+                         Utf16("j=2\n", true).substr(2) + "x");
+    EXPECT_EQ(profile.ReadInteger("S", "k", 0), 1);
+    profile.WriteInteger("S", "k", 5);
+    EXPECT_EQ(ReadBytes(file), "[S]\nk=5\n\xEF\xBF\xBDj=2\n\xEF\xBF\xBD");
+}
+
 TEST_F(ProfileFileTest, ReadsTheFirstOfRepeatedSectionsAndKeys) {
     WriteBytes(file, "[S]\nk=first\nk=second\n[S]\nk=third\nonly=later\n");
     EXPECT_EQ(profile.ReadString("S", "k", ""), "first");
@@ -218,7 +291,7 @@ TEST_F(ProfileFileTest, FailsWhenTheFileIsAFolderAndLeavesNoTemporaryFile) {
     ExpectWriteError(profile, file);
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_EQ(ReadBytes(file / "inside"), "kept");
-    EXPECT_EQ(folder.Entries(), std::set<std::string>{"dustdeal.ini"});
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
 }
 
 TEST_F(ProfileFileTest, ASaveRemovesTemporariesThatInterruptedSavesLeftLongAgo) {
@@ -235,7 +308,8 @@ TEST_F(ProfileFileTest, ASaveRemovesTemporariesThatInterruptedSavesLeftLongAgo) 
     profile.WriteString("Nevada", "fowl", "teal");
 
     EXPECT_EQ(folder.Entries(),
-              (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.Ef34Gh", ".other.ini.Ij56Kl"}));
+              (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock", ".dustdeal.ini.Ef34Gh",
+                                     ".other.ini.Ij56Kl"}));
 }
 
 TEST_F(ProfileFileTest, AFailedWriteKeepsTheOldFileWhole) {
@@ -246,7 +320,7 @@ TEST_F(ProfileFileTest, AFailedWriteKeepsTheOldFileWhole) {
         ExpectWriteError(profile, file);
     }
     EXPECT_EQ(ReadBytes(file), before);
-    EXPECT_EQ(folder.Entries(), std::set<std::string>{"dustdeal.ini"});
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
     EXPECT_EQ(profile.ReadString("S", "k", ""), "old");
 }
 

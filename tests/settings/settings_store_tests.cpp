@@ -360,7 +360,7 @@ TEST_F(SettingsStoreTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileByteForByte) {
         }
     }
     EXPECT_EQ(ReadBytes(file), before);
-    EXPECT_EQ(folder.Entries(), std::set<std::string>{"dustdeal.ini"});
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
 }
 
 TEST_F(SettingsStoreTest, ASaveIntoAFolderWhereTheFileShouldBeFailsAndKeepsIt) {
@@ -369,7 +369,7 @@ TEST_F(SettingsStoreTest, ASaveIntoAFolderWhereTheFileShouldBeFailsAndKeepsIt) {
     std::filesystem::create_directory(file);
     EXPECT_THROW(store->SaveSettings(), ProfileWriteError);
     EXPECT_TRUE(std::filesystem::is_directory(file));
-    EXPECT_EQ(folder.Entries(), std::set<std::string>{"dustdeal.ini"});
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
 }
 
 TEST_F(SettingsStoreTest, BinaryJunkLoadsWithoutHarm) {

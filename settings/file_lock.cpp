@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// An advisory lock on a lock file beside the settings file.
+#include "file_lock.h"
+
+#include "disk_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+namespace dd {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A save holds the lock for milliseconds; one that holds it this long is stuck.
+constexpr auto kLongestWait = std::chrono::seconds(5);
+constexpr auto kFirstPause = std::chrono::microseconds(200);
+constexpr auto kLongestPause = std::chrono::milliseconds(20);
+
+// Read and write where possible (some network file systems lock only files open for
+// writing); read-only where the file exists but the user may not write it. Never through a
+// link, never a FIFO someone put there.
+FileDescriptor OpenLockFile(const fs::path& lockFile) {
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    FileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, 0666));
+    if (!fd.valid()) {
+        fd = FileDescriptor(::open(lockFile.c_str(), O_RDONLY | kFlags));
+    }
+    struct stat info {};
+    if (fd.valid() && (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))) {
+        return {};
+    }
+    return fd;
+}
+
+}  // namespace
+
+fs::path LockFileFor(const fs::path& file) {
+    const fs::path target = ReplacementTarget(file);
+    return target.parent_path() / ("." + target.filename().string() + ".lock");
+}
+
+FileLock::FileLock(const fs::path& lockFile, Kind kind) : fd_(OpenLockFile(lockFile)) {
+    if (!fd_.valid()) {
+        return;
+    }
+    const int operation = (kind == Kind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    std::chrono::microseconds pause = kFirstPause;
+    while (::flock(fd_.get(), operation) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return;  // no locks on this file system
+        }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            state_ = State::Busy;
+            return;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min<std::chrono::microseconds>(pause * 2, kLongestPause);
+    }
+    state_ = State::Held;
+}
+
+}  // namespace dd

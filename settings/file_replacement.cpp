@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// Replacing a file's contents atomically and durably, and never a file the user protected.
+#include "file_replacement.h"
+
+#include "disk_file.h"
+#include "file_descriptor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <string>
+
+namespace dd {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteAll(int fd, std::string_view bytes, off_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (count < 0 && errno != EINTR) {
+            return false;
+        }
+        if (count > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+            offset += count;
+        }
+    }
+    return true;
+}
+
+// The user protected the file, or may not write it: it is not replaced, even by root,
+// whom permissions do not bind, when no one at all may write it.
+bool MayReplace(const fs::path& file, const struct stat& info) {
+    return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// What the umask gives a new file.
+mode_t NewFileMode() {
+    // The program has one thread, so reading the umask this way is safe.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Owner and group first, since changing them clears the set-id bits of the mode. Where the
+// user may not give the file away, the group alone may still be kept; file systems without
+// owners or modes refuse both, and the contents matter more.
+void CopyOwnerAndMode(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Kept by the user and group of the one who saves.
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        // A file system without modes; the temporary file's own mode is private.
+    }
+}
+
+// A folder that cannot be synced (some file systems refuse) still has the rename; only a
+// real I/O failure counts.
+bool SyncFolder(const fs::path& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) {
+        return true;
+    }
+    return ::fsync(fd.get()) == 0 || errno == EINVAL || errno == EROFS;
+}
+
+// A save killed between mkostemp and rename leaves its temporary behind. Those are removed
+// after a later save; young ones may still belong to another running copy of the program,
+// so they are left alone.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
+    constexpr auto kStaleAge = std::chrono::minutes(10);
+    constexpr std::size_t kSuffixLength = 6;  // the XXXXXX of mkostemp
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix) ||
+            !entry.is_regular_file(error) || now - entry.last_write_time(error) < kStaleAge) {
+            continue;
+        }
+        fs::remove(entry.path(), error);
+    }
+}
+
+fs::path FolderOf(const fs::path& target) {
+    const fs::path folder = target.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+bool ReplaceByRename(const fs::path& target, const struct stat* old, std::string_view bytes) {
+    const fs::path folder = FolderOf(target);
+    const std::string prefix = "." + target.filename().string() + ".";
+    std::string temporary = (folder / (prefix + "XXXXXX")).string();
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.valid()) {
+        return false;
+    }
+    if (old != nullptr) {
+        CopyOwnerAndMode(fd.get(), *old);
+    } else if (::fchmod(fd.get(), NewFileMode()) != 0) {
+        // A file system without modes.
+    }
+    const bool written = WriteAll(fd.get(), bytes, 0) && ::fsync(fd.get()) == 0;
+    if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    RemoveStaleTemporaries(folder, prefix);
+    return SyncFolder(folder);
+}
+
+// Every name of a file with several hard links must see the new contents, which only a
+// write into the file itself gives. Room for the new contents is reserved first, so that a
+// full disk fails before a byte changes; should a write fail later all the same, the old
+// contents are written back.
+bool RewriteInPlace(const fs::path& target, const struct stat& old, std::string_view bytes) {
+    FileDescriptor fd(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat now {};
+    if (!fd.valid() || ::fstat(fd.get(), &now) != 0 || now.st_ino != old.st_ino ||
+        now.st_dev != old.st_dev) {
+        return false;
+    }
+    const DiskRead before = ReadWholeFile(target);
+    if (before.state != DiskState::Present) {
+        return false;
+    }
+    const auto newSize = static_cast<off_t>(bytes.size());
+    const int reserved = ::posix_fallocate(fd.get(), 0, newSize);
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+        if (::ftruncate(fd.get(), now.st_size) != 0) {
+            // The reserved room beyond the old end stays; the old contents are whole.
+        }
+        return false;
+    }
+    if (WriteAll(fd.get(), bytes, 0) && ::ftruncate(fd.get(), newSize) == 0 &&
+        ::fsync(fd.get()) == 0) {
+        return fd.Close();
+    }
+    if (WriteAll(fd.get(), before.bytes, 0) &&
+        ::ftruncate(fd.get(), static_cast<off_t>(before.bytes.size())) == 0) {
+        ::fsync(fd.get());
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const fs::path& file, std::string_view bytes) {
+    const fs::path target = ReplacementTarget(file);
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0) {
+        return errno == ENOENT && ReplaceByRename(target, nullptr, bytes);
+    }
+    if (!MayReplace(target, old)) {
+        return false;
+    }
+    // A file the user may write in a folder where no temporary file can be made is
+    // written in place too, rather than not at all.
+    const bool inPlace = old.st_nlink > 1 || ::faccessat(AT_FDCWD, FolderOf(target).c_str(),
+                                                         W_OK | X_OK, AT_EACCESS) != 0;
+    return inPlace ? RewriteInPlace(target, old, bytes) : ReplaceByRename(target, &old, bytes);
+}
+
+}  // namespace dd
