@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer target: any bytes as dustdeal.ini, loaded, edited and saved.
+// libFuzzer target: any bytes as dustdeal.ini, loaded, edited and saved; every write changes
+// its own key alone.
 #include "profile_document.h"
 #include "profile_file.h"
 #include "recording_board.h"
+#include "settings_keys.h"
 #include "settings_store.h"
 #include "table.h"
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -66,25 +71,101 @@ void Require(bool condition) {
     }
 }
 
-void EditThroughProfile(const fs::path& file) {
-    dd::ProfileFile profile(file);
-    const std::string title = profile.ReadString("welcome", "TITLE", "none");
-    profile.ReadInteger("Nevada", "friend", -17);
-    profile.ReadBool("Anvil", "drunk", true);
-    profile.WriteString("Saloon", "piano", "out of tune");
-    profile.WriteInteger("nevada", "fritter", -32768);
-    profile.WriteBool("Ridge", "drunk", false);
-    Require(profile.ReadString("SALOON", "Piano", "") == "out of tune");
-    Require(profile.ReadInteger("Nevada", "FRITTER", 0) == -32768);
-    Require(!profile.ReadBool("ridge", "drunk", true));
-    Require(profile.ReadString("welcome", "TITLE", "none") == title);
+namespace keys = dd::settings_keys;
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        return lower(x) == lower(y);
+    });
+}
+
+struct Value {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+std::vector<Value> ValuesOf(const dd::ProfileDocument& document) {
+    std::vector<Value> values;
+    for (const auto& entry : document.Entries()) {
+        values.push_back(
+            {std::string(entry.section), std::string(entry.key), std::string(entry.value)});
+    }
+    return values;
+}
+
+// Every key of before but those that written names reads the same in after, and after has
+// no key that before and the writes did not have.
+template <typename Written>
+void RequireOnlyWrittenKeysChanged(const std::vector<Value>& before,
+                                   const dd::ProfileDocument& after, Written written) {
+    std::size_t kept = 0;
+    for (const Value& old : before) {
+        if (written(old.section, old.key)) {
+            continue;
+        }
+        ++kept;
+        Require(after.Find(old.section, old.key) == old.value);
+    }
+    std::size_t added = 0;
+    for (const auto& entry : after.Entries()) {
+        added += written(entry.section, entry.key) ? 0 : 1;
+    }
+    Require(added == kept);
+}
+
+// One write into the parsed input, at a key of the input, of the store or named by it.
+void WriteOneKey(std::string_view bytes) {
+    const dd::ProfileDocument before = dd::ProfileDocument::Parse(bytes);
+    const std::vector<Value> values = ValuesOf(before);
+    std::vector<std::pair<std::string, std::string>> targets = {
+        {"Nevada", "fowl"},
+        {"anvil", "CHEQUE"},
+        {"New section", "new key"},
+        {std::string(bytes.substr(0, 6)),
+         std::string(bytes.substr(std::min<std::size_t>(6, bytes.size()), 6))}};
+    if (!values.empty()) {
+        const auto& picked = values[bytes.size() % values.size()];
+        targets.emplace_back(picked.section, picked.key);
+    }
+    for (const auto& target : targets) {
+        const std::string& section = target.first;
+        const std::string& key = target.second;
+        dd::ProfileDocument after = before;
+        try {
+            after.Set(section, key, "written value");
+        } catch (const std::invalid_argument&) {
+            Require(after.Serialize() == before.Serialize());
+            continue;
+        }
+        Require(after.Find(section, key) == "written value");
+        RequireOnlyWrittenKeysChanged(values, after, [&](std::string_view s, std::string_view k) {
+            return SameName(s, section) && SameName(k, key);
+        });
+    }
+}
+
+bool IsSavedKey(std::string_view section, std::string_view key) {
+    if (SameName(section, keys::kNevada)) {
+        return SameName(key, keys::kFriend.name) || SameName(key, keys::kFirkin.name) ||
+               SameName(key, keys::kFritter.name) || SameName(key, keys::kFowl.name);
+    }
+    const bool seat = std::any_of(keys::kSeatSections.begin(), keys::kSeatSections.end(),
+                                  [&](const auto& s) { return SameName(section, s.name); });
+    return seat && (SameName(key, keys::kDrunk.name) || SameName(key, keys::kCheque.name) ||
+                    SameName(key, keys::kEighty6.name));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    Require(dd::ProfileDocument::Parse(bytes).Serialize() == bytes);
+    // Every byte comes back as it was, but for UTF-16, which comes back as UTF-8.
+    const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    Require(utf16 || dd::ProfileDocument::Parse(bytes).Serialize() == bytes);
 
     const fs::path file = PrivateFolder() / "dustdeal.ini";
     WriteInput(file, bytes);
@@ -96,8 +177,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(settings.standardBet >= 1 && settings.standardBet <= 100);
     Require(static_cast<int>(settings.betMode) <= 2);
 
-    WriteInput(file, bytes);
-    EditThroughProfile(file);
+    // A save writes its own keys alone.
+    const std::vector<Value> beforeSave = ValuesOf(dd::ProfileFile(file).Read());
     store.SaveSettings();
+    RequireOnlyWrittenKeysChanged(beforeSave, dd::ProfileFile(file).Read(), IsSavedKey);
+
+    WriteOneKey(bytes);
     return 0;
 }

@@ -137,6 +137,22 @@ std::optional<std::string_view> ProfileDocument::Find(std::string_view section,
     return Unquoted(Trim(text.substr(text.find('=') + 1)));
 }
 
+std::vector<ProfileDocument::Entry> ProfileDocument::Entries() const {
+    std::vector<Entry> entries;
+    for (const auto& [folded, index] : sectionByName_) {
+        std::string_view header = lines_[sections_[index].header].text;
+        if (sections_[index].header == 0 && header.starts_with(kByteOrderMark)) {
+            header.remove_prefix(kByteOrderMark.size());
+        }
+        const std::string_view section = *SectionName(header);
+        for (const auto& [key, line] : sections_[index].keys) {
+            const std::string_view text = lines_[line].text;
+            entries.push_back({section, *KeyName(text), *Find(section, *KeyName(text))});
+        }
+    }
+    return entries;
+}
+
 void ProfileDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
     CheckName(section, "]", "section");
     CheckName(key, "=", "key");

@@ -27,6 +27,15 @@ public:
     // or single quotes around it. Names are matched without regard to ASCII case.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
+    struct Entry {
+        std::string_view section;
+        std::string_view key;
+        std::string_view value;
+    };
+    // Every key that Find answers for, as the file spells its section and name, with the
+    // value Find gives; valid until the next edit.
+    std::vector<Entry> Entries() const;
+
     // Replaces the key's value, or adds the key at the end of its section, or
     // adds the section at the end of the document. Throws std::invalid_argument
     // for a name or value that a profile line cannot hold.

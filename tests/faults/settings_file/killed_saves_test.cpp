@@ -23,22 +23,40 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Starts the saver on file and kills it after delay; false when it could not be started or
-// ended on its own, which means it failed.
+// Starts the saver on file and kills it delay after it said it is about to save, so that a
+// slow start on a loaded machine does not eat the delay; false when it could not be started
+// or ended on its own, which means it failed.
 bool SaveUntilKilled(const std::filesystem::path& file, std::chrono::microseconds delay) {
     const std::string saver = SETTINGS_SAVER_PATH;
     const std::string path = file.string();
     char* arguments[] = {const_cast<char*>(saver.c_str()), const_cast<char*>(path.c_str()),
                          nullptr};
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, saver.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    int ready[2];
+    if (::pipe(ready) != 0) {
         return false;
     }
-    std::this_thread::sleep_for(delay);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_addclose(&actions, ready[0]);
+    pid_t pid = 0;
+    const bool started =
+        ::posix_spawn(&pid, saver.c_str(), &actions, nullptr, arguments, environ) == 0;
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    char said = 0;
+    const bool readyToSave = started && ::read(ready[0], &said, 1) == 1;
+    ::close(ready[0]);
+    if (!started) {
+        return false;
+    }
+    if (readyToSave) {
+        std::this_thread::sleep_for(delay);
+    }
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return readyToSave && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 TEST(KilledSaves, EveryKillLeavesTheOldOrTheNewFileWhole) {
@@ -49,8 +67,8 @@ TEST(KilledSaves, EveryKillLeavesTheOldOrTheNewFileWhole) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // From before the saver's first write to well into its loop.
-    std::uniform_int_distribution<int> delayMicroseconds(500, 25000);
+    // From within the saver's first save to well into its loop.
+    std::uniform_int_distribution<int> delayMicroseconds(200, 25000);
 
     long long lastVersion = 0;
     int rounds = 0;

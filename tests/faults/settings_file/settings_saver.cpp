@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Saves the next version of the settings file, again and again, until it is killed.
+// Saves the next version of the settings file, again and again, until it is killed. Says
+// "ready" on its standard output once it has read the file, just before the first save.
 #include "profile_file.h"
 #include "saved_versions.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
         const std::string current =
             profile.ReadString(dd::test::kSavedSection, dd::test::kSavedKey, "");
         long long version = dd::test::ClaimedVersion(current).value_or(0);
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
         for (;;) {
             ++version;
             profile.WriteString(dd::test::kSavedSection, dd::test::kSavedKey,
