@@ -6,6 +6,7 @@
 #include "file_lock.h"
 #include "file_replacement.h"
 #include "profile_number.h"
+#include "translatable.h"
 
 namespace dd {
 
@@ -26,13 +27,22 @@ ProfileDocument ReadOrEmpty(const ProfileFile& profile) {
     }
 }
 
+constexpr char kContext[] = "ProfileFile";
+
+// The message in the player's language, with the file's full path for %1.
+std::string MessageFor(const char* english, const std::filesystem::path& file) {
+    std::string message = TranslateText(kContext, english);
+    const auto at = message.find("%1");
+    return at == std::string::npos ? message : message.replace(at, 2, file.string());
+}
+
 }  // namespace
 
 ProfileReadError::ProfileReadError(const std::filesystem::path& file)
-    : ProfileError("Unable to read " + file.string()) {}
+    : ProfileError(MessageFor(Translatable("ProfileFile", "Unable to read %1"), file)) {}
 
 ProfileWriteError::ProfileWriteError(const std::filesystem::path& file)
-    : ProfileError("Unable to write to " + file.string()) {}
+    : ProfileError(MessageFor(Translatable("ProfileFile", "Unable to write to %1"), file)) {}
 
 void ProfileWrites::WriteString(std::string_view section, std::string_view key,
                                 std::string_view value) {

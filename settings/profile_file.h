@@ -19,13 +19,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Message: "Unable to read " + the file's full path.
+// Message: "Unable to read " + the file's full path, in the player's language.
 class ProfileReadError : public ProfileError {
 public:
     explicit ProfileReadError(const std::filesystem::path& file);
 };
 
-// Message: "Unable to write to " + the file's full path.
+// Message: "Unable to write to " + the file's full path, in the player's language.
 class ProfileWriteError : public ProfileError {
 public:
     explicit ProfileWriteError(const std::filesystem::path& file);
