@@ -108,7 +108,7 @@ void FormBoard::ItemOptionsClick() {
         return;
     }
     ApplyLabels();
-    seats_.ApplyConfirmedSeating(settings_);
+    seats_->ApplyConfirmedSeating(settings_);
     ApplyHints();
     RedrawAllSpots();
 }

@@ -249,7 +249,7 @@ TEST_F(BoardPlayTest, TheCopperButtonIsCheckedExactlyWhileCopperIsArmed) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
         step.act();
-        EXPECT_EQ(board().CopperMode(), step.armed);
+        EXPECT_EQ(board().bettingControls().CopperMode(), step.armed);
         EXPECT_EQ(button->isChecked(), step.armed);
         EXPECT_TRUE(accessible->state().checkable);
         EXPECT_EQ(accessible->state().checked, step.armed);
