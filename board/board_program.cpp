@@ -2,7 +2,9 @@
 // The program's four windows, created in their fixed order around one settings record.
 
 #include "board_program.h"
+
 #include "prompts.h"
+#include "tooltip_switch.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,18 +19,21 @@ std::unique_ptr<BoardProgram> StartProgram(const std::filesystem::path& settings
                                            Prompts& prompts, OptionDlg::ProgramEnd endProgram,
                                            const PictureLoader& loadPicture) {
     SharedGraphics graphics = LoadSharedGraphics(loadPicture);
-    // The board replaces the title with the product's while it is created. The application's
-    // name, not its display name: the X platform appends a display name to every caption.
+    InstallToolTipDelay();
+    // The application's name, not its display name: the X platform appends a display name to
+    // every caption.
     QCoreApplication::setApplicationName(QStringLiteral("Dustdeals"));
 
     auto program = std::make_unique<BoardProgram>();
     program->board = std::make_unique<FormBoard>(std::move(graphics), program->settings, prompts);
     FormBoard& board = *program->board;
-    program->aboutBox =
-        std::make_unique<AboutBox>(board.productTexts(), board.programIcon(), &board);
-    program->optionDlg =
-        std::make_unique<OptionDlg>(program->settings, board.table(), prompts, board.checkIcons(),
-                                    std::move(endProgram), &board);
+    // Once the board stands, the title becomes the product's and its tool-tip switch rules
+    // every window.
+    QCoreApplication::setApplicationName(QString::fromStdString(board.productTexts()[0]));
+    QCoreApplication::instance()->installEventFilter(&board.tooltips());
+    program->aboutBox = new AboutBox(board.productTexts(), board.programIcon(), &board);
+    program->optionDlg = new OptionDlg(program->settings, board.table(), prompts,
+                                       board.checkIcons(), std::move(endProgram), &board);
     program->store = std::make_unique<SettingsStore>(settingsFile, program->settings, board.table(),
                                                      board, board.productTexts());
     board.AttachWindows(*program->aboutBox, *program->optionDlg, *program->store);

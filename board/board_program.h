@@ -19,8 +19,8 @@ class Prompts;
 struct BoardProgram {
     GameSettings settings;  // before the board: its table reads the record the store fills
     std::unique_ptr<FormBoard> board;
-    std::unique_ptr<AboutBox> aboutBox;
-    std::unique_ptr<OptionDlg> optionDlg;
+    AboutBox* aboutBox = nullptr;    // a Qt child of the board
+    OptionDlg* optionDlg = nullptr;  // a Qt child of the board
     std::unique_ptr<SettingsStore> store;
 };
 

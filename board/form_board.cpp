@@ -21,7 +21,6 @@
 #include "spot_focus.h"
 #include "tooltip_switch.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -70,7 +69,6 @@ void FormBoard::FormCreate() {
     productTexts_ = LoadProductTexts();
     BuildBettingParts();
     BuildLog();
-    QCoreApplication::setApplicationName(QString::fromStdString(productTexts_[0]));
     helpViewer_ = new HelpViewer(prompts_, HelpViewer::DefaultFolders(), this);
     table_.state.PlacingMode = true;
     table_.state.ClearLogOnBet = false;
@@ -136,7 +134,7 @@ void FormBoard::BuildBettingParts() {
 }
 
 void FormBoard::BuildLog() {
-    gameLog_ = std::make_unique<GameLog>(canvas_, layout::kMemoLog);
+    gameLog_ = new GameLog(canvas_, layout::kMemoLog, this);
     gameLog_->memo()->setCursor(Qt::ArrowCursor);
 }
 

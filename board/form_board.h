@@ -130,7 +130,7 @@ private:
     SpotFocus* spotFocus_ = nullptr;
     CaseKeeper* caseKeeper_ = nullptr;
     CardDisplay* cardDisplay_ = nullptr;
-    std::unique_ptr<GameLog> gameLog_;
+    GameLog* gameLog_ = nullptr;
     HelpViewer* helpViewer_ = nullptr;
     KeyRouter* keyRouter_ = nullptr;
     KeyRouter* boardWideKeys_ = nullptr;

@@ -69,7 +69,8 @@ QString JoinedAsAppended(QStringList lines, bool documentEmpty) {
 
 }  // namespace
 
-GameLog::GameLog(QWidget* canvas, const QRect& place) : memo_(new LogPane(canvas)) {
+GameLog::GameLog(QWidget* canvas, const QRect& place, QObject* parent)
+    : QObject(parent), memo_(new LogPane(canvas)) {
     memo_->setObjectName(QStringLiteral("MemoLog"));
     memo_->setGeometry(place);
     memo_->setReadOnly(true);

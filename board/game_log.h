@@ -16,7 +16,7 @@ namespace dd {
 // loop, before the pane repaints; lineCount() and lines() always include them.
 class GameLog : public QObject {
 public:
-    GameLog(QWidget* canvas, const QRect& place);
+    GameLog(QWidget* canvas, const QRect& place, QObject* parent = nullptr);
 
     void AppendLogLine(const QString& line);
     void ClearLog();

@@ -13,7 +13,11 @@ namespace {
 constexpr int kWakeUpDelayMs = 500;
 
 class ToolTipDelayStyle : public QProxyStyle {
+    Q_OBJECT
 public:
+    // Takes the base style over, as QProxyStyle does.
+    explicit ToolTipDelayStyle(QStyle* base) : QProxyStyle(base) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay) {
@@ -25,18 +29,20 @@ public:
 
 }  // namespace
 
-TooltipSwitch::TooltipSwitch(QObject* parent) : QObject(parent) {
-    // The application takes ownership of the style.
-    QApplication::setStyle(new ToolTipDelayStyle);
-    qApp->installEventFilter(this);
-}
-
-TooltipSwitch::~TooltipSwitch() {
-    qApp->removeEventFilter(this);
-}
+TooltipSwitch::TooltipSwitch(QObject* parent) : QObject(parent) {}
 
 bool TooltipSwitch::eventFilter(QObject*, QEvent* event) {
     return !enabled_ && event->type() == QEvent::ToolTip;
 }
 
+void InstallToolTipDelay() {
+    QStyle* current = QApplication::style();
+    if (qobject_cast<ToolTipDelayStyle*>(current) == nullptr) {
+        // The application takes the proxy over, and the proxy the style it wraps.
+        QApplication::setStyle(new ToolTipDelayStyle(current));
+    }
+}
+
 }  // namespace dd
+
+#include "tooltip_switch.moc"

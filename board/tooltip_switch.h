@@ -6,12 +6,12 @@
 
 namespace dd {
 
+// An event filter that holds back every tool-tip while switched off. It acts once the program
+// installs it on the application; building one changes nothing outside it.
 class TooltipSwitch : public QObject {
     Q_OBJECT
 public:
-    // Installs itself on the application (on) and the 500 ms wake-up delay.
     explicit TooltipSwitch(QObject* parent = nullptr);
-    ~TooltipSwitch() override;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
@@ -22,5 +22,9 @@ protected:
 private:
     bool enabled_ = true;
 };
+
+// Tool-tips wake up after 500 ms: a proxy over the application's own style, which keeps its look.
+// Installed once; later calls find it in place.
+void InstallToolTipDelay();
 
 }  // namespace dd

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -46,6 +47,19 @@ TEST_F(BoardWindowTest, StartUpShowsTheSodaOnAnEmptyLayoutInPlacingMode) {
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     EXPECT_EQ(board().focusWidget(), control("ButtonTurn"));
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The pause is a proxy over the style the application has, installed once however often a
+// program starts in the process.
+TEST_F(BoardWindowTest, ToolTipDelayWrapsTheApplicationsStyleOnce) {
+    Start();
+    QStyle* installed = QApplication::style();
+    const auto* proxy = qobject_cast<const QProxyStyle*>(installed);
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_NE(proxy->baseStyle()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+
+    InstallToolTipDelay();
+    EXPECT_EQ(QApplication::style(), installed);
 }
 
 // A display name set on the application is appended to every caption the X desktop shows
