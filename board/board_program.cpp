@@ -15,8 +15,8 @@
 
 namespace dd {
 
-std::unique_ptr<BoardProgram> StartProgram(const std::filesystem::path& settingsFile,
-                                           Prompts& prompts, OptionDlg::ProgramEnd endProgram,
+std::unique_ptr<BoardProgram> StartProgram(const SettingsLocation& settingsFile, Prompts& prompts,
+                                           OptionDlg::ProgramEnd endProgram,
                                            const PictureLoader& loadPicture) {
     SharedGraphics graphics = LoadSharedGraphics(loadPicture);
     InstallToolTipDelay();
@@ -40,7 +40,7 @@ std::unique_ptr<BoardProgram> StartProgram(const std::filesystem::path& settings
     return program;
 }
 
-std::unique_ptr<BoardProgram> StartProgramOrReport(const std::filesystem::path& settingsFile,
+std::unique_ptr<BoardProgram> StartProgramOrReport(const SettingsLocation& settingsFile,
                                                    Prompts& prompts,
                                                    OptionDlg::ProgramEnd endProgram,
                                                    const PictureLoader& loadPicture) {

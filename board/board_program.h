@@ -29,14 +29,14 @@ struct BoardProgram {
 // loads the file and applies the seating. Nothing is shown. Throws ResourceError when a
 // resource is missing.
 std::unique_ptr<BoardProgram> StartProgram(
-    const std::filesystem::path& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
+    const SettingsLocation& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
     const PictureLoader& loadPicture = &ImageLibrary::pixmap);
 
 // StartProgram for main: a resource that cannot be loaded is named in an error box
 // ("Unable to load the resource CARD7."), any other failure to start is shown likewise,
 // and the result is then null with no window left behind.
 std::unique_ptr<BoardProgram> StartProgramOrReport(
-    const std::filesystem::path& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
+    const SettingsLocation& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
     const PictureLoader& loadPicture = &ImageLibrary::pixmap);
 
 // Shows the started board and runs the message loop until it closes; returns the exit code.

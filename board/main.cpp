@@ -22,15 +22,15 @@ namespace {
 bool AnsweredOnTheCommandLine(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     switch (dd::ReadCommandLine(arguments)) {
-    case dd::CommandLineRequest::Help:
-        std::fputs(dd::UsageText(std::filesystem::path(argv[0]).filename().string()).c_str(),
-                   stdout);
-        return true;
-    case dd::CommandLineRequest::Version:
-        std::fputs(dd::VersionText().c_str(), stdout);
-        return true;
-    case dd::CommandLineRequest::Play:
-        break;
+        case dd::CommandLineRequest::Help:
+            std::fputs(dd::UsageText(std::filesystem::path(argv[0]).filename().string()).c_str(),
+                       stdout);
+            return true;
+        case dd::CommandLineRequest::Version:
+            std::fputs(dd::VersionText().c_str(), stdout);
+            return true;
+        case dd::CommandLineRequest::Play:
+            break;
     }
     return false;
 }
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<dd::BoardProgram> program;
     try {
         // A table with no players ends the program at once, saving nothing.
-        program = dd::StartProgramOrReport(dd::SettingsFilePath(), prompts,
+        program = dd::StartProgramOrReport(dd::SettingsFileLocation(), prompts,
                                            [](int exitCode) { std::exit(exitCode); });
     } catch (const std::filesystem::filesystem_error& error) {
         // Neither the executable's folder nor a home folder: nowhere to keep the settings.

@@ -79,16 +79,34 @@ bool ReadProfileBool(const ProfileDocument& document, std::string_view section,
     return ReadProfileInteger(document, section, key, fallback ? 1 : 0) != 0;
 }
 
-ProfileFile::ProfileFile(std::filesystem::path file) : file_(Absolute(std::move(file))) {}
+struct ProfileFile::Current {
+    DiskState state;  // of the file itself
+    std::string bytes;
+};
+
+ProfileFile::ProfileFile(std::filesystem::path file, std::filesystem::path fallback)
+    : file_(Absolute(std::move(file))),
+      fallback_(fallback.empty() ? fallback : Absolute(std::move(fallback))) {}
+
+ProfileFile::Current ProfileFile::ReadCurrent() const {
+    DiskRead read = ReadWholeFile(file_);
+    if (read.state == DiskState::Missing && !fallback_.empty()) {
+        DiskRead old = ReadWholeFile(fallback_);
+        if (old.state == DiskState::Present) {
+            read.bytes = std::move(old.bytes);
+        }
+    }
+    return {read.state, std::move(read.bytes)};
+}
 
 ProfileDocument ProfileFile::Read() const {
     // Only a file rewritten in place can be seen half-written; the lock waits for that.
     const FileLock lock(LockFileFor(file_), FileLock::Kind::Shared);
-    const DiskRead read = ReadWholeFile(file_);
-    if (read.state == DiskState::Unreadable) {
+    const Current current = ReadCurrent();
+    if (current.state == DiskState::Unreadable) {
         throw ProfileReadError(file_);
     }
-    return ProfileDocument::Parse(read.bytes);
+    return ProfileDocument::Parse(current.bytes);
 }
 
 void ProfileFile::Write(const ProfileWrites& writes, Existing existing) {
@@ -99,7 +117,7 @@ void ProfileFile::Write(const ProfileWrites& writes, Existing existing) {
         throw ProfileWriteError(file_);
     }
     // A file that exists but cannot be read is never replaced: its contents would be lost.
-    const DiskRead current = ReadWholeFile(file_);
+    const Current current = ReadCurrent();
     if (current.state == DiskState::Unreadable ||
         (existing == Existing::Keep && current.state != DiskState::Missing)) {
         throw ProfileWriteError(file_);

@@ -61,8 +61,9 @@ bool ReadProfileBool(const ProfileDocument& document, std::string_view section,
 
 class ProfileFile {
 public:
-    // A relative path is made absolute against the current folder now.
-    explicit ProfileFile(std::filesystem::path file);
+    // A relative path is made absolute against the current folder now. While file does not
+    // exist, fallback (when given) is read in its place, and the first write starts from it.
+    explicit ProfileFile(std::filesystem::path file, std::filesystem::path fallback = {});
 
     const std::filesystem::path& path() const { return file_; }
 
@@ -91,7 +92,12 @@ public:
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
 private:
+    // The bytes of the file under the lock, or of the fallback while the file is missing.
+    struct Current;
+    Current ReadCurrent() const;
+
     std::filesystem::path file_;
+    std::filesystem::path fallback_;
 };
 
 }  // namespace dd

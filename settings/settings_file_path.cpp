@@ -53,6 +53,13 @@ void CreatePrivateFolders(const fs::path& path) {
     }
 }
 
+// The layout of an installed program: bin/dustdeal with share/dustdeal/ beside bin.
+bool IsInstalled(const fs::path& programFolder) {
+    std::error_code error;
+    return programFolder.filename() == "bin" &&
+           fs::is_directory(programFolder.parent_path() / "share" / kConfigSubfolder, error);
+}
+
 }  // namespace
 
 bool CanWriteFolder(const fs::path& folder) {
@@ -69,18 +76,19 @@ fs::path UserConfigFolder() {
     return home.empty() ? fs::path() : home / ".config";
 }
 
-fs::path LocateSettingsFile(const fs::path& programFolder, const fs::path& userConfigFolder,
-                            const std::function<bool(const fs::path&)>& canWrite) {
+SettingsLocation LocateSettingsFile(const fs::path& programFolder, const fs::path& userConfigFolder,
+                                    const std::function<bool(const fs::path&)>& canWrite) {
     const fs::path beside = programFolder / kFileName;
-    if (userConfigFolder.empty() || canWrite(ReplacementTarget(beside).parent_path())) {
-        return beside;
+    if (userConfigFolder.empty() ||
+        (!IsInstalled(programFolder) && canWrite(ReplacementTarget(beside).parent_path()))) {
+        return {beside};
     }
     const fs::path folder = userConfigFolder / kConfigSubfolder;
     CreatePrivateFolders(folder);
-    return folder / kFileName;
+    return {folder / kFileName, beside};
 }
 
-fs::path SettingsFilePath() {
+SettingsLocation SettingsFileLocation() {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     const fs::path config = UserConfigFolder();
@@ -93,7 +101,7 @@ fs::path SettingsFilePath() {
         throw fs::filesystem_error("Unable to find the program's folder or a home folder",
                                    "/proc/self/exe", error);
     }
-    return LocateSettingsFile({}, config, [](const fs::path&) { return false; });
+    return {LocateSettingsFile({}, config, [](const fs::path&) { return false; }).file};
 }
 
 }  // namespace dd

@@ -4,8 +4,19 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace dd {
+
+// Where the settings are kept: the file read and written, and the file read instead while
+// that one does not exist yet (empty when there is none).
+struct SettingsLocation {
+    SettingsLocation(std::filesystem::path file, std::filesystem::path fallback = {})
+        : file(std::move(file)), fallback(std::move(fallback)) {}
+
+    std::filesystem::path file;
+    std::filesystem::path fallback;
+};
 
 // True when the program may create and rename files in the folder.
 bool CanWriteFolder(const std::filesystem::path& folder);
@@ -15,12 +26,14 @@ bool CanWriteFolder(const std::filesystem::path& folder);
 // there is no home folder at all.
 std::filesystem::path UserConfigFolder();
 
-// dustdeal.ini beside the executable when a save can write there: the executable's folder,
-// or the folder a symbolic link dustdeal.ini points into, is writable. Otherwise, as for
-// an installed copy in a system folder, userConfigFolder/dustdeal/dustdeal.ini, whose
-// folder is created (private to the user) so that the first save can succeed. Without a
-// configuration folder it stays beside the executable and its saves report their failure.
-std::filesystem::path LocateSettingsFile(
+// An installed copy (the executable in a bin folder with ../share/dustdeal beside it) and a
+// copy whose folder a save cannot write (the executable's, or the one a symbolic link
+// dustdeal.ini points into) keep userConfigFolder/dustdeal/dustdeal.ini, whose folder is
+// created (private to the user) so that the first save can succeed; until that file exists,
+// the one beside the executable is read. Any other copy (a build tree, a portable folder)
+// keeps dustdeal.ini beside the executable, and so does every copy without a configuration
+// folder, whose saves then report their failure.
+SettingsLocation LocateSettingsFile(
     const std::filesystem::path& programFolder, const std::filesystem::path& userConfigFolder,
     const std::function<bool(const std::filesystem::path&)>& canWrite = CanWriteFolder);
 

@@ -55,9 +55,9 @@ struct SettingsStore::WorkingValues {
     }
 };
 
-SettingsStore::SettingsStore(std::filesystem::path file, GameSettings& settings, Table& table,
+SettingsStore::SettingsStore(const SettingsLocation& location, GameSettings& settings, Table& table,
                              SettingsHost& host, ProductTexts texts)
-    : profile_(std::move(file)),
+    : profile_(location.file, location.fallback),
       settings_(settings),
       table_(table),
       host_(host),

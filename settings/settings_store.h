@@ -8,6 +8,7 @@
 
 #include "game_settings.h"
 #include "profile_file.h"
+#include "settings_file_path.h"
 #include "string_table.h"
 #include "types.h"
 
@@ -24,16 +25,16 @@ public:
     virtual void ReportError(const std::string& message) = 0;
 };
 
-// dustdeal.ini beside the running executable (/proc/self/exe), or in the user's
-// configuration folder when that folder cannot be written (settings_file_path.h).
-std::filesystem::path SettingsFilePath();
+// Where the running executable (/proc/self/exe) keeps dustdeal.ini: beside itself or in
+// the user's configuration folder (settings_file_path.h).
+SettingsLocation SettingsFileLocation();
 
 class SettingsStore {
 public:
     // Sets the defaults, loads the file (initialising it when new or invalid)
     // and applies the seating; a file that cannot be read or a failed first-run
     // write goes to ReportError.
-    SettingsStore(std::filesystem::path file, GameSettings& settings, Table& table,
+    SettingsStore(const SettingsLocation& location, GameSettings& settings, Table& table,
                   SettingsHost& host, ProductTexts texts);
 
     // Reads the file once. Never throws on bad content; a file that cannot be read

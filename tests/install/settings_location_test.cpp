@@ -28,21 +28,36 @@ protected:
 
     void SetUp() override { fs::create_directories(program); }
 
-    fs::path Locate(const fs::path& configFolder) {
+    SettingsLocation Locate(const fs::path& configFolder) {
         return LocateSettingsFile(program, configFolder, [this](const fs::path& folder) {
             return writable.contains(folder);
         });
     }
+
+    void ExpectUsersFolderReadingTheOldFile(const SettingsLocation& location) {
+        EXPECT_EQ(location.file, config / "dustdeal" / "dustdeal.ini");
+        EXPECT_EQ(location.fallback, program / "dustdeal.ini");
+    }
 };
 
-TEST_F(SettingsLocationTest, AWritableProgramFolderKeepsTheFileBesideTheExecutable) {
+TEST_F(SettingsLocationTest, AWritableFolderThatIsNoInstallKeepsTheFileBesideTheExecutable) {
+    // A build tree or a portable folder, even one whose folder is called bin.
     writable.insert(program);
-    EXPECT_EQ(Locate(config), program / "dustdeal.ini");
+    fs::create_directories(root.path() / "share" / "other-game");
+    EXPECT_EQ(Locate(config).file, program / "dustdeal.ini");
+    EXPECT_EQ(Locate(config).fallback, fs::path());
     EXPECT_FALSE(fs::exists(config));
 }
 
+TEST_F(SettingsLocationTest, AnInstalledCopyUsesTheUsersFolderEvenWhereItMayWriteItsOwn) {
+    // As in ~/.local/bin with ~/.local/share/dustdeal.
+    writable.insert(program);
+    fs::create_directories(root.path() / "share" / "dustdeal");
+    ExpectUsersFolderReadingTheOldFile(Locate(config));
+}
+
 TEST_F(SettingsLocationTest, AReadOnlyProgramFolderUsesAPrivateFolderInTheUsersConfiguration) {
-    EXPECT_EQ(Locate(config), config / "dustdeal" / "dustdeal.ini");
+    ExpectUsersFolderReadingTheOldFile(Locate(config));
     for (const fs::path& created : {config, config / "dustdeal"}) {
         ASSERT_TRUE(fs::is_directory(created)) << created;
         EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_all) << created;
@@ -55,16 +70,16 @@ TEST_F(SettingsLocationTest, AnExistingConfigurationFolderKeepsItsModeAndItsFile
     fs::permissions(config, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     test::WriteBytes(config / "dustdeal" / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
 
-    EXPECT_EQ(Locate(config), config / "dustdeal" / "dustdeal.ini");
+    EXPECT_EQ(Locate(config).file, config / "dustdeal" / "dustdeal.ini");
     EXPECT_EQ(fs::status(config).permissions(),
               fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     EXPECT_EQ(test::ReadBytes(config / "dustdeal" / "dustdeal.ini"), "[Nevada]\nfowl=teal\n");
 }
 
-TEST_F(SettingsLocationTest, AFileBesideAReadOnlyExecutableIsNotUsedWhenItCannotBeReplaced) {
+TEST_F(SettingsLocationTest, AFileBesideAReadOnlyExecutableIsReadUntilTheUsersOwnExists) {
     // A save replaces the file through its folder, so a writable file alone is not enough.
     test::WriteBytes(program / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
-    EXPECT_EQ(Locate(config), config / "dustdeal" / "dustdeal.ini");
+    ExpectUsersFolderReadingTheOldFile(Locate(config));
 }
 
 TEST_F(SettingsLocationTest, ALinkBesideTheExecutableIntoAWritableFolderIsKept) {
@@ -73,11 +88,12 @@ TEST_F(SettingsLocationTest, ALinkBesideTheExecutableIntoAWritableFolderIsKept) 
     writable.insert(elsewhere);
     test::WriteBytes(elsewhere / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
     fs::create_symlink(elsewhere / "dustdeal.ini", program / "dustdeal.ini");
-    EXPECT_EQ(Locate(config), program / "dustdeal.ini");
+    EXPECT_EQ(Locate(config).file, program / "dustdeal.ini");
 }
 
 TEST_F(SettingsLocationTest, WithoutAConfigurationFolderTheFileStaysBesideTheExecutable) {
-    EXPECT_EQ(Locate(fs::path()), program / "dustdeal.ini");
+    fs::create_directories(root.path() / "share" / "dustdeal");
+    EXPECT_EQ(Locate(fs::path()).file, program / "dustdeal.ini");
 }
 
 TEST(CanWriteFolder, TellsWritableFoldersFromMissingOnesAndFiles) {

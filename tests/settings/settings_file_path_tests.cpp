@@ -8,11 +8,11 @@
 namespace dd {
 namespace {
 
-TEST(SettingsFilePath, IsBesideTheExecutableWhateverTheCurrentFolder) {
+TEST(SettingsFileLocation, IsBesideTheExecutableWhateverTheCurrentFolder) {
     test::TempFolder elsewhere;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(elsewhere.path());
-    const auto path = SettingsFilePath();
+    const auto path = SettingsFileLocation().file;
     std::filesystem::current_path(previous);
 
     EXPECT_TRUE(path.is_absolute());

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     const int rounds = std::atoi(argv[3]);
     try {
         for (int round = 1; round <= rounds; ++round) {
-            dd::test::StoreRun run(argv[1]);
+            dd::test::StoreRun run{std::filesystem::path(argv[1])};
             if (!run.host.errors.empty()) {
                 std::fprintf(stderr, "concurrent_saver: %s\n", run.host.errors.front().c_str());
                 return 1;

@@ -32,8 +32,8 @@ struct StoreRun {
     RecordingHost host;
     std::unique_ptr<SettingsStore> store;
 
-    explicit StoreRun(const std::filesystem::path& file)
-        : store(std::make_unique<SettingsStore>(file, settings, table, host, kStoreTexts)) {}
+    explicit StoreRun(const SettingsLocation& location)
+        : store(std::make_unique<SettingsStore>(location, settings, table, host, kStoreTexts)) {}
 };
 
 inline std::string WriteErrorFor(const std::filesystem::path& file) {
