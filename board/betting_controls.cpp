@@ -13,6 +13,7 @@
 #include "tooltip_switch.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QVariant>
 
@@ -34,8 +35,8 @@ BettingControls::BettingControls(const Surroundings& surroundings, QObject* pare
     SetCursorNumber(BoardCursor::Placing);
     buildButtons(surroundings.canvas);
     buildLabels(surroundings.canvas);
-    SetPullBetsCaption(QStringLiteral("&Pull Bets"));
-    SetPullLabelText(QStringLiteral("&Place"));
+    SetPullBetsCaption(QCoreApplication::translate("BettingCommands", "&Pull Bets"));
+    SetPullLabelText(QCoreApplication::translate("BettingCommands", "&Place"));
     SetCopperMode(false);
     connect(buttons_[layout::kButtonTurn], &QPushButton::clicked, this,
             &BettingControls::turnClicked);
@@ -56,8 +57,9 @@ void BettingControls::buildButtons(QWidget* canvas) {
         button->setGeometry(place.rect);
         button->setIcon(glyph);
         button->setIconSize(glyph.size());
-        button->setToolTip(HintText(place.hint));
-        button->setAccessibleName(QString::fromLatin1(place.hint));
+        const QString hint = QCoreApplication::translate("BoardLayout", place.hint);
+        button->setToolTip(HintText(hint));
+        button->setAccessibleName(hint);
         // Buttons keep the standard cursor while the board shows its own.
         button->setCursor(Qt::ArrowCursor);
         buttons_[i] = button;
@@ -74,7 +76,7 @@ void BettingControls::buildLabels(QWidget* canvas) {
         label->setObjectName(QString::fromLatin1(place.objectName));
         label->setGeometry(place.rect);
         StyleBoardLabel(*label, Qt::white);
-        label->setText(QString::fromLatin1(place.caption));
+        label->setText(QCoreApplication::translate("BoardLayout", place.caption));
         labels_[i] = label;
     }
 }

@@ -28,8 +28,12 @@ void SetLabelColour(QLabel& label, const QColor& colour) {
     label.setPalette(palette);
 }
 
+QString HintText(const QString& text) {
+    return text.left(kHintBufferSize - 1);
+}
+
 QString HintText(const std::string& text) {
-    return QString::fromStdString(text).left(kHintBufferSize - 1);
+    return HintText(QString::fromStdString(text));
 }
 
 }  // namespace dd

@@ -14,7 +14,8 @@ namespace dd {
 void StyleBoardLabel(QLabel& label, const QColor& colour);
 void SetLabelColour(QLabel& label, const QColor& colour);
 
-// Hints are read through a 30-character buffer: the first 29 characters.
+// Hints are read through a 30-character buffer: the first 29 characters, in every language.
+QString HintText(const QString& text);
 QString HintText(const std::string& text);
 
 }  // namespace dd

@@ -2,6 +2,7 @@
 // Where the board window and the controls that no display part owns lie.
 #pragma once
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -19,15 +20,18 @@ struct ButtonPlace {
     const char* objectName;
     QRect rect;
     const char* glyph;  // image resource
-    const char* hint;
+    const char* hint;   // English; looked up under "BoardLayout"
 };
 
 // In creation order: ButtonPlace after ButtonPull, so it lies in front of it.
 inline constexpr std::array<ButtonPlace, 4> kButtons{{
-    {"ButtonCopper", QRect(344, 328, 37, 37), "copperbut", "Copper to bet to lose"},
-    {"ButtonPull", QRect(392, 328, 37, 37), "pullbut", "Pulling bets"},
-    {"ButtonPlace", QRect(392, 328, 37, 37), "placebut", "Placing bets"},
-    {"ButtonTurn", QRect(440, 328, 37, 37), "playbut", "Play"},
+    {"ButtonCopper", QRect(344, 328, 37, 37), "copperbut",
+     QT_TRANSLATE_NOOP("BoardLayout", "Copper to bet to lose")},
+    {"ButtonPull", QRect(392, 328, 37, 37), "pullbut",
+     QT_TRANSLATE_NOOP("BoardLayout", "Pulling bets")},
+    {"ButtonPlace", QRect(392, 328, 37, 37), "placebut",
+     QT_TRANSLATE_NOOP("BoardLayout", "Placing bets")},
+    {"ButtonTurn", QRect(440, 328, 37, 37), "playbut", QT_TRANSLATE_NOOP("BoardLayout", "Play")},
 }};
 inline constexpr int kButtonCopper = 0;
 inline constexpr int kButtonPull = 1;
@@ -37,13 +41,13 @@ inline constexpr int kButtonTurn = 3;
 struct LabelPlace {
     const char* objectName;
     QRect rect;
-    const char* caption;
+    const char* caption;  // English; looked up under "BoardLayout"
 };
 
 inline constexpr std::array<LabelPlace, 3> kLabels{{
-    {"LabelCopper", QRect(338, 368, 52, 16), "&Copper"},
-    {"LabelPull", QRect(384, 368, 52, 16), "&Place"},
-    {"LabelTurn", QRect(432, 368, 52, 16), "Play"},
+    {"LabelCopper", QRect(338, 368, 52, 16), QT_TRANSLATE_NOOP("BoardLayout", "&Copper")},
+    {"LabelPull", QRect(384, 368, 52, 16), QT_TRANSLATE_NOOP("BoardLayout", "&Place")},
+    {"LabelTurn", QRect(432, 368, 52, 16), QT_TRANSLATE_NOOP("BoardLayout", "Play")},
 }};
 inline constexpr int kLabelCopper = 0;
 inline constexpr int kLabelPull = 1;

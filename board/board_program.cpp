@@ -48,11 +48,11 @@ std::unique_ptr<BoardProgram> StartProgramOrReport(const SettingsLocation& setti
         return StartProgram(settingsFile, prompts, std::move(endProgram), loadPicture);
     } catch (const ResourceError& error) {
         // Resources carry upper-case names, as the program's own tables spell them.
-        prompts.Error(
-            QStringLiteral("Unable to load the resource %1.").arg(error.resourceName().toUpper()));
+        prompts.Error(QCoreApplication::translate("BoardProgram", "Unable to load the resource %1.")
+                          .arg(error.resourceName().toUpper()));
     } catch (const std::exception& error) {
-        prompts.Error(
-            QStringLiteral("Dust Deal cannot start: %1").arg(QString::fromLocal8Bit(error.what())));
+        prompts.Error(QCoreApplication::translate("BoardProgram", "Dust Deal cannot start: %1")
+                          .arg(QString::fromLocal8Bit(error.what())));
     }
     return nullptr;
 }

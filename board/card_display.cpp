@@ -11,10 +11,6 @@ namespace dd {
 
 namespace {
 
-const QString kSodaText = QStringLiteral("Soda");
-const QString kPlayerText = QStringLiteral("Player");
-const QString kBankerText = QStringLiteral("Banker");
-
 constexpr QRect kImageBanker{200, 16, 36, 52};
 constexpr QRect kImagePlayer{264, 16, 36, 52};
 constexpr QRect kLabelBanker{188, 80, 60, 16};
@@ -33,12 +29,12 @@ constexpr std::array<BoxPart, 4> kBoxParts{{
 }};
 constexpr int kBoxIconSize = 32;
 
-QLabel* MakeCardImage(QWidget* canvas, const char* name, const QRect& place, const char* hint) {
+QLabel* MakeCardImage(QWidget* canvas, const char* name, const QRect& place, const QString& hint) {
     auto* image = new QLabel(canvas);
     image->setObjectName(QString::fromLatin1(name));
     image->setGeometry(place);
-    image->setToolTip(QString::fromLatin1(hint));
-    image->setAccessibleName(QString::fromLatin1(hint));
+    image->setToolTip(HintText(hint));
+    image->setAccessibleName(hint);
     return image;
 }
 
@@ -56,10 +52,10 @@ CardDisplay::CardDisplay(QWidget* canvas, const std::array<QPixmap, kCardCount>&
                          const std::array<QPixmap, 4>& boxIcons, QObject* parent)
     : QObject(parent),
       cardPictures_(cardPictures),
-      imageBanker_(MakeCardImage(canvas, "ImageBanker", kImageBanker, "Bankers card")),
-      imagePlayer_(MakeCardImage(canvas, "ImagePlayer", kImagePlayer, "Players card")),
-      labelBanker_(MakeCardLabel(canvas, "LabelBanker", kLabelBanker, kBankerText)),
-      labelPlayer_(MakeCardLabel(canvas, "LabelPlayer", kLabelPlayer, kSodaText)) {
+      imageBanker_(MakeCardImage(canvas, "ImageBanker", kImageBanker, tr("Bankers card"))),
+      imagePlayer_(MakeCardImage(canvas, "ImagePlayer", kImagePlayer, tr("Players card"))),
+      labelBanker_(MakeCardLabel(canvas, "LabelBanker", kLabelBanker, tr("Banker"))),
+      labelPlayer_(MakeCardLabel(canvas, "LabelPlayer", kLabelPlayer, tr("Soda"))) {
     buildBox(canvas, boxIcons);
 }
 
@@ -79,7 +75,7 @@ void CardDisplay::buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIco
 void CardDisplay::ShowSodaCard(Card soda) {
     imageBanker_->hide();
     labelBanker_->hide();
-    labelPlayer_->setText(kSodaText);
+    labelPlayer_->setText(tr("Soda"));
     imagePlayer_->setPixmap(cardPictures_[soda]);
 }
 
@@ -90,12 +86,12 @@ void CardDisplay::ShowTurnCards(Card player, Card banker, bool labels) {
     if (labels) {
         labelBanker_->show();
     }
-    labelPlayer_->setText(kPlayerText);
+    labelPlayer_->setText(tr("Player"));
 }
 
 void CardDisplay::ApplyLabelsSetting(bool labels) {
     labelPlayer_->setVisible(labels);
-    labelBanker_->setVisible(labels && labelPlayer_->text() != kSodaText);
+    labelBanker_->setVisible(labels && labelPlayer_->text() != tr("Soda"));
 }
 
 }  // namespace dd

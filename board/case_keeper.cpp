@@ -87,8 +87,8 @@ CaseKeeper::CaseKeeper(QWidget* canvas, const QImage& casePicture, QObject* pare
       image_(new QLabel(canvas)) {
     image_->setObjectName(QStringLiteral("ImageCase"));
     image_->setGeometry(kImageCase);
-    image_->setToolTip(QStringLiteral("Case"));
-    image_->setAccessibleName(QStringLiteral("Case"));
+    image_->setToolTip(tr("Case"));
+    image_->setAccessibleName(tr("Case"));
     showPicture();
 }
 

@@ -3,6 +3,7 @@
 
 #include "game_log.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QRegion>
@@ -81,7 +82,7 @@ GameLog::GameLog(QWidget* canvas, const QRect& place, QObject* parent)
     // a row would be hidden, so the pane shows its scroll bar exactly when the text overflows.
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo_->setAccessibleName(QStringLiteral("Log"));
+    memo_->setAccessibleName(QCoreApplication::translate("GameLog", "Log"));
     StyleMemo(memo_);
 }
 

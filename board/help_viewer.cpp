@@ -18,8 +18,8 @@ namespace {
 constexpr QSize kViewerSize(560, 520);
 
 QString MissingFileMessage(const QStringList& folders) {
-    return QStringLiteral("The help file %1 was not found in %2.")
-        .arg(QString::fromLatin1(kHelpFileName), folders.join(QStringLiteral(" or ")));
+    return HelpViewer::tr("The help file %1 was not found in %2.")
+        .arg(QString::fromLatin1(kHelpFileName), folders.join(HelpViewer::tr(" or ")));
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ HelpViewer::HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent)
     : QTextBrowser(parent), prompts_(prompts), folders_(std::move(folders)) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("Dust Deal Help"));
+    setWindowTitle(tr("Dust Deal Help"));
     resize(kViewerSize);
     setOpenExternalLinks(true);
 }

@@ -5,6 +5,7 @@
 
 #include "form_board.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -23,19 +24,19 @@ struct ItemEntry {
 };
 
 const ItemEntry kFileItems[] = {
-    {"ItemNew", "&New", &FormBoard::ItemNewClick},
+    {"ItemNew", QT_TRANSLATE_NOOP("Menus", "&New"), &FormBoard::ItemNewClick},
     {"MenuLine1", "-", nullptr},
-    {"Exit1", "E&xit", &FormBoard::Exit1Click},
+    {"Exit1", QT_TRANSLATE_NOOP("Menus", "E&xit"), &FormBoard::Exit1Click},
 };
 const ItemEntry kEditItems[] = {
-    {"ItemPullBets", "&Pull Bets", &FormBoard::ItemPullBetsClick},
-    {"ItemPullAll", "Pull &All Bets", &FormBoard::ItemPullAllClick},
+    {"ItemPullBets", QT_TRANSLATE_NOOP("Menus", "&Pull Bets"), &FormBoard::ItemPullBetsClick},
+    {"ItemPullAll", QT_TRANSLATE_NOOP("Menus", "Pull &All Bets"), &FormBoard::ItemPullAllClick},
     {"MenuLine2", "-", nullptr},
-    {"ItemOptions", "&Options...", &FormBoard::ItemOptionsClick},
+    {"ItemOptions", QT_TRANSLATE_NOOP("Menus", "&Options..."), &FormBoard::ItemOptionsClick},
 };
 const ItemEntry kHelpItems[] = {
-    {"ItemContents", "&Contents...", &FormBoard::ItemContentsClick},
-    {"ItemAbout", "&About Dust Deal...", &FormBoard::AboutClick},
+    {"ItemContents", QT_TRANSLATE_NOOP("Menus", "&Contents..."), &FormBoard::ItemContentsClick},
+    {"ItemAbout", QT_TRANSLATE_NOOP("Menus", "&About Dust Deal..."), &FormBoard::AboutClick},
 };
 
 struct MenuEntry {
@@ -45,14 +46,18 @@ struct MenuEntry {
 };
 
 const MenuEntry kMenus[] = {
-    {"File1", "&File", kFileItems},
-    {"Edit1", "&Edit", kEditItems},
-    {"Help1", "&Help", kHelpItems},
+    {"File1", QT_TRANSLATE_NOOP("Menus", "&File"), kFileItems},
+    {"Edit1", QT_TRANSLATE_NOOP("Menus", "&Edit"), kEditItems},
+    {"Help1", QT_TRANSLATE_NOOP("Menus", "&Help"), kHelpItems},
 };
 
+QString Translated(const char* text) {
+    return QCoreApplication::translate("Menus", text);
+}
+
 void AddItem(QMenu* menu, const ItemEntry& entry, FormBoard* board) {
-    QAction* action = entry.handler == nullptr ? menu->addSeparator()
-                                               : menu->addAction(QString::fromUtf8(entry.text));
+    QAction* action =
+        entry.handler == nullptr ? menu->addSeparator() : menu->addAction(Translated(entry.text));
     action->setObjectName(QString::fromLatin1(entry.objectName));
     if (entry.handler == nullptr) {
         action->setEnabled(false);
@@ -65,7 +70,7 @@ void AddItem(QMenu* menu, const ItemEntry& entry, FormBoard* board) {
 
 BoardMenus BuildMenus(QMenuBar* bar, FormBoard* board) {
     for (const MenuEntry& menuEntry : kMenus) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(menuEntry.title));
+        QMenu* menu = bar->addMenu(Translated(menuEntry.title));
         menu->setObjectName(QString::fromLatin1(menuEntry.objectName));
         for (const ItemEntry& item : menuEntry.items) {
             AddItem(menu, item, board);

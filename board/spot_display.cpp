@@ -50,7 +50,8 @@ void ShowPicture(QLabel& label, const QPixmap& picture) {
 }
 
 QString SeatHint(Seat seat) {
-    return HintText(SeatColourName(seat) + " Player checks");
+    return HintText(
+        SpotDisplay::tr("%1 Player checks").arg(QString::fromStdString(SeatColourName(seat))));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "betting_layout.h"
 #include "saturating.h"
+#include "translatable.h"
 
 #include <algorithm>
 
@@ -46,7 +47,8 @@ bool Table::CallTheTurn(Seat seat, const CallOrder& order) {
     }
     const std::int32_t stake = CallStake(seat);
     calls_[seat] = {true, order, stake, CallOdds(orders.size())};
-    board_.AppendLogLine(SeatColourName(seat) + " player calls " + CallText(order));
+    board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player calls %2"),
+                                      {SeatColourName(seat), CallText(order)}));
     AdjustChecks(seat, -stake);
     return true;
 }
@@ -58,7 +60,8 @@ void Table::WithdrawCall(Seat seat) {
     }
     const std::int32_t stake = call.stake;
     call = {};
-    board_.AppendLogLine(SeatColourName(seat) + " player withdraws the call");
+    board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player withdraws the call"),
+                                      {SeatColourName(seat)}));
     AdjustChecks(seat, stake);
 }
 
@@ -67,7 +70,8 @@ void Table::SettleCalls(Card player, Card banker) {
         return;
     }
     const Card hock = state.Deck[kCardCount - 1];
-    board_.AppendLogLine("The hock is the " + RankName(RankOf(hock)) + " of " + SuitName(hock));
+    board_.AppendLogLine(FillTemplate(TranslateText("Table", "The hock is the %1 of %2"),
+                                      {RankName(RankOf(hock)), SuitName(hock)}));
     const CallOrder dealt{RankOf(banker), RankOf(player), RankOf(hock)};
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const TurnCall call = calls_[seat];
@@ -80,11 +84,13 @@ void Table::SettleCalls(Card player, Card banker) {
         if (call.order == dealt) {
             const std::int32_t winnings = Saturate(std::int64_t{call.stake} * call.odds);
             tallies_[seat].won += winnings;
-            board_.AppendLogLine(seatName + " player's call wins " + std::to_string(winnings));
+            board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player's call wins %2"),
+                                              {seatName, std::to_string(winnings)}));
             AdjustChecks(seat, SaturatingAdd(call.stake, winnings));
         } else {
             tallies_[seat].lost += call.stake;
-            board_.AppendLogLine(seatName + " player's call loses " + std::to_string(call.stake));
+            board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player's call loses %2"),
+                                              {seatName, std::to_string(call.stake)}));
             AdjustChecks(seat, 0);
         }
     }

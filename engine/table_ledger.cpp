@@ -5,6 +5,7 @@
 
 #include "betting_layout.h"
 #include "saturating.h"
+#include "translatable.h"
 
 namespace dd {
 namespace {
@@ -49,8 +50,9 @@ void Table::AdjustChecks(Seat seat, std::int32_t delta) {
     SeatPurse& purse = purses.at(seat);
     purse.Checks = SaturatingAdd(purse.Checks, delta);
     if (SeatWorth(seat) < 0) {
-        board_.ShowBrokeWarning(SeatColourName(seat) +
-                                " player is broke. Take a break until the next game.");
+        board_.ShowBrokeWarning(FillTemplate(
+            TranslateText("Table", "%1 player is broke. Take a break until the next game."),
+            {SeatColourName(seat)}));
     }
     // The label shows at most three digits; C++'s remainder keeps the sign of the checks.
     SetChecksLabel(seat, std::to_string(purse.Checks % kLabelModulus));

@@ -5,6 +5,7 @@
 
 #include "betting_layout.h"
 #include "settlement_rules.h"
+#include "translatable.h"
 
 #include <array>
 #include <cstddef>
@@ -26,14 +27,16 @@ constexpr std::array<SpotSettler, 4> kSettlers = {
 
 void Table::SettleSeat(Seat seat, Rank player, Rank banker) {
     const std::string seatName = SeatColourName(seat);
-    board_.AppendLogLine(seatName + " player starts " + ChecksLabel(seat));
+    board_.AppendLogLine(
+        FillTemplate(TranslateText("Table", "%1 player starts %2"), {seatName, ChecksLabel(seat)}));
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         if (ledger.Bets.at(seat)[spot] > 0) {
             const SpotSettler settle = kSettlers[static_cast<std::size_t>(FamilyOf(spot))];
             AdjustChecks(seat, (this->*settle)(seat, spot, player, banker));
         }
     }
-    board_.AppendLogLine(seatName + " player ends " + ChecksLabel(seat));
+    board_.AppendLogLine(
+        FillTemplate(TranslateText("Table", "%1 player ends %2"), {seatName, ChecksLabel(seat)}));
 }
 
 std::int32_t Table::SettleSingleRank(Seat seat, SpotIndex spot, Rank player, Rank banker) {
@@ -62,8 +65,9 @@ std::int32_t Table::ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOut
     const SpotSettlement result = SettlementFor(outcome, settings_.betMode, bet);
     TallySpot(seat, outcome, std::int64_t{result.newAmount} - bet + result.paid);
     bet = result.newAmount;
-    board_.AppendLogLine(SpotName(spot) + (coppered ? " cops " : " collects ") +
-                         std::to_string(result.paid));
+    const std::string line =
+        coppered ? TranslateText("Table", "%1 cops %2") : TranslateText("Table", "%1 collects %2");
+    board_.AppendLogLine(FillTemplate(line, {SpotName(spot), std::to_string(result.paid)}));
     return result.paid;
 }
 

@@ -3,6 +3,8 @@
 
 #include "turn_call.h"
 
+#include "translatable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -15,9 +17,14 @@ constexpr std::size_t kOrdersOfThreeRanks = 6;
 constexpr std::size_t kOrdersOfACatHop = 3;
 
 constexpr std::array<const char*, kRankCount> kRankNames = {
-    "Ace",   "Deuce", "Trey", "Four", "Five",  "Six", "Seven",
-    "Eight", "Nine",  "Ten",  "Jack", "Queen", "King"};
-constexpr std::array<const char*, 4> kSuitNames = {"spades", "clubs", "hearts", "diamonds"};
+    Translatable("Table", "Ace"),   Translatable("Table", "Deuce"), Translatable("Table", "Trey"),
+    Translatable("Table", "Four"),  Translatable("Table", "Five"),  Translatable("Table", "Six"),
+    Translatable("Table", "Seven"), Translatable("Table", "Eight"), Translatable("Table", "Nine"),
+    Translatable("Table", "Ten"),   Translatable("Table", "Jack"),  Translatable("Table", "Queen"),
+    Translatable("Table", "King")};
+constexpr std::array<const char*, 4> kSuitNames = {
+    Translatable("Table", "spades"), Translatable("Table", "clubs"),
+    Translatable("Table", "hearts"), Translatable("Table", "diamonds")};
 
 }  // namespace
 
@@ -56,11 +63,11 @@ std::int32_t CallOdds(std::size_t possibleOrders) {
 }
 
 std::string RankName(Rank rank) {
-    return kRankNames.at(static_cast<std::size_t>(rank));
+    return TranslateText("Table", kRankNames.at(static_cast<std::size_t>(rank)));
 }
 
 std::string SuitName(Card card) {
-    return kSuitNames.at(card / kRankCount);
+    return TranslateText("Table", kSuitNames.at(card / kRankCount));
 }
 
 std::string CallText(const CallOrder& order) {

@@ -48,6 +48,7 @@ std::vector<CallOrder> PossibleCalls(const RankCounts& cardsLeft);
 // cat-hop (two of one rank), nothing when the order is certain.
 std::int32_t CallOdds(std::size_t possibleOrders);
 
+// In the current language; in English:
 std::string RankName(Rank rank);               // "Ace" .. "King"
 std::string SuitName(Card card);               // "spades", "clubs", "hearts", "diamonds"
 std::string CallText(const CallOrder& order);  // "Ace, Five, King"

@@ -16,19 +16,22 @@ QWidget* MessageBoxPrompts::askingWindow() const {
 }
 
 void MessageBoxPrompts::Warning(const QString& text) {
-    QMessageBox::warning(askingWindow(), QStringLiteral("Warning"), text, QMessageBox::Ok);
+    QMessageBox::warning(askingWindow(), QCoreApplication::translate("MessageBoxPrompts", "Warning"), text,
+                         QMessageBox::Ok);
 }
 
 bool MessageBoxPrompts::AskYesNo(const QString& text) {
     // A warning box with Yes and No, as the leaving-seat question is.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), text,
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("MessageBoxPrompts", "Confirm"), text,
                     QMessageBox::Yes | QMessageBox::No, askingWindow());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 void MessageBoxPrompts::Error(const QString& text) {
-    QMessageBox::critical(askingWindow(), QStringLiteral("Error"), text, QMessageBox::Ok);
+    QMessageBox::critical(askingWindow(), QCoreApplication::translate("MessageBoxPrompts", "Error"), text,
+                          QMessageBox::Ok);
 }
 
 }  // namespace dd

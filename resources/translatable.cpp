@@ -3,6 +3,7 @@
 
 #include "translatable.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace dd {
@@ -22,6 +23,23 @@ void SetTextTranslator(TextTranslator translator) {
 std::string TranslateText(const char* context, const char* english) {
     const TextTranslator& translator = InstalledTranslator();
     return translator ? translator(context, english) : std::string(english);
+}
+
+std::string FillTemplate(std::string_view pattern, std::initializer_list<std::string> arguments) {
+    std::string text;
+    text.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+                            pattern[i + 1] <= '9';
+        const auto number = marker ? static_cast<std::size_t>(pattern[i + 1] - '1') : 0U;
+        if (marker && number < arguments.size()) {
+            text += *(arguments.begin() + number);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
 }
 
 }  // namespace dd

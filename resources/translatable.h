@@ -3,20 +3,28 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace dd {
 
-// Marks an English text for the catalogues: lupdate reads Translatable(context, text) as Qt's
-// QT_TRANSLATE_NOOP, and the English text is its own key under context.
+// Marks an English text for the catalogues without looking it up, for tables of texts: lupdate
+// reads Translatable(context, text) as Qt's QT_TRANSLATE_NOOP. The English text is its own key.
 constexpr const char* Translatable(const char* /*context*/, const char* text) {
     return text;
 }
 
-// Looks an English text up in the current language. The Qt side installs one over its
-// translators; with none (or after SetTextTranslator(nullptr)) every text stays English.
+// The English text under context in the current language; lupdate reads TranslateText(context,
+// text) as QCoreApplication::translate. The Qt side installs the translator; with none (or after
+// SetTextTranslator(nullptr)) every text stays English.
 using TextTranslator = std::function<std::string(const char* context, const char* english)>;
 void SetTextTranslator(TextTranslator translator);
 std::string TranslateText(const char* context, const char* english);
+
+// A whole-sentence template with its markers %1 to %9 replaced by the arguments in one pass, as
+// QString::arg does: "%1 player starts %2" with {"Tin", "100"} reads "Tin player starts 100". An
+// argument's own text is never read for markers; a marker without an argument stays as written.
+std::string FillTemplate(std::string_view pattern, std::initializer_list<std::string> arguments);
 
 }  // namespace dd

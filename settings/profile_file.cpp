@@ -31,9 +31,7 @@ constexpr char kContext[] = "ProfileFile";
 
 // The message in the player's language, with the file's full path for %1.
 std::string MessageFor(const char* english, const std::filesystem::path& file) {
-    std::string message = TranslateText(kContext, english);
-    const auto at = message.find("%1");
-    return at == std::string::npos ? message : message.replace(at, 2, file.string());
+    return FillTemplate(TranslateText(kContext, english), {file.string()});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "disk_file.h"
 #include "settings_store.h"
+#include "translatable.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -98,8 +99,9 @@ SettingsLocation SettingsFileLocation() {
     // Without /proc the executable's folder is unknown, and the current folder would hold
     // the wrong file: the user's configuration folder is the one safe place left.
     if (config.empty()) {
-        throw fs::filesystem_error("Unable to find the program's folder or a home folder",
-                                   "/proc/self/exe", error);
+        throw fs::filesystem_error(
+            TranslateText("SettingsFile", "Unable to find the program's folder or a home folder"),
+            "/proc/self/exe", error);
     }
     return {LocateSettingsFile({}, config, [](const fs::path&) { return false; }).file};
 }

@@ -28,15 +28,26 @@ struct ModeLook {
 };
 
 constexpr std::array<ModeLook, 2> kModeLooks = {{
-    {"&Place Bets", "&Pull", BoardCursor::Pulling, false},
-    {"&Pull Bets", "&Place", BoardCursor::Placing, true},
+    {QT_TRANSLATE_NOOP("BettingCommands", "&Place Bets"),
+     QT_TRANSLATE_NOOP("BettingCommands", "&Pull"), BoardCursor::Pulling, false},
+    {QT_TRANSLATE_NOOP("BettingCommands", "&Pull Bets"),
+     QT_TRANSLATE_NOOP("BettingCommands", "&Place"), BoardCursor::Placing, true},
 }};
 
-std::string PlayerHasLine(const Table& table, Seat seat) {
-    return SeatColourName(seat) + " player has " + table.ChecksLabel(seat);
+// A spot's line of the log: its whole-sentence template with the spot's name and an amount.
+std::string SpotLine(const QString& pattern, SpotIndex spot, std::int32_t amount) {
+    return pattern.arg(QString::fromStdString(SpotName(spot)), QString::number(amount))
+        .toStdString();
 }
 
 }  // namespace
+
+std::string PlayerHasLine(const Table& table, Seat seat) {
+    return BettingCommands::tr("%1 player has %2")
+        .arg(QString::fromStdString(SeatColourName(seat)),
+             QString::fromStdString(table.ChecksLabel(seat)))
+        .toStdString();
+}
 
 BettingCommands::BettingCommands(Table& table, Prompts& prompts, const GameSettings& settings,
                                  BoardRequests& board, BettingView& view)
@@ -61,11 +72,12 @@ void BettingCommands::betareaClick(SpotIndex spot) {
 void BettingCommands::ToggleCopper(SpotIndex spot) {
     const Seat seat = table_.state.CurrentSeat;
     if (table_.ledger.Bets.at(seat).at(spot) <= 0) {
-        prompts_.Warning(QStringLiteral("You have no bet here to copper."));
+        prompts_.Warning(tr("You have no bet here to copper."));
         return;
     }
     bool& coppered = table_.ledger.Coppered.at(seat).at(spot);
-    board_.AppendLogLine(SpotName(spot) + (coppered ? " uncoppered" : " coppered"));
+    const QString line = coppered ? tr("%1 uncoppered") : tr("%1 coppered");
+    board_.AppendLogLine(line.arg(QString::fromStdString(SpotName(spot))).toStdString());
     coppered = !coppered;
     view_.ShowSeatBet(seat, spot);
     view_.SetCopperMode(false);
@@ -76,7 +88,7 @@ std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
     const std::int32_t checks = table_.purses.at(seat).Checks;
     const std::int32_t standardBet = settings_.standardBet;
     const std::int32_t amount = checks >= standardBet ? standardBet : checks;
-    board_.AppendLogLine(SpotName(spot) + " placed " + std::to_string(amount));
+    board_.AppendLogLine(SpotLine(tr("%1 placed %2"), spot, amount));
     // New checks on a coppered bet make the whole bet a plain one.
     table_.ledger.Coppered.at(seat).at(spot) = false;
     return amount;
@@ -87,18 +99,18 @@ std::int32_t BettingCommands::PullBet(Seat seat, SpotIndex spot) {
     const std::int32_t standardBet = settings_.standardBet;
     std::int32_t amount = 0;
     if (bet <= 0) {
-        prompts_.Warning(QStringLiteral("You have no checks here to pull."));
+        prompts_.Warning(tr("You have no checks here to pull."));
     } else {
         amount = bet >= standardBet ? -standardBet : -bet;
     }
-    board_.AppendLogLine(SpotName(spot) + " pulled " + std::to_string(-amount));
+    board_.AppendLogLine(SpotLine(tr("%1 pulled %2"), spot, -amount));
     return amount;
 }
 
 void BettingCommands::ShowBettingMode(bool placing) {
     const ModeLook& look = kModeLooks[placing ? 1 : 0];
-    view_.SetPullBetsCaption(QString::fromLatin1(look.pullBetsCaption));
-    view_.SetPullLabelText(QString::fromLatin1(look.pullLabel));
+    view_.SetPullBetsCaption(tr(look.pullBetsCaption));
+    view_.SetPullLabelText(tr(look.pullLabel));
     view_.SetCursorNumber(look.cursor);
     view_.SetPlaceButtonVisible(look.placeButtonShown);
     view_.SetPullButtonVisible(!look.placeButtonShown);

@@ -2,9 +2,12 @@
 // Placing, pulling and coppering bets for the current seat, and the place/pull/copper modes.
 #pragma once
 
-#include <cstdint>
-
 #include "types.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <string>
 
 namespace dd {
 
@@ -14,7 +17,12 @@ class Prompts;
 class Table;
 struct GameSettings;
 
+// The seat's line of the log after a bet or a seat change, "Tin player has 98" in English.
+std::string PlayerHasLine(const Table& table, Seat seat);
+
 class BettingCommands {
+    Q_DECLARE_TR_FUNCTIONS(BettingCommands)
+
 public:
     BettingCommands(Table& table, Prompts& prompts, const GameSettings& settings,
                     BoardRequests& board, BettingView& view);

@@ -59,7 +59,7 @@ void SeatsAndKeys::LabelCheckClick(Seat seat) {
     betting_.ShowBettingMode(true);
     betting_.UpdatePullItems();
     board_.ClearLog();
-    board_.AppendLogLine(SeatColourName(seat) + " player has " + table_.ChecksLabel(seat));
+    board_.AppendLogLine(PlayerHasLine(table_, seat));
 }
 
 void SeatsAndKeys::ApplyHints() {

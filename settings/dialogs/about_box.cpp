@@ -20,7 +20,6 @@ constexpr QRect kIconProgram{16, 24, 32, 32};
 constexpr QRect kButtonClose{8, 328, 137, 33};
 constexpr int kFirstAboutLine = 97;
 constexpr int kAboutLineBuffer = 48;
-constexpr char kEditionLine[] = "Frontier Edition";
 
 struct LabelLook {
     const char* name;
@@ -75,11 +74,11 @@ QString ProductText(const ProductTexts& texts, int number) {
 
 std::array<QString, kPanelLabels.size()> PanelTexts(const ProductTexts& texts) {
     return {
-        QString::fromLatin1(kEditionLine),
+        AboutBox::tr("Frontier Edition"),
         ProductText(texts, 1),
-        QStringLiteral("Version ") + ProductText(texts, 2),
+        AboutBox::tr("Version %1").arg(ProductText(texts, 2)),
         ProductText(texts, 3),
-        QStringLiteral("Copyright ") + ProductText(texts, 4) + u' ' + ProductText(texts, 5),
+        AboutBox::tr("Copyright %1 %2").arg(ProductText(texts, 4), ProductText(texts, 5)),
         ProductText(texts, 6),
         ProductText(texts, 7),
         ProductText(texts, 8),
@@ -110,12 +109,12 @@ void AboutBox::FormCreate(const ProductTexts& texts, const QPixmap& programIcon)
     SetFixedDialogFrame(*this, kClientSize);
     setFont(PixelFont(QStringLiteral("System"), 13));
     SetBackground(*this, Qt::black);
-    setWindowTitle(QStringLiteral("About ") + ProductText(texts, 1));
+    setWindowTitle(tr("About %1").arg(ProductText(texts, 1)));
 
     BuildMotto();
     BuildPanel(texts, programIcon);
 
-    buttonClose_ = new QPushButton(QStringLiteral("Ok"), this);
+    buttonClose_ = new QPushButton(tr("Ok"), this);
     buttonClose_->setObjectName(QStringLiteral("ButtonClose"));
     buttonClose_->setGeometry(kButtonClose);
     buttonClose_->setDefault(true);

@@ -47,7 +47,9 @@ constexpr QRect SeatImageRect(Seat seat) {
 }
 
 // Indexed by BetMode.
-constexpr std::array<const char*, 3> kBetModeCaptions = {"Collect ", "Maintain", "Parlee"};
+constexpr std::array<const char*, 3> kBetModeCaptions = {
+    QT_TRANSLATE_NOOP("dd::OptionDlg", "Collect "), QT_TRANSLATE_NOOP("dd::OptionDlg", "Maintain"),
+    QT_TRANSLATE_NOOP("dd::OptionDlg", "Parlee")};
 
 // The colour of each seat's checks, by seat.
 constexpr std::array<QColor, kSeatCount> kSeatColours = {
@@ -61,9 +63,10 @@ Control* Place(QWidget* parent, const char* name, const QRect& rect) {
     return control;
 }
 
-QGroupBox* PlaceGroup(QWidget* parent, const char* name, const QRect& rect, const char* caption) {
+QGroupBox* PlaceGroup(QWidget* parent, const char* name, const QRect& rect,
+                      const QString& caption) {
     auto* group = Place<QGroupBox>(parent, name, rect);
-    group->setTitle(QString::fromLatin1(caption));
+    group->setTitle(caption);
     return group;
 }
 
@@ -100,15 +103,15 @@ void OptionDlg::FormCreate(const std::array<QPixmap, kSeatCount>& checkIcons) {
 }
 
 void OptionDlg::BuildDisplayGroup() {
-    QGroupBox* group = PlaceGroup(this, "GroupDisplay", kGroupDisplay, "Display");
+    QGroupBox* group = PlaceGroup(this, "GroupDisplay", kGroupDisplay, tr("Display"));
     checkHints_ = Place<QCheckBox>(group, "CheckHints", kCheckHints);
-    checkHints_->setText(QStringLiteral("Hints"));
+    checkHints_->setText(tr("Hints"));
     checkLabels_ = Place<QCheckBox>(group, "CheckLabels", kCheckLabels);
-    checkLabels_->setText(QStringLiteral("Labels"));
+    checkLabels_->setText(tr("Labels"));
 }
 
 void OptionDlg::BuildStandardGroup() {
-    QGroupBox* group = PlaceGroup(this, "GroupStandard", kGroupStandard, "Standard Bet");
+    QGroupBox* group = PlaceGroup(this, "GroupStandard", kGroupStandard, tr("Standard Bet"));
     editBet_ = Place<BetSpinBox>(group, "EditBet", kEditBet);
     QPalette palette = editBet_->palette();
     palette.setColor(QPalette::Base, Qt::black);
@@ -117,17 +120,17 @@ void OptionDlg::BuildStandardGroup() {
 }
 
 void OptionDlg::BuildParleeGroup() {
-    QGroupBox* group = PlaceGroup(this, "GroupParlee", kGroupParlee, "Bets");
+    QGroupBox* group = PlaceGroup(this, "GroupParlee", kGroupParlee, tr("Bets"));
     groupParlee_ = new QButtonGroup(this);
     for (int mode = 0; mode < static_cast<int>(kBetModeCaptions.size()); ++mode) {
-        auto* item = new QRadioButton(QString::fromLatin1(kBetModeCaptions[mode]), group);
+        auto* item = new QRadioButton(tr(kBetModeCaptions[mode]), group);
         item->setGeometry(RadioItemRect(mode));
         groupParlee_->addButton(item, mode);
     }
 }
 
 void OptionDlg::BuildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIcons) {
-    QGroupBox* group = PlaceGroup(this, "GroupPlayers", kGroupPlayers, "Players");
+    QGroupBox* group = PlaceGroup(this, "GroupPlayers", kGroupPlayers, tr("Players"));
     const QFont seatFont = PixelFont(QStringLiteral("Arial"), 11, FontWeight::Bold);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         seatImages_[seat] = new QLabel(group);
@@ -146,12 +149,12 @@ void OptionDlg::BuildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIc
 
 void OptionDlg::BuildButtons() {
     buttonOK_ = Place<QPushButton>(this, "ButtonOK", kButtonOK);
-    buttonOK_->setText(QStringLiteral("OK"));
+    buttonOK_->setText(tr("OK"));
     buttonOK_->setDefault(true);
     connect(buttonOK_, &QPushButton::clicked, this, &OptionDlg::ButtonOKClick);
 
     buttonCancel_ = Place<QPushButton>(this, "ButtonCancel", kButtonCancel);
-    buttonCancel_->setText(QStringLiteral("Cancel"));
+    buttonCancel_->setText(tr("Cancel"));
     connect(buttonCancel_, &QPushButton::clicked, this, &OptionDlg::reject);
 }
 
@@ -185,7 +188,7 @@ void OptionDlg::ButtonOKClick() {
     settings_.labels = checkLabels_->isChecked();
 
     if (!AnySeatChecked()) {
-        prompts_.Warning(QStringLiteral("The Banker sees no players, and closes the game."));
+        prompts_.Warning(tr("The Banker sees no players, and closes the game."));
         endProgram_(kNoPlayersExitCode);
         return;
     }
@@ -206,9 +209,8 @@ void OptionDlg::AskLeavingSeats() {
         if (!settings_.seatOccupied[seat] || seatBoxes_[seat]->isChecked()) {
             continue;
         }
-        const QString question = QStringLiteral("Does the ") +
-                                 QString::fromStdString(SeatColourName(seat)) +
-                                 QStringLiteral(" player really want to leave the game?");
+        const QString question = tr("Does the %1 player really want to leave the game?")
+                                     .arg(QString::fromStdString(SeatColourName(seat)));
         if (prompts_.AskYesNo(question)) {
             table_.ReturnAllBets(seat);
             table_.ClearSeatBets(seat);

@@ -116,6 +116,17 @@ TEST(StringTable, ReadsATranslationThroughTheSameBuffer) {
     EXPECT_EQ(LoadString(55550, 30), "Tin");
 }
 
+// Every language orders a sentence's words its own way; the markers are filled in one pass.
+TEST(TextTemplate, FillsEachMarkerWithItsArgumentWhereverItStands) {
+    EXPECT_EQ(FillTemplate("%1 player starts %2", {"Tin", "100"}), "Tin player starts 100");
+    EXPECT_EQ(FillTemplate("%2 beginnt %1", {"Zinn", "-7"}), "-7 beginnt Zinn");
+    EXPECT_EQ(FillTemplate("%1 and %1", {"Ace"}), "Ace and Ace");
+    EXPECT_EQ(FillTemplate("%1 %2", {"%2", "x"}), "%2 x") << "an argument is not read again";
+    EXPECT_EQ(FillTemplate("%1 of %3", {"Ace"}), "Ace of %3");
+    EXPECT_EQ(FillTemplate("100% sure, 50%", {"x"}), "100% sure, 50%");
+    EXPECT_EQ(FillTemplate("", {"x"}), "");
+}
+
 TEST(StringTable, ProductTextsAndAboutLinesFitTheirBuffers) {
     const ProductTexts texts = LoadProductTexts();
     EXPECT_EQ(texts[0], "Dust Deal");
