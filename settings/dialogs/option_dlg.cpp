@@ -89,7 +89,7 @@ OptionDlg::OptionDlg(GameSettings& settings, Table& table, Prompts& prompts,
 
 void OptionDlg::FormCreate(const std::array<QPixmap, kSeatCount>& checkIcons) {
     setObjectName(QStringLiteral("OptionDlg"));
-    setWindowTitle(QStringLiteral("Dust Deal Options"));
+    setWindowTitle(tr("Dust Deal Options"));
     SetFixedDialogFrame(*this, kClientSize);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, FontWeight::Bold));
     SetBackground(*this, Qt::black);
