@@ -693,6 +693,10 @@
         <source>Does the %1 player really want to leave the game?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dust Deal Options</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dd::SpotDisplay</name>
