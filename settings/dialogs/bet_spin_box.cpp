@@ -2,7 +2,13 @@
 // The standard-bet field and its correction rule.
 #include "bet_spin_box.h"
 
+#include "dialog_look.h"
+
+#include <QPainter>
+#include <QPolygon>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <algorithm>
 
 namespace dd {
@@ -12,6 +18,20 @@ namespace {
 bool IsWholeNumber(const QString& text) {
     static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
     return wholeNumber.match(text).hasMatch();
+}
+
+constexpr QColor kArrowColour{0, 0, 0};
+constexpr QColor kDisabledArrowColour{128, 128, 128};
+
+// A triangle in the middle of the button, pointing up or down.
+QPolygon Arrow(const QRect& button, bool up) {
+    const QPoint centre = button.center();
+    const int half = std::max(2, std::min(button.width() / 3, button.height() / 2));
+    const int top = centre.y() - half / 2;
+    const int bottom = top + half;
+    const int baseY = up ? bottom : top;
+    return QPolygon({QPoint(centre.x() - half, baseY), QPoint(centre.x() + half, baseY),
+                     QPoint(centre.x(), up ? top : bottom)});
 }
 
 }  // namespace
@@ -47,6 +67,32 @@ void BetSpinBox::fixup(QString& input) const {
 
 int BetSpinBox::valueFromText(const QString& text) const {
     return StandardBetFromText(text);
+}
+
+void BetSpinBox::paintEvent(QPaintEvent* event) {
+    QSpinBox::paintEvent(event);
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const struct {
+        QStyle::SubControl control;
+        QAbstractSpinBox::StepEnabledFlag step;
+        bool up;
+    } buttons[] = {{QStyle::SC_SpinBoxUp, QAbstractSpinBox::StepUpEnabled, true},
+                   {QStyle::SC_SpinBoxDown, QAbstractSpinBox::StepDownEnabled, false}};
+    for (const auto& button : buttons) {
+        const QRect place =
+            style()->subControlRect(QStyle::CC_SpinBox, &option, button.control, this);
+        painter.fillRect(place, kSilver);
+        const bool enabled = isEnabled() && (stepEnabled() & button.step);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(enabled ? kArrowColour : kDisabledArrowColour);
+        painter.drawPolygon(Arrow(place, button.up));
+    }
+    painter.setPen(kSilver);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace dd

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QValidator>
 
+class QPaintEvent;
+
 namespace dd {
 
 inline constexpr int kMinStandardBet = 1;
@@ -26,6 +28,9 @@ protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     int valueFromText(const QString& text) const override;
+    // A silver frame and black arrows on silver buttons: the platform's style draws both in
+    // shades of the window colour, which vanish on the dialog's black.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace dd

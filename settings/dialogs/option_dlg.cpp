@@ -5,6 +5,7 @@
 #include "bet_spin_box.h"
 #include "betting_layout.h"
 #include "dialog_look.h"
+#include "frame_group_box.h"
 #include "prompts.h"
 #include "table.h"
 
@@ -65,7 +66,7 @@ Control* Place(QWidget* parent, const char* name, const QRect& rect) {
 
 QGroupBox* PlaceGroup(QWidget* parent, const char* name, const QRect& rect,
                       const QString& caption) {
-    auto* group = Place<QGroupBox>(parent, name, rect);
+    auto* group = Place<FrameGroupBox>(parent, name, rect);
     group->setTitle(caption);
     return group;
 }

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Options dialog: window and control places, loading at each showing, keys, the standard-bet field.
 #include "bet_spin_box.h"
+#include "dialog_look.h"
+#include "frame_group_box.h"
 #include "option_dlg_fixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <ostream>
 
@@ -55,6 +59,74 @@ TEST_F(OptionDlgTest, ControlsSitAtTheirPlacesInsideTheirGroups) {
     }
     EXPECT_EQ(Find<QGroupBox>("GroupParlee")->title(), "Bets");
     EXPECT_EQ(Find<QGroupBox>("GroupStandard")->title(), "Standard Bet");
+}
+
+// On the dialog's black a group's frame must be a visible line, through the middle of its
+// caption as a frame's is, with every control of the group inside it.
+TEST_F(OptionDlgTest, GroupFramesAreSilverLinesThroughTheCaptionsThatNoControlCrosses) {
+    Open();
+    for (const char* name : {"GroupDisplay", "GroupStandard", "GroupParlee", "GroupPlayers"}) {
+        SCOPED_TRACE(name);
+        auto* group = Find<FrameGroupBox>(QString::fromLatin1(name));
+        ASSERT_NE(group, nullptr);
+        const int top = group->frameTop();
+        const QRect caption = group->captionRect();
+        EXPECT_NEAR(top, caption.center().y(), 1);
+        const QRect inside(1, top + 1, group->width() - 2, group->height() - top - 2);
+        for (const QWidget* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(inside.contains(control->geometry()));
+            EXPECT_FALSE(control->geometry().intersects(caption));
+        }
+        const QImage picture = group->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(group->width() - 4, top), kSilver);
+        EXPECT_EQ(picture.pixelColor(0, group->height() / 2), kSilver);
+        EXPECT_EQ(picture.pixelColor(group->width() - 1, group->height() / 2), kSilver);
+        EXPECT_EQ(picture.pixelColor(group->width() / 2, group->height() - 1), kSilver);
+        EXPECT_NE(picture.pixelColor(caption.left() + 1, top), kSilver);
+    }
+}
+
+// Whether the column band of the picture between `left` and its right edge, from `top` to
+// `bottom`, holds a pixel of the colour.
+bool BandHolds(const QImage& picture, int left, int top, int bottom, const QColor& colour) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(OptionDlgTest, TheStandardBetFieldShowsItsFrameAndLegibleArrows) {
+    Open();
+    QSpinBox* field = EditBet();
+    const int w = field->width();
+    const int h = field->height();
+    const int buttons = field->findChild<QLineEdit*>()->geometry().right() + 1;
+    const struct {
+        int value;
+        QColor up;
+        QColor down;
+    } cases[] = {
+        {50, Qt::black, Qt::black},
+        {100, QColor(128, 128, 128), Qt::black},  // no step up from the maximum
+        {1, Qt::black, QColor(128, 128, 128)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        field->setValue(c.value);
+        const QImage picture = field->grab().toImage();
+        for (const QPoint edge :
+             {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 4, 0), QPoint(w / 4, h - 1)}) {
+            EXPECT_EQ(picture.pixelColor(edge), kSilver) << edge.x() << "," << edge.y();
+        }
+        EXPECT_TRUE(BandHolds(picture, buttons, 1, h / 2, c.up));
+        EXPECT_TRUE(BandHolds(picture, buttons, h / 2, h - 1, c.down));
+        EXPECT_TRUE(BandHolds(picture, buttons, 1, h - 1, kSilver));
+    }
 }
 
 TEST_F(OptionDlgTest, SeatBoxesShowSeatNamesInSeatColoursBesideCopiesOfTheCheckIcons) {
