@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The settings store: loading, first-run initialisation and saving of dustdeal.ini.
+#include "bytes_read.h"
 #include "file_size_limit.h"
 #include "recording_board.h"
 #include "settings_store.h"
@@ -8,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -388,7 +389,8 @@ TEST_F(SettingsStoreTest, BinaryJunkLoadsWithoutHarm) {
     EXPECT_TRUE(ReadBytes(file).starts_with("[Nevada]\nfowl=teal\nfriend=7\nfirkin=2\n"));
 }
 
-TEST_F(SettingsStoreTest, ALargeFileLoadsQuicklyAndSaves) {
+// How fast the load is belongs to bench/bench_settings; here, that it reads the file once.
+TEST_F(SettingsStoreTest, ALargeFileIsReadOnceByTheLoadAndSaves) {
     std::string text;
     for (int i = 0; text.size() < 6'000'000; ++i) {
         text += "[Section" + std::to_string(i) + "]\nsome key=" + std::string(100, 'v') + "\n";
@@ -396,19 +398,15 @@ TEST_F(SettingsStoreTest, ALargeFileLoadsQuicklyAndSaves) {
     text += "[Nevada]\nfowl=teal\nfriend=8\nfirkin=1\n[Wagon]\ncheque=77\n";
     WriteBytes(file, text);
 
-    using Clock = std::chrono::steady_clock;
-    const auto readStart = Clock::now();
-    EXPECT_EQ(ProfileFile(file).ReadInteger("Wagon", "cheque", 0), 77);
-    const auto oneRead = Clock::now() - readStart;
-
-    const auto loadStart = Clock::now();
+    const std::uint64_t before = test::BytesReadSoFar();
     Start();
-    const auto load = Clock::now() - loadStart;
+    const std::uint64_t read = test::BytesReadSoFar() - before;
     EXPECT_EQ(settings.standardBet, 8);
     EXPECT_EQ(table.purses[5].Checks, 77);
-    // The load's two dozen reads parse the file about once; parsing it for
-    // each read would take some twenty times as long as one read.
-    EXPECT_LT(load, 8 * oneRead);
+    // Each read of the file parses it; reading it for each of the load's two dozen values
+    // would read it two dozen times.
+    EXPECT_GE(read, text.size());
+    EXPECT_LT(read, 2 * text.size());
 
     store->SaveSettings();
     EXPECT_TRUE(ReadBytes(file).starts_with(text.substr(0, text.find("[Nevada]"))));

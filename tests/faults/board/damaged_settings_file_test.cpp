@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: MIT
-// A huge or a binary settings file starts the board at once, with the defaults where it says
-// nothing.
+// A huge or a binary settings file starts the board, read no more often than it must, with the
+// defaults where it says nothing. How fast that is belongs to bench/bench_settings.
 
 #include "board_window_fixture.h"
+#include "bytes_read.h"
 #include "spot_display.h"
 
 #include <QLabel>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <random>
 #include <string>
 
 namespace dd::test {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr auto kAtOnce = std::chrono::seconds(1);
 
 class DamagedSettingsFileTest : public BoardWindowTest {
 protected:
@@ -26,10 +24,11 @@ protected:
         std::ofstream(settingsPath(), std::ios::binary) << bytes;
     }
 
-    Clock::duration TimedStart() {
-        const auto start = Clock::now();
+    // Starts the board; how many bytes the start read from files.
+    std::uint64_t StartCountingBytesRead() {
+        const std::uint64_t before = BytesReadSoFar();
         Start();
-        return Clock::now() - start;
+        return BytesReadSoFar() - before;
     }
 
     void ExpectSeated(std::initializer_list<Seat> seated) {
@@ -40,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(DamagedSettingsFileTest, AFileOfSeveralMegabytesStartsAtOnce) {
+TEST_F(DamagedSettingsFileTest, AFileOfSeveralMegabytesIsReadOnceAtTheStart) {
     std::string text;
     for (int i = 0; text.size() < 6'000'000; ++i) {
         text += "[Section" + std::to_string(i) + "]\nsome key=" + std::string(100, 'v') + "\n";
@@ -48,7 +47,9 @@ TEST_F(DamagedSettingsFileTest, AFileOfSeveralMegabytesStartsAtOnce) {
     text += "[Nevada]\nfowl=teal\nfritter=4\nfriend=8\nfirkin=1\n[Wagon]\ndrunk=1\ncheque=77\n";
     WriteSettings(text);
 
-    EXPECT_LT(TimedStart(), kAtOnce);
+    const std::uint64_t read = StartCountingBytesRead();
+    EXPECT_GE(read, text.size());
+    EXPECT_LT(read, 2 * text.size());
     ExpectSeated({0, 5});
     EXPECT_EQ(board().spotDisplay().stackLabel(5)->text(), QStringLiteral("77"));
     EXPECT_EQ(board().spotDisplay().stackLabel(0)->text(), QStringLiteral("100"));
@@ -57,7 +58,7 @@ TEST_F(DamagedSettingsFileTest, AFileOfSeveralMegabytesStartsAtOnce) {
     EXPECT_TRUE(prompts.shown.empty());
 }
 
-TEST_F(DamagedSettingsFileTest, BinaryJunkStartsAtOnceFromTheDefaultsAndGetsTheFirstRunKeys) {
+TEST_F(DamagedSettingsFileTest, BinaryJunkStartsFromTheDefaultsAndGetsTheFirstRunKeys) {
     std::mt19937 random(1859);
     std::uniform_int_distribution<int> byte(0, 255);
     std::string junk;
@@ -66,7 +67,10 @@ TEST_F(DamagedSettingsFileTest, BinaryJunkStartsAtOnceFromTheDefaultsAndGetsTheF
     }
     WriteBytes(junk);
 
-    EXPECT_LT(TimedStart(), kAtOnce);
+    // Read once to load, and once more by the first-run write, which edits the file as it is.
+    const std::uint64_t read = StartCountingBytesRead();
+    EXPECT_GE(read, 2 * junk.size());
+    EXPECT_LT(read, 3 * junk.size());
     ExpectSeated({0});
     EXPECT_EQ(board().spotDisplay().stackLabel(0)->text(), QStringLiteral("100"));
     EXPECT_EQ(settings().standardBet, 2);
