@@ -16,6 +16,7 @@
 #include "key_router.h"
 #include "key_stroke.h"
 #include "menus.h"
+#include "normal_size_keeper.h"
 #include "seats_and_keys.h"
 #include "spot_display.h"
 #include "spot_focus.h"
@@ -191,30 +192,13 @@ void FormBoard::FixWindowSize() {
     // reaches the log pane.
     const int scrollBar = clientArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int menuHeight = menuBar()->sizeHint().height();
-    normalSize_ = QSize(layout::kViewportSize.width(),
-                        menuHeight + layout::kViewportSize.height() + scrollBar);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(normalSize_);
+    new NormalSizeKeeper(
+        *this, QSize(layout::kViewportSize.width(),
+                     menuHeight + layout::kViewportSize.height() + scrollBar));
     move(layout::kWindowPosition);
-}
-
-void FormBoard::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        FitBorderToState();
-    }
-}
-
-void FormBoard::FitBorderToState() {
-    // Fixed while normal; a maximised window fills the screen and shows the log pane.
-    if (isMaximized() || isFullScreen()) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else if (!normalSize_.isEmpty()) {
-        setFixedSize(normalSize_);
-    }
 }
 
 void FormBoard::AttachWindows(AboutBox& aboutBox, OptionDlg& optionDlg, SettingsStore& store) {

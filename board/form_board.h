@@ -98,7 +98,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -111,7 +110,6 @@ private:
     void WireKeys();
     void SetTabOrder();
     void FixWindowSize();
-    void FitBorderToState();
 
     GameSettings& settings_;
     Prompts& prompts_;
@@ -136,7 +134,6 @@ private:
     KeyRouter* boardWideKeys_ = nullptr;
     ButtonArrows* buttonArrows_ = nullptr;
     BettingControls* bettingControls_ = nullptr;
-    QSize normalSize_;
 
     AboutBox* aboutBox_ = nullptr;
     OptionDlg* optionDlg_ = nullptr;

@@ -12,9 +12,16 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace dd::test {
 namespace {
+
+// The normal size comes back one round of events after the state change, its layout one later.
+void SettleEvents() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
 
 struct PlaceCase {
     const char* name;
@@ -43,24 +50,53 @@ TEST_F(BoardWindowTest, ClientAreaShows498By396OfTheCanvasAtItsScreenPlace) {
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
     EXPECT_EQ(board().pos(), QPoint(117, 25));
-    EXPECT_EQ(board().minimumSize(), board().maximumSize());
     EXPECT_TRUE(board().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(board().windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
-TEST_F(BoardWindowTest, MaximisingLiftsTheFixedSizeAndRestoringFixesItAgain) {
+// Equal minimum and maximum sizes make window managers refuse to maximise; the normal size is
+// kept by the size hints instead: a base size of the normal size and a step no drag reaches.
+TEST_F(BoardWindowTest, NormalSizeIsKeptWithoutFixedSizeHints) {
     Start();
     const QSize normal = board().size();
+    ASSERT_NE(board().windowHandle(), nullptr);
+
+    EXPECT_EQ(normal.width(), 498);
+    EXPECT_NE(board().minimumSize(), board().maximumSize());
+    EXPECT_EQ(board().windowHandle()->baseSize(), normal);
+    EXPECT_GT(board().windowHandle()->sizeIncrement().width(), 16384);
+    EXPECT_GT(board().windowHandle()->sizeIncrement().height(), 16384);
+}
+
+TEST_F(BoardWindowTest, MaximisedTheLogPaneShowsAndRestoredTheNormalSizeReturns) {
+    Start();
+    const QSize normal = board().size();
+    QWidget* log = control("MemoLog");
 
     board().showMaximized();
     QApplication::processEvents();
-    EXPECT_EQ(board().maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_GE(board().clientArea()->viewport()->width(), 640);
+    EXPECT_TRUE(board().clientArea()->viewport()->rect().contains(
+        log->geometry().translated(board().clientArea()->widget()->pos())));
 
     board().showNormal();
+    SettleEvents();
+    EXPECT_EQ(board().size(), normal);
+    EXPECT_EQ(board().clientArea()->viewport()->size(), QSize(498, 396));
+}
+
+// A window manager that ignores the size step lets a drag change the normal size; the next
+// time the window comes back to the normal state it takes its normal size again.
+TEST_F(BoardWindowTest, BackInTheNormalStateAtAnotherSizeTheWindowTakesItsNormalSize) {
+    Start();
+    const QSize normal = board().size();
+
+    board().resize(normal + QSize(120, 80));
+    board().showMaximized();
     QApplication::processEvents();
-    EXPECT_EQ(board().minimumSize(), normal);
-    EXPECT_EQ(board().maximumSize(), normal);
+    board().showNormal();
+    SettleEvents();
+    EXPECT_EQ(board().size(), normal);
 }
 
 TEST_F(BoardWindowTest, PlaceButtonLiesInFrontOfPullButton) {
