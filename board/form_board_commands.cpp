@@ -22,11 +22,6 @@
 #include <exception>
 
 namespace dd {
-namespace {
-
-constexpr int kContentsContext = 301;
-
-}  // namespace
 
 void FormBoard::ShowSodaCard(Card soda) {
     cardDisplay_->ShowSodaCard(soda);

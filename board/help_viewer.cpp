@@ -5,9 +5,11 @@
 
 #include "prompts.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QToolBar>
 #include <QUrl>
 
 #include <utility>
@@ -31,6 +33,47 @@ HelpViewer::HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent)
     setWindowTitle(tr("Dust Deal Help"));
     resize(kViewerSize);
     setOpenExternalLinks(true);
+    buildNavigation();
+}
+
+// The bar lies in a margin above the page, so the viewer stays one text browser.
+void HelpViewer::buildNavigation() {
+    navigation_ = new QToolBar(this);
+    navigation_->setObjectName(QStringLiteral("HelpNavigation"));
+    navigation_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    back_ = addNavigation(tr("Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
+    forward_ = addNavigation(tr("Forward"), QStyle::SP_ArrowForward, QKeySequence::Forward);
+    home_ = addNavigation(tr("Home"), QStyle::SP_DirHomeIcon, QKeySequence(Qt::ALT | Qt::Key_Home));
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(back_, &QAction::triggered, this, &QTextBrowser::backward);
+    connect(forward_, &QAction::triggered, this, &QTextBrowser::forward);
+    connect(home_, &QAction::triggered, this, [this] { ShowContext(kContentsContext); });
+    connect(this, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(this, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+
+    auto* closeAction = new QAction(this);
+    closeAction->setShortcut(Qt::Key_Escape);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+    setViewportMargins(0, navigation_->sizeHint().height(), 0, 0);
+}
+
+QAction* HelpViewer::addNavigation(const QString& text, QStyle::StandardPixmap icon,
+                                   const QKeySequence& key) {
+    QAction* action = navigation_->addAction(style()->standardIcon(icon), text);
+    action->setShortcut(key);
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
+    // The keys work wherever the focus is in the viewer, the page included.
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+void HelpViewer::resizeEvent(QResizeEvent* event) {
+    QTextBrowser::resizeEvent(event);
+    const QRect frame = contentsRect();
+    navigation_->setGeometry(frame.left(), frame.top(), frame.width(),
+                             navigation_->sizeHint().height());
 }
 
 QStringList HelpViewer::DefaultFolders() {

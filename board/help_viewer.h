@@ -2,14 +2,21 @@
 // The help viewer: a browser window on dustdeal.hlp, opened at a topic's context number.
 #pragma once
 
+#include <QKeySequence>
 #include <QStringList>
+#include <QStyle>
 #include <QTextBrowser>
+
+class QAction;
+class QToolBar;
 
 namespace dd {
 
 class Prompts;
 
 inline constexpr char kHelpFileName[] = "dustdeal.hlp";
+// Help, Contents and the viewer's Home.
+inline constexpr int kContentsContext = 301;
 
 class HelpViewer : public QTextBrowser {
     Q_OBJECT
@@ -27,9 +34,26 @@ public:
     // file is reported in a message box and nothing opens.
     bool ShowContext(int context);
 
+    // Back, Forward and Home above the page: Alt+Left, Alt+Right and Alt+Home; Esc closes.
+    QAction* backAction() const { return back_; }
+    QAction* forwardAction() const { return forward_; }
+    QAction* homeAction() const { return home_; }
+    QToolBar* navigationBar() const { return navigation_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void buildNavigation();
+    QAction* addNavigation(const QString& text, QStyle::StandardPixmap icon,
+                           const QKeySequence& key);
+
     Prompts& prompts_;
     QStringList folders_;
+    QToolBar* navigation_ = nullptr;
+    QAction* back_ = nullptr;
+    QAction* forward_ = nullptr;
+    QAction* home_ = nullptr;
 };
 
 }  // namespace dd

@@ -16,7 +16,7 @@ namespace {
 
 using Handler = void (FormBoard::*)();
 
-// A separator has no handler. No item has a shortcut key.
+// A separator has no handler. Only Help, Contents has a shortcut key: F1.
 struct ItemEntry {
     const char* objectName;
     const char* text;
@@ -76,6 +76,9 @@ BoardMenus BuildMenus(QMenuBar* bar, FormBoard* board) {
             AddItem(menu, item, board);
         }
     }
+    // F1, the desktop's help key, is the menus' one shortcut.
+    bar->findChild<QAction*>(QStringLiteral("ItemContents"))
+        ->setShortcut(QKeySequence::HelpContents);
     return {bar->findChild<QAction*>(QStringLiteral("ItemPullBets")),
             bar->findChild<QAction*>(QStringLiteral("ItemPullAll"))};
 }

@@ -5,8 +5,10 @@
 
 #include "help_viewer.h"
 
+#include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QUrl>
 
 namespace dd::test {
@@ -55,6 +57,54 @@ TEST_F(HelpViewerTest, OpensTheHelpFileAsHtmlAtTheContentsTopic) {
     EXPECT_EQ(viewer.documentTitle(), QStringLiteral("Dust Deal Help"));
     EXPECT_TRUE(viewer.toPlainText().contains(QStringLiteral("soda")));
     EXPECT_FALSE(viewer.toPlainText().contains(QStringLiteral("<h1>")));
+}
+
+// Back and Forward walk the pages followed; Home is Contents; Esc closes. The keys act through
+// the window's shortcuts, as a player's keys do.
+TEST_F(HelpViewerTest, BackForwardAndHomeWalkThePagesAndEscCloses) {
+    CopyHelpInto(first);
+    HelpViewer viewer(prompts, {first.path()});
+    ASSERT_TRUE(viewer.ShowContext(301));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    EXPECT_FALSE(viewer.backAction()->isEnabled());
+    EXPECT_FALSE(viewer.forwardAction()->isEnabled());
+    EXPECT_TRUE(viewer.navigationBar()->isVisible());
+    EXPECT_GE(viewer.viewport()->y(), viewer.navigationBar()->geometry().bottom());
+
+    const QUrl contents = viewer.source();
+    QUrl keys = contents;
+    keys.setFragment(QStringLiteral("310"));
+    viewer.setSource(keys);
+    EXPECT_TRUE(viewer.backAction()->isEnabled());
+
+    QTest::keyClick(&viewer, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(viewer.source(), contents);
+    EXPECT_TRUE(viewer.forwardAction()->isEnabled());
+    QTest::keyClick(&viewer, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(viewer.source(), keys);
+
+    viewer.homeAction()->trigger();
+    EXPECT_EQ(viewer.source(), contents);
+
+    QTest::keyClick(&viewer, Qt::Key_Escape);
+    EXPECT_FALSE(viewer.isVisible());
+}
+
+// F1 on the board is Help, Contents: the viewer opens at Contents, or the missing file is named.
+TEST_F(BoardWindowTest, F1OnTheBoardOpensHelpContents) {
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board()));
+    QTest::keyClick(control("ButtonTurn"), Qt::Key_F1);
+
+    auto* found = board().findChild<HelpViewer*>(QStringLiteral("HelpViewer"));
+    ASSERT_NE(found, nullptr);
+    HelpViewer& viewer = *found;
+    if (viewer.isVisible()) {
+        EXPECT_EQ(viewer.source().fragment(), QStringLiteral("301"));
+    } else {
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("dustdeal.hlp")));
+    }
 }
 
 TEST(HelpViewerFolders, LookBesideTheProgramThenInTheDataFolder) {

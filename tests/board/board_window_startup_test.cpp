@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <string_view>
+
 namespace dd::test {
 namespace {
 
@@ -141,7 +143,11 @@ TEST_F(BoardWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
             const auto& [name, text] = expected.items[i];
             EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(name));
             EXPECT_EQ(items[i]->text(), QString::fromUtf8(text));
-            EXPECT_TRUE(items[i]->shortcut().isEmpty()) << name;
+            // F1 is the desktop's help key; no other item has a shortcut.
+            const QKeySequence shortcut = std::string_view(name) == "ItemContents"
+                                              ? QKeySequence(QKeySequence::HelpContents)
+                                              : QKeySequence();
+            EXPECT_EQ(items[i]->shortcut(), shortcut) << name;
             EXPECT_EQ(items[i]->isSeparator(), *text == '\0') << name;
             if (items[i]->isSeparator()) {
                 EXPECT_FALSE(items[i]->isEnabled()) << name;
