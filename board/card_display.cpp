@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "board_label.h"
+#include "card_names.h"
 
 namespace dd {
 
@@ -77,6 +78,7 @@ void CardDisplay::ShowSodaCard(Card soda) {
     labelBanker_->hide();
     labelPlayer_->setText(tr("Soda"));
     imagePlayer_->setPixmap(cardPictures_[soda]);
+    imagePlayer_->setAccessibleName(tr("Soda: %1").arg(LocalCardName(soda)));
 }
 
 void CardDisplay::ShowTurnCards(Card player, Card banker, bool labels) {
@@ -87,6 +89,8 @@ void CardDisplay::ShowTurnCards(Card player, Card banker, bool labels) {
         labelBanker_->show();
     }
     labelPlayer_->setText(tr("Player"));
+    imagePlayer_->setAccessibleName(tr("Player's card: %1").arg(LocalCardName(player)));
+    imageBanker_->setAccessibleName(tr("Banker's card: %1").arg(LocalCardName(banker)));
 }
 
 void CardDisplay::ApplyLabelsSetting(bool labels) {

@@ -2,7 +2,10 @@
 // The case keeper: bead wires drawn pixel for pixel into a copy of the CASE picture.
 #include "case_keeper.h"
 
+#include "card_names.h"
+
 #include <QLabel>
+#include <QStringList>
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
@@ -88,7 +91,7 @@ CaseKeeper::CaseKeeper(QWidget* canvas, const QImage& casePicture, QObject* pare
     image_->setObjectName(QStringLiteral("ImageCase"));
     image_->setGeometry(kImageCase);
     image_->setToolTip(tr("Case"));
-    image_->setAccessibleName(tr("Case"));
+    image_->setAccessibleName(tr("Case keeper"));
     showPicture();
 }
 
@@ -104,6 +107,19 @@ void CaseKeeper::DrawCaseKeeper(const RankCounts& counts) {
         }
     }
     showPicture();
+    describeCounts(counts);
+}
+
+// "Ace 1 shown, 3 left; Deuce 0 shown, 4 left; ...": the beads as a reader hears them.
+void CaseKeeper::describeCounts(const RankCounts& counts) {
+    QStringList ranks;
+    for (Rank rank = 0; rank < kRankCount; ++rank) {
+        ranks << tr("%1 %2 shown, %3 left")
+                     .arg(LocalRankName(rank))
+                     .arg(counts[rank])
+                     .arg(kBeadsPerRank - counts[rank]);
+    }
+    image_->setAccessibleDescription(ranks.join(QStringLiteral("; ")));
 }
 
 void CaseKeeper::DrawBead(Rank rank, int slot) {

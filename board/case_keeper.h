@@ -29,6 +29,7 @@ public:
 private:
     void drawBeadPixels(Rank rank, int slot);
     void showPicture();
+    void describeCounts(const RankCounts& counts);
 
     QImage picture_;
     QLabel* image_;

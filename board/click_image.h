@@ -11,6 +11,9 @@ class ClickImage : public QLabel {
 public:
     explicit ClickImage(QWidget* parent = nullptr);
 
+    // A click without the mouse, as a screen reader's press action gives it.
+    void click() { emit clicked(); }
+
 signals:
     // A left press and release, both on this control.
     void clicked();

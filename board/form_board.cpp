@@ -5,6 +5,7 @@
 
 #include "betting_commands.h"
 #include "betting_controls.h"
+#include "board_canvas.h"
 #include "board_layout.h"
 #include "button_arrows.h"
 #include "card_display.h"
@@ -90,7 +91,7 @@ void FormBoard::BuildClientArea() {
     clientArea_->setFrameShape(QFrame::NoFrame);
     clientArea_->setFocusPolicy(Qt::NoFocus);
     clientArea_->setWidgetResizable(false);
-    canvas_ = new QWidget;
+    canvas_ = new BoardCanvas;
     canvas_->setObjectName(QStringLiteral("Canvas"));
     canvas_->setFixedSize(layout::kCanvasSize);
     PaintBlack(canvas_);

@@ -2,12 +2,15 @@
 // The felt, the rank cards, the 54 spots with their amounts, the seats' stacks and the ring.
 #include "spot_display.h"
 
+#include <QAccessible>
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 #include "betting_layout.h"
+#include "board_controls.h"
 #include "board_label.h"
-#include "click_image.h"
+#include "card_names.h"
 #include "shape_widget.h"
 #include "spot_geometry.h"
 
@@ -23,11 +26,11 @@ QRect ToRect(const geometry::Box& box) {
     return {box.left, box.top, box.width, box.height};
 }
 
-ClickImage* MakeClickImage(QWidget* canvas, const QString& name, const geometry::Box& box) {
-    auto* image = new ClickImage(canvas);
-    image->setObjectName(name);
-    image->setGeometry(ToRect(box));
-    return image;
+template <typename Control>
+Control* Placed(Control* control, const QString& name, const geometry::Box& box) {
+    control->setObjectName(name);
+    control->setGeometry(ToRect(box));
+    return control;
 }
 
 QLabel* MakePicture(QWidget* canvas, const QString& name, const geometry::Box& box,
@@ -81,7 +84,9 @@ void SpotDisplay::buildRankCards(QWidget* canvas,
         const auto& card = geometry::kRankCards[rank];
         const geometry::Box box{card.place.left, card.place.top, geometry::kRankCardWidth,
                                 geometry::kRankCardHeight};
-        MakePicture(canvas, QString::fromLatin1(card.name), box, cardPictures[rank]);
+        QLabel* picture =
+            MakePicture(canvas, QString::fromLatin1(card.name), box, cardPictures[rank]);
+        picture->setAccessibleName(LocalRankName(rank));
     }
     MakePicture(canvas, QStringLiteral("hicardImage"), geometry::kHiCard, hicard);
 }
@@ -90,18 +95,19 @@ void SpotDisplay::buildRankCards(QWidget* canvas,
 // coins overlap the higher spot lies on top, and an amount is never covered by another coin.
 void SpotDisplay::buildSpots(QWidget* canvas) {
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        auto* coin =
-            MakeClickImage(canvas, QStringLiteral("coin%1").arg(spot), geometry::CoinBox(spot));
+        auto* coin = Placed(new SpotCoin(spot, canvas), QStringLiteral("coin%1").arg(spot),
+                            geometry::CoinBox(spot));
         const QString hint = HintText(SpotName(spot));
         coin->setToolTip(hint);
         coin->setAccessibleName(hint);
         coin->setPixmap(icons_.empty);
+        coin->setAccessibleDescription(tr("no bets"));
         connect(coin, &ClickImage::clicked, this, [this, spot] { emit spotClicked(spot); });
         coins_[spot] = coin;
     }
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        auto* amount =
-            MakeClickImage(canvas, QStringLiteral("amount%1").arg(spot), geometry::AmountBox(spot));
+        auto* amount = Placed(new ClickImage(canvas), QStringLiteral("amount%1").arg(spot),
+                              geometry::AmountBox(spot));
         StyleBoardLabel(*amount, Qt::black);
         amount->setToolTip(coins_[spot]->toolTip());
         amount->hide();
@@ -115,19 +121,18 @@ void SpotDisplay::buildSpots(QWidget* canvas) {
 void SpotDisplay::buildStacks(QWidget* canvas) {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const QString hint = SeatHint(seat);
-        auto* image = MakeClickImage(canvas, QStringLiteral("ImageCheck%1").arg(seat),
-                                     geometry::StackImageBox(seat));
+        auto* image = Placed(new SeatStack(seat, table_, canvas),
+                             QStringLiteral("ImageCheck%1").arg(seat), geometry::StackImageBox(seat));
         image->setPixmap(icons_.check[seat]);
         image->setAccessibleName(hint);
-        image->setAccessibleDescription(hint);
         if (seat == 0) {
             image->setToolTip(hint);
         }
-        auto* label = MakeClickImage(canvas, QStringLiteral("LabelCheck%1").arg(seat),
-                                     geometry::StackLabelBox(seat));
+        auto* label = Placed(new ClickImage(canvas), QStringLiteral("LabelCheck%1").arg(seat),
+                             geometry::StackLabelBox(seat));
         StyleBoardLabel(*label, Qt::black);
         label->setToolTip(hint);
-        for (ClickImage* control : {image, label}) {
+        for (ClickImage* control : {static_cast<ClickImage*>(image), label}) {
             connect(control, &ClickImage::clicked, this, [this, seat] { emit stackClicked(seat); });
         }
         stackImages_[seat] = image;
@@ -151,6 +156,7 @@ void SpotDisplay::ShowSeatBet(Seat seat, SpotIndex spot) {
     SetLabelColour(amount, coppered ? Qt::white : Qt::black);
     amount.show();
     amount.setText(QString::number(table_.ledger.Bets[seat][spot] % kAmountModulus));
+    describeBets(spot);
 }
 
 void SpotDisplay::RedrawSpot(SpotIndex spot) {
@@ -169,12 +175,50 @@ void SpotDisplay::RedrawSpot(SpotIndex spot) {
     }
     ShowPicture(*coins_[spot], icons_.empty);
     HideAmountLabel(spot);
+    describeBets(spot);
 }
 
 void SpotDisplay::RedrawAllSpots() {
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         RedrawSpot(spot);
     }
+    announceCurrentSeat();
+}
+
+// "Tin 4, coppered; Brass 2": every seat's present bet in full, where the spot shows only one.
+void SpotDisplay::describeBets(SpotIndex spot) {
+    QStringList bets;
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        const std::int32_t bet = table_.ledger.Bets[seat][spot];
+        if (bet > 0) {
+            const QString name = QString::fromStdString(SeatColourName(seat));
+            bets << (table_.ledger.Coppered[seat][spot] ? tr("%1 %2, coppered") : tr("%1 %2"))
+                        .arg(name)
+                        .arg(bet);
+        }
+    }
+    const QString description = bets.isEmpty() ? tr("no bets") : bets.join(QStringLiteral("; "));
+    if (coins_[spot]->accessibleDescription() != description) {
+        coins_[spot]->setAccessibleDescription(description);
+    }
+}
+
+// Readers learn which stack is selected when the current seat changes; every change of seat
+// redraws all spots.
+void SpotDisplay::announceCurrentSeat() {
+    const Seat current = table_.state.CurrentSeat;
+    if (current == announcedSeat_) {
+        return;
+    }
+    QAccessible::State selected;
+    selected.selected = true;
+    for (const Seat seat : {announcedSeat_, current}) {
+        if (seat < kSeatCount) {
+            QAccessibleStateChangeEvent event(stackImages_[seat], selected);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    announcedSeat_ = current;
 }
 
 void SpotDisplay::HideAmountLabel(SpotIndex spot) {
@@ -183,6 +227,11 @@ void SpotDisplay::HideAmountLabel(SpotIndex spot) {
 
 void SpotDisplay::SetChecksLabel(Seat seat, const QString& text) {
     stackLabels_[seat]->setText(text);
+    stackImages_[seat]->setAccessibleDescription(tr("%1 checks").arg(text));
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(stackImages_[seat], table_.purses[seat].Checks);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SpotDisplay::PlaceRing(Seat seat) {

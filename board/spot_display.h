@@ -16,6 +16,8 @@ class QWidget;
 namespace dd {
 
 class ClickImage;
+class SeatStack;
+class SpotCoin;
 
 class SpotDisplay : public QObject {
     Q_OBJECT
@@ -61,14 +63,17 @@ private:
     void buildSpots(QWidget* canvas);
     void buildStacks(QWidget* canvas);
     void buildRing(QWidget* canvas);
+    void describeBets(SpotIndex spot);
+    void announceCurrentSeat();
 
     const Table& table_;
     Icons icons_;
-    std::array<ClickImage*, kSpotCount> coins_{};
+    std::array<SpotCoin*, kSpotCount> coins_{};
     std::array<ClickImage*, kSpotCount> amounts_{};
-    std::array<ClickImage*, kSeatCount> stackImages_{};
+    std::array<SeatStack*, kSeatCount> stackImages_{};
     std::array<ClickImage*, kSeatCount> stackLabels_{};
     QWidget* ring_ = nullptr;
+    Seat announcedSeat_ = 0;  // the seat that readers were last told is current
 };
 
 }  // namespace dd

@@ -131,8 +131,10 @@ TEST_F(DisplayTest, HintsNameTheSpotsSeatsAndCards) {
     EXPECT_EQ(spots.amount(33)->toolTip(), "Deuce & four bet");
     EXPECT_EQ(spots.stackImage(0)->toolTip(), "Tin Player checks");
     EXPECT_EQ(spots.stackImage(3)->toolTip(), QString());
-    EXPECT_EQ(spots.stackImage(3)->accessibleDescription(), "Cherry Player checks");
+    // The stack image's hint is its name for readers; its description, the checks.
     EXPECT_EQ(spots.stackImage(3)->accessibleName(), "Cherry Player checks");
+    spots.SetChecksLabel(3, QStringLiteral("40"));
+    EXPECT_EQ(spots.stackImage(3)->accessibleDescription(), "40 checks");
     EXPECT_EQ(spots.stackLabel(3)->toolTip(), "Cherry Player checks");
     EXPECT_EQ(cardDisplay.imagePlayer()->toolTip(), "Players card");
     EXPECT_EQ(cardDisplay.imageBanker()->toolTip(), "Bankers card");

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+// What screen readers see of the board: spots and stacks as buttons, the canvas without its
+// decorations.
+
+#include "board_canvas.h"
+#include "board_controls.h"
+
+#include <QAccessibleWidget>
+
+#include <limits>
+#include <mutex>
+
+namespace dd {
+namespace {
+
+// A spot or a stack: a button whose press is a click.
+class AccessibleClickable : public QAccessibleWidget {
+public:
+    AccessibleClickable(QWidget* control, bool focusable)
+        : QAccessibleWidget(control, QAccessible::Button), focusable_(focusable) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        // Every spot takes the focus from the arrow keys, though only one is a Tab stop.
+        state.focusable = focusable_;
+        state.focused = widget()->hasFocus();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names{pressAction()};
+        if (focusable_) {
+            names << setFocusAction();
+        }
+        return names;
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            static_cast<ClickImage*>(widget())->click();
+        } else if (focusable_ && actionName == setFocusAction()) {
+            widget()->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+private:
+    bool focusable_;
+};
+
+// A seat's stack: selected while its seat is current, its checks as its value.
+class AccessibleStack : public AccessibleClickable, public QAccessibleValueInterface {
+public:
+    explicit AccessibleStack(SeatStack* stack) : AccessibleClickable(stack, false) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return AccessibleClickable::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = AccessibleClickable::state();
+        state.selectable = true;
+        state.selected = stack()->isCurrent();
+        return state;
+    }
+
+    QVariant currentValue() const override { return stack()->checks(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const SeatStack* stack() const { return static_cast<const SeatStack*>(widget()); }
+};
+
+// The canvas shows a reader the controls that have a name of their own, in the order they lie
+// one over the other on the board.
+class AccessibleCanvas : public QAccessibleWidget {
+public:
+    explicit AccessibleCanvas(QWidget* canvas) : QAccessibleWidget(canvas, QAccessible::Pane) {}
+
+    int childCount() const override { return static_cast<int>(namedChildren().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = namedChildren();
+        if (index < 0 || index >= children.size()) {
+            return nullptr;
+        }
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) {
+            return -1;
+        }
+        return static_cast<int>(namedChildren().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> namedChildren() const {
+        QList<QWidget*> named;
+        for (QObject* child : widget()->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control != nullptr && !control->accessibleName().isEmpty()) {
+                named << control;
+            }
+        }
+        return named;
+    }
+};
+
+QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
+    if (auto* stack = qobject_cast<SeatStack*>(object)) {
+        return new AccessibleStack(stack);
+    }
+    if (auto* coin = qobject_cast<SpotCoin*>(object)) {
+        return new AccessibleClickable(coin, true);
+    }
+    if (auto* canvas = qobject_cast<BoardCanvas*>(object)) {
+        return new AccessibleCanvas(canvas);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallBoardAccessibility() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(BoardAccessibleFactory); });
+}
+
+}  // namespace dd

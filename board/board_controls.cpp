@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The board's clickable controls that screen readers work as buttons: spots and seat stacks.
+
+#include "board_controls.h"
+
+#include "table.h"
+
+namespace dd {
+
+SpotCoin::SpotCoin(SpotIndex spot, QWidget* parent) : ClickImage(parent), spot_(spot) {
+    InstallBoardAccessibility();
+}
+
+SeatStack::SeatStack(Seat seat, const Table& table, QWidget* parent)
+    : ClickImage(parent), seat_(seat), table_(table) {
+    InstallBoardAccessibility();
+}
+
+bool SeatStack::isCurrent() const {
+    return table_.state.CurrentSeat == seat_;
+}
+
+std::int32_t SeatStack::checks() const {
+    return table_.purses[seat_].Checks;
+}
+
+}  // namespace dd

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// Cards and ranks by name in the player's language, for screen readers.
+#pragma once
+
+#include <QString>
+
+#include "types.h"
+
+namespace dd {
+
+QString LocalRankName(Rank rank);  // "Ace", "Deuce", "Trey", "Four", ..., "King"
+QString LocalCardName(Card card);  // "Jack of Clubs"
+
+}  // namespace dd
