@@ -87,6 +87,82 @@
     </message>
 </context>
 <context>
+    <name>CardNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Deuce</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Trey</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 its rank, %2 its suit.</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+</context>
+<context>
     <name>GameLog</name>
     <message>
         <source>Log</source>
@@ -616,12 +692,32 @@
         <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Soda: %1</source>
+        <translation>Soda: %1</translation>
+    </message>
+    <message>
+        <source>Player&apos;s card: %1</source>
+        <translation>Karte des Spielers: %1</translation>
+    </message>
+    <message>
+        <source>Banker&apos;s card: %1</source>
+        <translation>Karte der Bank: %1</translation>
+    </message>
 </context>
 <context>
     <name>dd::CaseKeeper</name>
     <message>
         <source>Case</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case keeper</source>
+        <translation>Kartenzähler</translation>
+    </message>
+    <message>
+        <source>%1 %2 shown, %3 left</source>
+        <translation>%1 %2 gezeigt, %3 übrig</translation>
     </message>
 </context>
 <context>
@@ -715,6 +811,22 @@
     <message>
         <source>%1 Player checks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no bets</source>
+        <translation>keine Einsätze</translation>
+    </message>
+    <message>
+        <source>%1 %2, coppered</source>
+        <translation>%1 %2, gekupfert</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 Jetons</translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,82 @@
     </message>
 </context>
 <context>
+    <name>CardNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Deuce</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Trey</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Diez</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jota</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Tréboles</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Corazones</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Diamantes</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 its rank, %2 its suit.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>GameLog</name>
     <message>
         <source>Log</source>
@@ -616,12 +692,32 @@
         <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Soda: %1</source>
+        <translation>Soda: %1</translation>
+    </message>
+    <message>
+        <source>Player&apos;s card: %1</source>
+        <translation>Carta del jugador: %1</translation>
+    </message>
+    <message>
+        <source>Banker&apos;s card: %1</source>
+        <translation>Carta de la banca: %1</translation>
+    </message>
 </context>
 <context>
     <name>dd::CaseKeeper</name>
     <message>
         <source>Case</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case keeper</source>
+        <translation>Contador de cartas</translation>
+    </message>
+    <message>
+        <source>%1 %2 shown, %3 left</source>
+        <translation>%1 %2 salidas, quedan %3</translation>
     </message>
 </context>
 <context>
@@ -715,6 +811,22 @@
     <message>
         <source>%1 Player checks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no bets</source>
+        <translation>sin apuestas</translation>
+    </message>
+    <message>
+        <source>%1 %2, coppered</source>
+        <translation>%1 %2, con cobre</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 fichas</translation>
     </message>
 </context>
 </TS>

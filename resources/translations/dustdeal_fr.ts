@@ -87,6 +87,82 @@
     </message>
 </context>
 <context>
+    <name>CardNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Deuce</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Trey</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pique</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Trèfle</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Carreau</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 its rank, %2 its suit.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>GameLog</name>
     <message>
         <source>Log</source>
@@ -616,12 +692,32 @@
         <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Soda: %1</source>
+        <translation>Soda : %1</translation>
+    </message>
+    <message>
+        <source>Player&apos;s card: %1</source>
+        <translation>Carte du joueur : %1</translation>
+    </message>
+    <message>
+        <source>Banker&apos;s card: %1</source>
+        <translation>Carte de la banque : %1</translation>
+    </message>
 </context>
 <context>
     <name>dd::CaseKeeper</name>
     <message>
         <source>Case</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case keeper</source>
+        <translation>Compteur de cartes</translation>
+    </message>
+    <message>
+        <source>%1 %2 shown, %3 left</source>
+        <translation>%1 %2 sorties, %3 restantes</translation>
     </message>
 </context>
 <context>
@@ -715,6 +811,22 @@
     <message>
         <source>%1 Player checks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no bets</source>
+        <translation>aucune mise</translation>
+    </message>
+    <message>
+        <source>%1 %2, coppered</source>
+        <translation>%1 %2, cuivrée</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 jetons</translation>
     </message>
 </context>
 </TS>

@@ -151,7 +151,7 @@ TEST_F(BoardAccessibilityTest, TheCopperButtonIsCheckedWhileArmedAndTheModeButto
     EXPECT_EQ(Modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items off");
     Press(copper);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !copper->state().checked; }));
-    EXPECT_FALSE(board().CopperMode());
+    EXPECT_FALSE(board().bettingControls().CopperMode());
 
     EXPECT_EQ(Name(Reader("ButtonPlace")), QStringLiteral("Placing bets"));
     Key(Qt::Key_A);
