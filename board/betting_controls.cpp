@@ -44,8 +44,14 @@ BettingControls::BettingControls(const Surroundings& surroundings, QObject* pare
             &BettingControls::pullBetsClicked);
     connect(buttons_[layout::kButtonPull], &QPushButton::clicked, this,
             &BettingControls::pullBetsClicked);
-    connect(buttons_[layout::kButtonCopper], &QPushButton::clicked, this,
-            &BettingControls::copperClicked);
+    // The copper button is checkable: a click, Space or a reader's toggle flips its check
+    // first, and whatever flips it is a press of the button. The board's own changes of copper
+    // mode set the check to match, which is no press.
+    connect(buttons_[layout::kButtonCopper], &QPushButton::toggled, this, [this](bool checked) {
+        if (checked != CopperMode()) {
+            emit copperClicked();
+        }
+    });
 }
 
 void BettingControls::buildButtons(QWidget* canvas) {

@@ -152,6 +152,12 @@ TEST_F(BoardAccessibilityTest, TheCopperButtonIsCheckedWhileArmedAndTheModeButto
     Press(copper);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !copper->state().checked; }));
     EXPECT_FALSE(board().bettingControls().CopperMode());
+    // A reader's toggle flips the check at once; it arms and disarms as a click does.
+    copper->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(copper->state().checked);
+    EXPECT_EQ(Modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items off");
+    copper->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(board().bettingControls().CopperMode());
 
     EXPECT_EQ(Name(Reader("ButtonPlace")), QStringLiteral("Placing bets"));
     Key(Qt::Key_A);

@@ -1,0 +1,266 @@
+# SPDX-License-Identifier: MIT
+"""Plays the running board as a screen reader user would, reading it over AT-SPI alone.
+
+Scenarios (the first argument; the second is the program's process id):
+  played_over_atspi   every action is an AT-SPI action on the board's controls;
+  played_by_keyboard  every action is a key typed with xdotool; AT-SPI only reads the board.
+A failed check prints what was expected and exits with status 1.
+"""
+
+import re
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TIMEOUT = 20
+RANKS = "Ace|Deuce|Trey|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King"
+CARD = rf"({RANKS}) of (Spades|Clubs|Hearts|Diamonds)"
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def pump_events(seconds=0.0):
+    """Lets AT-SPI deliver what has arrived (and Qt learn of our listeners)."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.05)
+
+
+def wait_for(what, predicate):
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        pump_events()
+        try:
+            if predicate():
+                return
+        except GLib.Error:
+            pass  # an object went away while being read; read again
+        if time.monotonic() >= deadline:
+            fail(f"timed out waiting for {what}")
+        time.sleep(0.1)
+
+
+def find_application(pid):
+    found = []
+
+    def application():
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == pid:
+                found.append(app)
+                return True
+        return False
+
+    wait_for(f"the program {pid} on the accessibility bus", application)
+    return found[0]
+
+
+class Board:
+    def __init__(self, pid):
+        self.app = find_application(pid)
+
+    def all(self):
+        """Every object of the program, depth first."""
+        todo = [self.app]
+        while todo:
+            node = todo.pop()
+            yield node
+            children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
+            todo.extend(reversed([child for child in children if child is not None]))
+
+    def find(self, name, role="push button"):
+        found = []
+
+        def present():
+            for node in self.all():
+                if node.get_name() == name and node.get_role_name() == role:
+                    found.append(node)
+                    return True
+            return False
+
+        wait_for(f"a {role} named {name!r}", present)
+        return found[0]
+
+    def find_named(self, pattern):
+        """The one object whose name matches the pattern, now."""
+        matches = [node for node in self.all() if re.fullmatch(pattern, node.get_name() or "")]
+        if len(matches) != 1:
+            fail(f"{len(matches)} objects named like {pattern!r}")
+        return matches[0]
+
+
+def has_state(node, state):
+    return node.get_state_set().contains(state)
+
+
+def act(node, action="press"):
+    """Runs the named action of the object: a button's press, a check box's toggle."""
+    for i in range(node.get_n_actions()):
+        # Its replacement, atspi_action_get_name, is hidden behind Accessible.get_name in the
+        # bindings.
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            name = Atspi.Action.get_action_name(node, i)
+        if name.lower() == action:
+            node.do_action(i)
+            return
+    fail(f"{node.get_name()!r} has no {action} action")
+
+
+def expect_description(node, text):
+    wait_for(f"{node.get_name()!r} to read {text!r}, not {node.get_description()!r}",
+             lambda: node.get_description() == text)
+
+
+def expect_focus(node):
+    wait_for(f"the focus on {node.get_name()!r}", lambda: has_state(node, Atspi.StateType.FOCUSED))
+
+
+def expect_cards_and_case_keeper(board, cards_shown):
+    case_keeper = board.find("Case keeper", "image")
+
+    def counted():
+        ranks = case_keeper.get_description().split("; ")
+        counts = [re.fullmatch(rf"({RANKS}) (\d) shown, (\d) left", rank) for rank in ranks]
+        if len(counts) != 13 or not all(counts):
+            fail(f"the case keeper reads {case_keeper.get_description()!r}")
+        if any(int(count[2]) + int(count[3]) != 4 for count in counts):
+            fail(f"the case keeper's counts do not add up: {case_keeper.get_description()!r}")
+        return sum(int(count[2]) for count in counts) == cards_shown
+
+    wait_for(f"the case keeper to count {cards_shown} cards", counted)
+    player = board.find_named(rf"Player's card: {CARD}")
+    banker = board.find_named(rf"Banker's card: {CARD}")
+    if not has_state(banker, Atspi.StateType.SHOWING):
+        fail("the banker's card is named but not shown")
+    return player.get_name(), banker.get_name()
+
+
+def expect_current_seat(board, seat, other):
+    current = board.find(f"{seat} Player checks")
+    wait_for(f"{seat}'s stack selected", lambda: has_state(current, Atspi.StateType.SELECTED))
+    if has_state(board.find(f"{other} Player checks"), Atspi.StateType.SELECTED):
+        fail(f"{other}'s stack is still selected")
+    return current
+
+
+class LogListener:
+    """The text that readers are told was added to the log pane."""
+
+    def __init__(self):
+        self.inserted = ""
+        self.listener = Atspi.EventListener.new(self.heard)
+        self.listener.register("object:text-changed:insert")
+        pump_events(1.0)
+
+    def heard(self, event):
+        if event.source.get_name() == "Log":
+            self.inserted += str(event.any_data)
+
+
+def played_over_atspi(board):
+    ace = board.find("Ace bet")
+    expect_description(ace, "no bets")
+    act(ace)
+    expect_description(ace, "Tin 2")
+
+    log = LogListener()
+    act(board.find("Play"))
+    wait_for("the turn's lines announced on the log pane",
+             lambda: "Tin player starts 98" in log.inserted and "Brass player" in log.inserted)
+    log_pane = board.find("Log", "text")
+    text = log_pane.get_text(0, log_pane.get_character_count())
+    for line in text.splitlines():
+        if line not in log.inserted:
+            fail(f"the log line {line!r} was never announced")
+    expect_cards_and_case_keeper(board, 3)
+
+    brass = board.find("Brass Player checks")
+    if brass.get_current_value() != 100:
+        fail(f"Brass's stack has the value {brass.get_current_value()}")
+    act(brass)
+    expect_current_seat(board, "Brass", "Tin")
+    act(ace)
+    wait_for("Brass's bet on the Ace", lambda: "Brass 2" in ace.get_description())
+    wait_for("Brass's checks to fall", lambda: brass.get_current_value() == 98)
+
+    copper = board.find("Copper to bet to lose", "check box")
+    act(copper, "toggle")
+    wait_for("the copper button checked", lambda: has_state(copper, Atspi.StateType.CHECKED))
+    act(ace)
+    wait_for("Brass's bet coppered", lambda: "Brass 2, coppered" in ace.get_description())
+    if has_state(copper, Atspi.StateType.CHECKED):
+        fail("the copper button stays checked after the copper went on the bet")
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def played_by_keyboard(board):
+    expect_focus(board.find("Play"))
+    keys("Tab", "Tab", "Tab")
+    ace = board.find("Ace bet")
+    expect_focus(ace)
+    keys("space")
+    expect_description(ace, "Tin 2")
+    keys("Left")
+    pair = board.find("Ace & Deuce bet")
+    expect_focus(pair)
+    keys("Return")
+    expect_description(pair, "Tin 2")
+
+    keys("d")
+    expect_cards_and_case_keeper(board, 3)
+    keys("n")
+    expect_current_seat(board, "Brass", "Tin")
+    keys("space")
+    wait_for("Brass's bet on the pair", lambda: "Brass 2" in pair.get_description())
+    keys("b")
+    expect_current_seat(board, "Tin", "Brass")
+
+    copper = board.find("Copper to bet to lose", "check box")
+    keys("c")
+    wait_for("the copper button checked", lambda: has_state(copper, Atspi.StateType.CHECKED))
+    keys("shift")
+    wait_for("the copper button unchecked", lambda: not has_state(copper, Atspi.StateType.CHECKED))
+
+    # Tab reaches the log and Shift+Tab comes back to the spot; the arrow keys on the buttons
+    # stay on the buttons.
+    keys("Tab")
+    expect_focus(board.find("Log", "text"))
+    keys("Down", "Down", "shift+Tab")
+    expect_focus(pair)
+    keys("shift+Tab")
+    expect_focus(copper)
+    keys("Right")
+    expect_focus(board.find("Placing bets"))
+    keys("Right", "Right", "Down")
+    play = board.find("Play")
+    expect_focus(play)
+    keys("d")
+    expect_cards_and_case_keeper(board, 5)
+    if not has_state(play, Atspi.StateType.FOCUSED):
+        fail("the arrow keys took the focus off the buttons")
+
+
+SCENARIOS = {"played_over_atspi": played_over_atspi, "played_by_keyboard": played_by_keyboard}
+
+if __name__ == "__main__":
+    SCENARIOS[sys.argv[1]](Board(int(sys.argv[2])))
+    print(f"{sys.argv[1]}: all checks passed")
