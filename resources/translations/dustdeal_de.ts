@@ -5,85 +5,85 @@
     <name>BettingCommands</name>
     <message>
         <source>&amp;Place Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze &amp;setzen</translation>
     </message>
     <message>
         <source>&amp;Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>&amp;Pull Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze &amp;zurücknehmen</translation>
     </message>
     <message>
         <source>&amp;Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>%1 player has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 hat %2</translation>
     </message>
     <message>
         <source>You have no bet here to copper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier liegt kein Einsatz von Ihnen, den Sie kupfern könnten.</translation>
     </message>
     <message>
         <source>%1 uncoppered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entkupfert</translation>
     </message>
     <message>
         <source>%1 coppered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gekupfert</translation>
     </message>
     <message>
         <source>%1 placed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 gesetzt</translation>
     </message>
     <message>
         <source>You have no checks here to pull.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier liegen keine Jetons von Ihnen, die Sie zurücknehmen könnten.</translation>
     </message>
     <message>
         <source>%1 pulled %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 zurückgenommen</translation>
     </message>
 </context>
 <context>
     <name>BoardLayout</name>
     <message>
         <source>Copper to bet to lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupfer: auf Verlust setzen</translation>
     </message>
     <message>
         <source>Pulling bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze zurücknehmen</translation>
     </message>
     <message>
         <source>Placing bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze setzen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>&amp;Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupfer</translation>
     </message>
     <message>
         <source>&amp;Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
 </context>
 <context>
     <name>BoardProgram</name>
     <message>
         <source>Unable to load the resource %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ressource %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Dust Deal cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dust Deal kann nicht starten: %1</translation>
     </message>
 </context>
 <context>
@@ -166,531 +166,531 @@
     <name>GameLog</name>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Pull Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze &amp;zurücknehmen</translation>
     </message>
     <message>
         <source>Pull &amp;All Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Einsätze zurücknehmen</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt...</translation>
     </message>
     <message>
         <source>&amp;About Dust Deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Dust Deal...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>ProfileFile</name>
     <message>
         <source>Unable to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Unable to find the program&apos;s folder or a home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder der Ordner des Programms noch ein persönlicher Ordner ist zu finden</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>Released 22 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Erschienen am 22. Dezember 2026</translation>
     </message>
     <message>
         <source>The Dust Deal Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Entwickler von Dust Deal</translation>
     </message>
     <message>
         <source>P.O. Box 1859</source>
-        <translation type="unfinished"></translation>
+        <translation>Postfach 1859</translation>
     </message>
     <message>
         <source>Dry Wash Junction, Nevada Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dry Wash Junction, Territorium Nevada</translation>
     </message>
     <message>
         <source>The bank never sleeps, but it does blink.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bank schläft nie, aber sie blinzelt.</translation>
     </message>
     <message>
         <source>The Dry Wash Boys present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dry Wash Boys zeigen...</translation>
     </message>
     <message>
         <source>AN EDUCATIONAL EXPOSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>EINE LEHRREICHE DARBIETUNG</translation>
     </message>
     <message>
         <source>DESIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>GESCHAFFEN, UM</translation>
     </message>
     <message>
         <source>INSTRUCT THE YOUTH</source>
-        <translation type="unfinished"></translation>
+        <translation>DIE JUGEND ZU LEHREN,</translation>
     </message>
     <message>
         <source>TO AVOID</source>
-        <translation type="unfinished"></translation>
+        <translation>JEDES GLÜCKSSPIEL</translation>
     </message>
     <message>
         <source>ALL FORMS OF GAMBLING</source>
-        <translation type="unfinished"></translation>
+        <translation>ZU MEIDEN</translation>
     </message>
     <message>
         <source>Ace bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Ass</translation>
     </message>
     <message>
         <source>Deuce bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Zwei</translation>
     </message>
     <message>
         <source>Trey bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Drei</translation>
     </message>
     <message>
         <source>Four bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Vier</translation>
     </message>
     <message>
         <source>Five bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Fünf</translation>
     </message>
     <message>
         <source>Six bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Sechs</translation>
     </message>
     <message>
         <source>Seven bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Sieben</translation>
     </message>
     <message>
         <source>Eight bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Acht</translation>
     </message>
     <message>
         <source>Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Neun</translation>
     </message>
     <message>
         <source>Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Zehn</translation>
     </message>
     <message>
         <source>Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Bube</translation>
     </message>
     <message>
         <source>Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Dame</translation>
     </message>
     <message>
         <source>King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz König</translation>
     </message>
     <message>
         <source>High Card bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Hohe Karte</translation>
     </message>
     <message>
         <source>Ace &amp; Deuce bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Ass &amp; Zwei</translation>
     </message>
     <message>
         <source>Deuce &amp; Trey bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Zwei &amp; Drei</translation>
     </message>
     <message>
         <source>Trey &amp; Four bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Drei &amp; Vier</translation>
     </message>
     <message>
         <source>Four &amp; Five bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Vier &amp; Fünf</translation>
     </message>
     <message>
         <source>Five &amp; Six bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Fünf &amp; Sechs</translation>
     </message>
     <message>
         <source>Six &amp; Seven bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Sechs &amp; Sieben</translation>
     </message>
     <message>
         <source>Seven &amp; Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Sieben &amp; Acht</translation>
     </message>
     <message>
         <source>Eight &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Acht &amp; Neun</translation>
     </message>
     <message>
         <source>Nine &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Neun &amp; Zehn</translation>
     </message>
     <message>
         <source>Ten &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Zehn &amp; Bube</translation>
     </message>
     <message>
         <source>Jack &amp; Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Bube &amp; Dame</translation>
     </message>
     <message>
         <source>Queen &amp; King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Dame &amp; König</translation>
     </message>
     <message>
         <source>Ace &amp; King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz König &amp; Ass</translation>
     </message>
     <message>
         <source>Deuce &amp; Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Zwei &amp; Dame</translation>
     </message>
     <message>
         <source>Trey &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Drei &amp; Bube</translation>
     </message>
     <message>
         <source>Four &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Vier &amp; Zehn</translation>
     </message>
     <message>
         <source>Five &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Fünf &amp; Neun</translation>
     </message>
     <message>
         <source>Six &amp; Eight bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Sechs &amp; Acht</translation>
     </message>
     <message>
         <source>Ace &amp; trey</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Ass &amp; Drei</translation>
     </message>
     <message>
         <source>Deuce &amp; four bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Zwei &amp; Vier</translation>
     </message>
     <message>
         <source>Trey &amp; five bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Drei &amp; Fünf</translation>
     </message>
     <message>
         <source>Four &amp; six bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Vier &amp; Sechs</translation>
     </message>
     <message>
         <source>Five &amp; seven bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Fünf &amp; Sieben</translation>
     </message>
     <message>
         <source>Seven &amp; nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Sieben &amp; Neun</translation>
     </message>
     <message>
         <source>Eight &amp; ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Acht &amp; Zehn</translation>
     </message>
     <message>
         <source>Nine &amp; jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Neun &amp; Bube</translation>
     </message>
     <message>
         <source>Ten &amp; queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Zehn &amp; Dame</translation>
     </message>
     <message>
         <source>Jack &amp; king bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Bube &amp; König</translation>
     </message>
     <message>
         <source>Ace &amp; queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Ass &amp; Dame</translation>
     </message>
     <message>
         <source>Deuce &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Zwei &amp; Bube</translation>
     </message>
     <message>
         <source>Trey &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Drei &amp; Zehn</translation>
     </message>
     <message>
         <source>Four &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Vier &amp; Neun</translation>
     </message>
     <message>
         <source>Five &amp; Eight bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Fünf &amp; Acht</translation>
     </message>
     <message>
         <source>Deuce &amp; King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Zwei &amp; König</translation>
     </message>
     <message>
         <source>Trey &amp; Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Drei &amp; Dame</translation>
     </message>
     <message>
         <source>Four &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Vier &amp; Bube</translation>
     </message>
     <message>
         <source>Five &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Fünf &amp; Zehn</translation>
     </message>
     <message>
         <source>Six &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz Sechs &amp; Neun</translation>
     </message>
     <message>
         <source>Even card bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz gerade Karte</translation>
     </message>
     <message>
         <source>Odd card bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz ungerade Karte</translation>
     </message>
     <message>
         <source>Tin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinn</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Messing</translation>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>Traube</translation>
     </message>
     <message>
         <source>Cherry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirsche</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limette</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozean</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>%1 player is broke. Take a break until the next game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 ist pleite. Pause bis zum nächsten Spiel.</translation>
     </message>
     <message>
         <source>%1 player starts %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 beginnt mit %2</translation>
     </message>
     <message>
         <source>%1 player ends %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 endet mit %2</translation>
     </message>
     <message>
         <source>%1 cops %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gekupfert) bringt %2</translation>
     </message>
     <message>
         <source>%1 collects %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bringt %2</translation>
     </message>
     <message>
         <source>%1 player calls %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 sagt an: %2</translation>
     </message>
     <message>
         <source>%1 player withdraws the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 zieht die Ansage zurück</translation>
     </message>
     <message>
         <source>The hock is the %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hock-Karte ist %2 %1</translation>
     </message>
     <message>
         <source>%1 player&apos;s call wins %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage von Spieler %1 gewinnt %2</translation>
     </message>
     <message>
         <source>%1 player&apos;s call loses %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansage von Spieler %1 verliert %2</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass</translation>
     </message>
     <message>
         <source>Deuce</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Trey</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bube</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>König</translation>
     </message>
     <message>
         <source>spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik</translation>
     </message>
     <message>
         <source>clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo</translation>
     </message>
 </context>
 <context>
     <name>dd::AboutBox</name>
     <message>
         <source>Frontier Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzland-Ausgabe</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Copyright %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 %2</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>dd::CardDisplay</name>
     <message>
         <source>Bankers card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte der Bank</translation>
     </message>
     <message>
         <source>Players card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte des Spielers</translation>
     </message>
     <message>
         <source>Banker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Soda</source>
-        <translation type="unfinished"></translation>
+        <translation>Soda</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Soda: %1</source>
@@ -709,7 +709,7 @@
     <name>dd::CaseKeeper</name>
     <message>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenzähler</translation>
     </message>
     <message>
         <source>Case keeper</source>
@@ -724,15 +724,15 @@
     <name>dd::HelpViewer</name>
     <message>
         <source>The help file %1 was not found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei %1 wurde in %2 nicht gefunden.</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> oder </translation>
     </message>
     <message>
         <source>Dust Deal Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Dust-Deal-Hilfe</translation>
     </message>
     <message>
         <source>Back</source>
@@ -751,66 +751,66 @@
     <name>dd::OptionDlg</name>
     <message>
         <source>Collect </source>
-        <translation type="unfinished"></translation>
+        <translation>Kassieren</translation>
     </message>
     <message>
         <source>Maintain</source>
-        <translation type="unfinished"></translation>
+        <translation>Liegen lassen</translation>
     </message>
     <message>
         <source>Parlee</source>
-        <translation type="unfinished"></translation>
+        <translation>Paroli</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>Standard Bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinsatz</translation>
     </message>
     <message>
         <source>Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The Banker sees no players, and closes the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bank sieht keine Spieler und schließt das Spiel.</translation>
     </message>
     <message>
         <source>Does the %1 player really want to leave the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Will Spieler %1 das Spiel wirklich verlassen?</translation>
     </message>
     <message>
         <source>Dust Deal Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Dust-Deal-Optionen</translation>
     </message>
 </context>
 <context>
     <name>dd::SpotDisplay</name>
     <message>
         <source>%1 Player checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetons von Spieler %1</translation>
     </message>
     <message>
         <source>no bets</source>

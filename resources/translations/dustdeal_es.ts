@@ -5,85 +5,85 @@
     <name>BettingCommands</name>
     <message>
         <source>&amp;Place Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poner apuestas</translation>
     </message>
     <message>
         <source>&amp;Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar</translation>
     </message>
     <message>
         <source>&amp;Pull Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirar apuestas</translation>
     </message>
     <message>
         <source>&amp;Place</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;postar</translation>
     </message>
     <message>
         <source>%1 player has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1 tiene %2</translation>
     </message>
     <message>
         <source>You have no bet here to copper.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene aquí ninguna apuesta a la que poner cobre.</translation>
     </message>
     <message>
         <source>%1 uncoppered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sin cobre</translation>
     </message>
     <message>
         <source>%1 coppered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con cobre</translation>
     </message>
     <message>
         <source>%1 placed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 apostadas</translation>
     </message>
     <message>
         <source>You have no checks here to pull.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene aquí fichas que retirar.</translation>
     </message>
     <message>
         <source>%1 pulled %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 retiradas</translation>
     </message>
 </context>
 <context>
     <name>BoardLayout</name>
     <message>
         <source>Copper to bet to lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobre: apostar a perder</translation>
     </message>
     <message>
         <source>Pulling bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirando apuestas</translation>
     </message>
     <message>
         <source>Placing bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocando apuestas</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>&amp;Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cobre</translation>
     </message>
     <message>
         <source>&amp;Place</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;postar</translation>
     </message>
 </context>
 <context>
     <name>BoardProgram</name>
     <message>
         <source>Unable to load the resource %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el recurso %1.</translation>
     </message>
     <message>
         <source>Dust Deal cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dust Deal no puede iniciarse: %1</translation>
     </message>
 </context>
 <context>
@@ -166,531 +166,531 @@
     <name>GameLog</name>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Pull Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirar apuestas</translation>
     </message>
     <message>
         <source>Pull &amp;All Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar &amp;todas las apuestas</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido...</translation>
     </message>
     <message>
         <source>&amp;About Dust Deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Dust Deal...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>ProfileFile</name>
     <message>
         <source>Unable to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Unable to find the program&apos;s folder or a home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra ni la carpeta del programa ni una carpeta personal</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>Released 22 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicado el 22 de diciembre de 2026</translation>
     </message>
     <message>
         <source>The Dust Deal Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Los desarrolladores de Dust Deal</translation>
     </message>
     <message>
         <source>P.O. Box 1859</source>
-        <translation type="unfinished"></translation>
+        <translation>Apartado de correos 1859</translation>
     </message>
     <message>
         <source>Dry Wash Junction, Nevada Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dry Wash Junction, Territorio de Nevada</translation>
     </message>
     <message>
         <source>The bank never sleeps, but it does blink.</source>
-        <translation type="unfinished"></translation>
+        <translation>La banca nunca duerme, pero sí parpadea.</translation>
     </message>
     <message>
         <source>The Dry Wash Boys present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Los Dry Wash Boys presentan...</translation>
     </message>
     <message>
         <source>AN EDUCATIONAL EXPOSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>UNA EXPOSICIÓN EDUCATIVA</translation>
     </message>
     <message>
         <source>DESIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>CONCEBIDA PARA</translation>
     </message>
     <message>
         <source>INSTRUCT THE YOUTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ENSEÑAR A LA JUVENTUD</translation>
     </message>
     <message>
         <source>TO AVOID</source>
-        <translation type="unfinished"></translation>
+        <translation>A EVITAR</translation>
     </message>
     <message>
         <source>ALL FORMS OF GAMBLING</source>
-        <translation type="unfinished"></translation>
+        <translation>TODO JUEGO DE AZAR</translation>
     </message>
     <message>
         <source>Ace bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al As</translation>
     </message>
     <message>
         <source>Deuce bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Dos</translation>
     </message>
     <message>
         <source>Trey bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Tres</translation>
     </message>
     <message>
         <source>Four bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Cuatro</translation>
     </message>
     <message>
         <source>Five bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Cinco</translation>
     </message>
     <message>
         <source>Six bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Seis</translation>
     </message>
     <message>
         <source>Seven bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Siete</translation>
     </message>
     <message>
         <source>Eight bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Ocho</translation>
     </message>
     <message>
         <source>Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Nueve</translation>
     </message>
     <message>
         <source>Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Diez</translation>
     </message>
     <message>
         <source>Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Jota</translation>
     </message>
     <message>
         <source>Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Reina</translation>
     </message>
     <message>
         <source>King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta al Rey</translation>
     </message>
     <message>
         <source>High Card bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta a carta alta</translation>
     </message>
     <message>
         <source>Ace &amp; Deuce bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta As y Dos</translation>
     </message>
     <message>
         <source>Deuce &amp; Trey bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Dos y Tres</translation>
     </message>
     <message>
         <source>Trey &amp; Four bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Tres y Cuatro</translation>
     </message>
     <message>
         <source>Four &amp; Five bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Cuatro y Cinco</translation>
     </message>
     <message>
         <source>Five &amp; Six bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Cinco y Seis</translation>
     </message>
     <message>
         <source>Six &amp; Seven bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Seis y Siete</translation>
     </message>
     <message>
         <source>Seven &amp; Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Siete y Ocho</translation>
     </message>
     <message>
         <source>Eight &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Ocho y Nueve</translation>
     </message>
     <message>
         <source>Nine &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Nueve y Diez</translation>
     </message>
     <message>
         <source>Ten &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Diez y Jota</translation>
     </message>
     <message>
         <source>Jack &amp; Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Jota y Reina</translation>
     </message>
     <message>
         <source>Queen &amp; King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Reina y Rey</translation>
     </message>
     <message>
         <source>Ace &amp; King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Rey y As</translation>
     </message>
     <message>
         <source>Deuce &amp; Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Dos y Reina</translation>
     </message>
     <message>
         <source>Trey &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Tres y Jota</translation>
     </message>
     <message>
         <source>Four &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Cuatro y Diez</translation>
     </message>
     <message>
         <source>Five &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Cinco y Nueve</translation>
     </message>
     <message>
         <source>Six &amp; Eight bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Seis y Ocho</translation>
     </message>
     <message>
         <source>Ace &amp; trey</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta As y Tres</translation>
     </message>
     <message>
         <source>Deuce &amp; four bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Dos y Cuatro</translation>
     </message>
     <message>
         <source>Trey &amp; five bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Tres y Cinco</translation>
     </message>
     <message>
         <source>Four &amp; six bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Cuatro y Seis</translation>
     </message>
     <message>
         <source>Five &amp; seven bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Cinco y Siete</translation>
     </message>
     <message>
         <source>Seven &amp; nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Siete y Nueve</translation>
     </message>
     <message>
         <source>Eight &amp; ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Ocho y Diez</translation>
     </message>
     <message>
         <source>Nine &amp; jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Nueve y Jota</translation>
     </message>
     <message>
         <source>Ten &amp; queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Diez y Reina</translation>
     </message>
     <message>
         <source>Jack &amp; king bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Jota y Rey</translation>
     </message>
     <message>
         <source>Ace &amp; queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta As y Reina</translation>
     </message>
     <message>
         <source>Deuce &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Dos y Jota</translation>
     </message>
     <message>
         <source>Trey &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Tres y Diez</translation>
     </message>
     <message>
         <source>Four &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Cuatro y Nueve</translation>
     </message>
     <message>
         <source>Five &amp; Eight bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Cinco y Ocho</translation>
     </message>
     <message>
         <source>Deuce &amp; King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Dos y Rey</translation>
     </message>
     <message>
         <source>Trey &amp; Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Tres y Reina</translation>
     </message>
     <message>
         <source>Four &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Cuatro y Jota</translation>
     </message>
     <message>
         <source>Five &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Cinco y Diez</translation>
     </message>
     <message>
         <source>Six &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta Seis y Nueve</translation>
     </message>
     <message>
         <source>Even card bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta a carta par</translation>
     </message>
     <message>
         <source>Odd card bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta a carta impar</translation>
     </message>
     <message>
         <source>Tin</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaño</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Latón</translation>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>Uva</translation>
     </message>
     <message>
         <source>Cherry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cereza</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Lima</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Océano</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>%1 player is broke. Take a break until the next game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El jugador %1 está arruinado. Descanse hasta la próxima partida.</translation>
     </message>
     <message>
         <source>%1 player starts %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1 empieza con %2</translation>
     </message>
     <message>
         <source>%1 player ends %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1 termina con %2</translation>
     </message>
     <message>
         <source>%1 cops %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (con cobre) cobra %2</translation>
     </message>
     <message>
         <source>%1 collects %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cobra %2</translation>
     </message>
     <message>
         <source>%1 player calls %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1 canta: %2</translation>
     </message>
     <message>
         <source>%1 player withdraws the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1 retira su canto</translation>
     </message>
     <message>
         <source>The hock is the %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El hock es el %1 de %2</translation>
     </message>
     <message>
         <source>%1 player&apos;s call wins %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El canto del jugador %1 gana %2</translation>
     </message>
     <message>
         <source>%1 player&apos;s call loses %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El canto del jugador %1 pierde %2</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Deuce</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>Trey</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Jota</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reina</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Rey</translation>
     </message>
     <message>
         <source>spades</source>
-        <translation type="unfinished"></translation>
+        <translation>picas</translation>
     </message>
     <message>
         <source>clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>tréboles</translation>
     </message>
     <message>
         <source>hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>corazones</translation>
     </message>
     <message>
         <source>diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>diamantes</translation>
     </message>
 </context>
 <context>
     <name>dd::AboutBox</name>
     <message>
         <source>Frontier Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición de la Frontera</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Copyright %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 %2</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>dd::CardDisplay</name>
     <message>
         <source>Bankers card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta de la banca</translation>
     </message>
     <message>
         <source>Players card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta del jugador</translation>
     </message>
     <message>
         <source>Banker</source>
-        <translation type="unfinished"></translation>
+        <translation>Banca</translation>
     </message>
     <message>
         <source>Soda</source>
-        <translation type="unfinished"></translation>
+        <translation>Soda</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Soda: %1</source>
@@ -709,7 +709,7 @@
     <name>dd::CaseKeeper</name>
     <message>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de cartas</translation>
     </message>
     <message>
         <source>Case keeper</source>
@@ -724,15 +724,15 @@
     <name>dd::HelpViewer</name>
     <message>
         <source>The help file %1 was not found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de ayuda %1 en %2.</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
     <message>
         <source>Dust Deal Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Dust Deal</translation>
     </message>
     <message>
         <source>Back</source>
@@ -751,66 +751,66 @@
     <name>dd::OptionDlg</name>
     <message>
         <source>Collect </source>
-        <translation type="unfinished"></translation>
+        <translation>Cobrar</translation>
     </message>
     <message>
         <source>Maintain</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener</translation>
     </message>
     <message>
         <source>Parlee</source>
-        <translation type="unfinished"></translation>
+        <translation>Paroli</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayudas</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulos</translation>
     </message>
     <message>
         <source>Standard Bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta fija</translation>
     </message>
     <message>
         <source>Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuestas</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The Banker sees no players, and closes the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>La banca no ve jugadores y cierra la partida.</translation>
     </message>
     <message>
         <source>Does the %1 player really want to leave the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quiere el jugador %1 dejar la partida?</translation>
     </message>
     <message>
         <source>Dust Deal Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Dust Deal</translation>
     </message>
 </context>
 <context>
     <name>dd::SpotDisplay</name>
     <message>
         <source>%1 Player checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas del jugador %1</translation>
     </message>
     <message>
         <source>no bets</source>

@@ -5,85 +5,85 @@
     <name>BettingCommands</name>
     <message>
         <source>&amp;Place Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Placer les mises</translation>
     </message>
     <message>
         <source>&amp;Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;prendre</translation>
     </message>
     <message>
         <source>&amp;Pull Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer les mises</translation>
     </message>
     <message>
         <source>&amp;Place</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Placer</translation>
     </message>
     <message>
         <source>%1 player has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 a %2</translation>
     </message>
     <message>
         <source>You have no bet here to copper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez ici aucune mise à cuivrer.</translation>
     </message>
     <message>
         <source>%1 uncoppered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 décuivrée</translation>
     </message>
     <message>
         <source>%1 coppered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cuivrée</translation>
     </message>
     <message>
         <source>%1 placed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 misés</translation>
     </message>
     <message>
         <source>You have no checks here to pull.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez ici aucun jeton à retirer.</translation>
     </message>
     <message>
         <source>%1 pulled %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 retirés</translation>
     </message>
 </context>
 <context>
     <name>BoardLayout</name>
     <message>
         <source>Copper to bet to lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivre : miser pour perdre</translation>
     </message>
     <message>
         <source>Pulling bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait des mises</translation>
     </message>
     <message>
         <source>Placing bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pose des mises</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>&amp;Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuivre</translation>
     </message>
     <message>
         <source>&amp;Place</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Placer</translation>
     </message>
 </context>
 <context>
     <name>BoardProgram</name>
     <message>
         <source>Unable to load the resource %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la ressource %1.</translation>
     </message>
     <message>
         <source>Dust Deal cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dust Deal ne peut pas démarrer : %1</translation>
     </message>
 </context>
 <context>
@@ -166,531 +166,531 @@
     <name>GameLog</name>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Pull Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer les mises</translation>
     </message>
     <message>
         <source>Pull &amp;All Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer &amp;toutes les mises</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire...</translation>
     </message>
     <message>
         <source>&amp;About Dust Deal...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Dust Deal...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>ProfileFile</name>
     <message>
         <source>Unable to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Unable to find the program&apos;s folder or a home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le dossier du programme ou un dossier personnel</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>Released 22 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Paru le 22 décembre 2026</translation>
     </message>
     <message>
         <source>The Dust Deal Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Dust Deal</translation>
     </message>
     <message>
         <source>P.O. Box 1859</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte postale 1859</translation>
     </message>
     <message>
         <source>Dry Wash Junction, Nevada Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dry Wash Junction, Territoire du Nevada</translation>
     </message>
     <message>
         <source>The bank never sleeps, but it does blink.</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque ne dort jamais, mais elle cligne.</translation>
     </message>
     <message>
         <source>The Dry Wash Boys present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Dry Wash Boys présentent...</translation>
     </message>
     <message>
         <source>AN EDUCATIONAL EXPOSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>UNE EXPOSITION ÉDUCATIVE</translation>
     </message>
     <message>
         <source>DESIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>CONÇUE POUR</translation>
     </message>
     <message>
         <source>INSTRUCT THE YOUTH</source>
-        <translation type="unfinished"></translation>
+        <translation>APPRENDRE À LA JEUNESSE</translation>
     </message>
     <message>
         <source>TO AVOID</source>
-        <translation type="unfinished"></translation>
+        <translation>À ÉVITER</translation>
     </message>
     <message>
         <source>ALL FORMS OF GAMBLING</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT JEU D’ARGENT</translation>
     </message>
     <message>
         <source>Ace bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur l’As</translation>
     </message>
     <message>
         <source>Deuce bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Deux</translation>
     </message>
     <message>
         <source>Trey bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Trois</translation>
     </message>
     <message>
         <source>Four bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Quatre</translation>
     </message>
     <message>
         <source>Five bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Cinq</translation>
     </message>
     <message>
         <source>Six bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Six</translation>
     </message>
     <message>
         <source>Seven bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Sept</translation>
     </message>
     <message>
         <source>Eight bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Huit</translation>
     </message>
     <message>
         <source>Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Neuf</translation>
     </message>
     <message>
         <source>Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Dix</translation>
     </message>
     <message>
         <source>Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Valet</translation>
     </message>
     <message>
         <source>Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Dame</translation>
     </message>
     <message>
         <source>King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur le Roi</translation>
     </message>
     <message>
         <source>High Card bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur la carte haute</translation>
     </message>
     <message>
         <source>Ace &amp; Deuce bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise As et Deux</translation>
     </message>
     <message>
         <source>Deuce &amp; Trey bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Deux et Trois</translation>
     </message>
     <message>
         <source>Trey &amp; Four bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Trois et Quatre</translation>
     </message>
     <message>
         <source>Four &amp; Five bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Quatre et Cinq</translation>
     </message>
     <message>
         <source>Five &amp; Six bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Cinq et Six</translation>
     </message>
     <message>
         <source>Six &amp; Seven bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Six et Sept</translation>
     </message>
     <message>
         <source>Seven &amp; Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Sept et Huit</translation>
     </message>
     <message>
         <source>Eight &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Huit et Neuf</translation>
     </message>
     <message>
         <source>Nine &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Neuf et Dix</translation>
     </message>
     <message>
         <source>Ten &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Dix et Valet</translation>
     </message>
     <message>
         <source>Jack &amp; Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Valet et Dame</translation>
     </message>
     <message>
         <source>Queen &amp; King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Dame et Roi</translation>
     </message>
     <message>
         <source>Ace &amp; King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Roi et As</translation>
     </message>
     <message>
         <source>Deuce &amp; Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Deux et Dame</translation>
     </message>
     <message>
         <source>Trey &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Trois et Valet</translation>
     </message>
     <message>
         <source>Four &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Quatre et Dix</translation>
     </message>
     <message>
         <source>Five &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Cinq et Neuf</translation>
     </message>
     <message>
         <source>Six &amp; Eight bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Six et Huit</translation>
     </message>
     <message>
         <source>Ace &amp; trey</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise As et Trois</translation>
     </message>
     <message>
         <source>Deuce &amp; four bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Deux et Quatre</translation>
     </message>
     <message>
         <source>Trey &amp; five bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Trois et Cinq</translation>
     </message>
     <message>
         <source>Four &amp; six bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Quatre et Six</translation>
     </message>
     <message>
         <source>Five &amp; seven bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Cinq et Sept</translation>
     </message>
     <message>
         <source>Seven &amp; nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Sept et Neuf</translation>
     </message>
     <message>
         <source>Eight &amp; ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Huit et Dix</translation>
     </message>
     <message>
         <source>Nine &amp; jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Neuf et Valet</translation>
     </message>
     <message>
         <source>Ten &amp; queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Dix et Dame</translation>
     </message>
     <message>
         <source>Jack &amp; king bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Valet et Roi</translation>
     </message>
     <message>
         <source>Ace &amp; queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise As et Dame</translation>
     </message>
     <message>
         <source>Deuce &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Deux et Valet</translation>
     </message>
     <message>
         <source>Trey &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Trois et Dix</translation>
     </message>
     <message>
         <source>Four &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Quatre et Neuf</translation>
     </message>
     <message>
         <source>Five &amp; Eight bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Cinq et Huit</translation>
     </message>
     <message>
         <source>Deuce &amp; King bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Deux et Roi</translation>
     </message>
     <message>
         <source>Trey &amp; Queen bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Trois et Dame</translation>
     </message>
     <message>
         <source>Four &amp; Jack bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Quatre et Valet</translation>
     </message>
     <message>
         <source>Five &amp; Ten bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Cinq et Dix</translation>
     </message>
     <message>
         <source>Six &amp; Nine bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise Six et Neuf</translation>
     </message>
     <message>
         <source>Even card bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur carte paire</translation>
     </message>
     <message>
         <source>Odd card bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise sur carte impaire</translation>
     </message>
     <message>
         <source>Tin</source>
-        <translation type="unfinished"></translation>
+        <translation>Étain</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiton</translation>
     </message>
     <message>
         <source>Grape</source>
-        <translation type="unfinished"></translation>
+        <translation>Raisin</translation>
     </message>
     <message>
         <source>Cherry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerise</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limette</translation>
     </message>
     <message>
         <source>Ocean</source>
-        <translation type="unfinished"></translation>
+        <translation>Océan</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>%1 player is broke. Take a break until the next game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 est ruiné. Faites une pause jusqu’à la prochaine partie.</translation>
     </message>
     <message>
         <source>%1 player starts %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 commence avec %2</translation>
     </message>
     <message>
         <source>%1 player ends %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 finit avec %2</translation>
     </message>
     <message>
         <source>%1 cops %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cuivrée) rapporte %2</translation>
     </message>
     <message>
         <source>%1 collects %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rapporte %2</translation>
     </message>
     <message>
         <source>%1 player calls %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 annonce : %2</translation>
     </message>
     <message>
         <source>%1 player withdraws the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 retire son annonce</translation>
     </message>
     <message>
         <source>The hock is the %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du hock : %1 de %2</translation>
     </message>
     <message>
         <source>%1 player&apos;s call wins %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annonce du joueur %1 gagne %2</translation>
     </message>
     <message>
         <source>%1 player&apos;s call loses %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annonce du joueur %1 perd %2</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Deuce</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Trey</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Valet</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi</translation>
     </message>
     <message>
         <source>spades</source>
-        <translation type="unfinished"></translation>
+        <translation>pique</translation>
     </message>
     <message>
         <source>clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>trèfle</translation>
     </message>
     <message>
         <source>hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <source>diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau</translation>
     </message>
 </context>
 <context>
     <name>dd::AboutBox</name>
     <message>
         <source>Frontier Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition de la Frontière</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Copyright %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 %2</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>dd::CardDisplay</name>
     <message>
         <source>Bankers card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de la banque</translation>
     </message>
     <message>
         <source>Players card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du joueur</translation>
     </message>
     <message>
         <source>Banker</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque</translation>
     </message>
     <message>
         <source>Soda</source>
-        <translation type="unfinished"></translation>
+        <translation>Soda</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Soda: %1</source>
@@ -709,7 +709,7 @@
     <name>dd::CaseKeeper</name>
     <message>
         <source>Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur de cartes</translation>
     </message>
     <message>
         <source>Case keeper</source>
@@ -724,15 +724,15 @@
     <name>dd::HelpViewer</name>
     <message>
         <source>The help file %1 was not found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’aide %1 est introuvable dans %2.</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
     <message>
         <source>Dust Deal Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Dust Deal</translation>
     </message>
     <message>
         <source>Back</source>
@@ -751,66 +751,66 @@
     <name>dd::OptionDlg</name>
     <message>
         <source>Collect </source>
-        <translation type="unfinished"></translation>
+        <translation>Encaisser</translation>
     </message>
     <message>
         <source>Maintain</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir</translation>
     </message>
     <message>
         <source>Parlee</source>
-        <translation type="unfinished"></translation>
+        <translation>Paroli</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulles</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Standard Bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise standard</translation>
     </message>
     <message>
         <source>Bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The Banker sees no players, and closes the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque ne voit aucun joueur et ferme la partie.</translation>
     </message>
     <message>
         <source>Does the %1 player really want to leave the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 veut-il vraiment quitter la partie ?</translation>
     </message>
     <message>
         <source>Dust Deal Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Dust Deal</translation>
     </message>
 </context>
 <context>
     <name>dd::SpotDisplay</name>
     <message>
         <source>%1 Player checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetons du joueur %1</translation>
     </message>
     <message>
         <source>no bets</source>

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// Every catalogue complete and current: lupdate, run on today's sources into a copy, finds no
+// text without a translation and none that left the sources; every translation keeps its
+// template's arguments, and the board's labels keep the letter of their key.
+
+#include "catalogue_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace dd::test {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QStringList kLanguages = {u"de"_s, u"es"_s, u"fr"_s};
+
+QString Describe(const CatalogueMessage& message) {
+    return message.context + u" \""_s + message.source + u"\" -> \""_s + message.translation +
+           u'"';
+}
+
+// The catalogue of a language as lupdate leaves it after reading today's sources, keeping
+// what left them marked as vanished.
+std::vector<CatalogueMessage> RefreshedCatalogue(const QString& language, QTemporaryDir& folder) {
+    const QString name = u"dustdeal_"_s + language + u".ts"_s;
+    const QString copy = folder.filePath(name);
+    EXPECT_TRUE(QFile::copy(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/") + name, copy));
+    QStringList arguments = QString::fromUtf8(DUSTDEAL_LUPDATE_READING).split(u'|');
+    arguments << u"@"_s + QStringLiteral(DUSTDEAL_TRANSLATED_SOURCES) << u"-ts"_s << copy;
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(DUSTDEAL_LUPDATE), arguments);
+    EXPECT_TRUE(lupdate.waitForFinished(120'000));
+    EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    return ReadCatalogue(copy);
+}
+
+QSet<QString> Markers(const QString& text) {
+    static const QRegularExpression marker(u"%[1-9]"_s);
+    QSet<QString> found;
+    for (const QRegularExpressionMatch& match : marker.globalMatch(text)) {
+        found.insert(match.captured());
+    }
+    return found;
+}
+
+// The letter after a single ampersand, or none.
+QChar AccessLetter(const QString& caption) {
+    static const QRegularExpression access(u"(?<!&)&([^&])"_s);
+    const QRegularExpressionMatch match = access.match(caption);
+    return match.hasMatch() ? match.captured(1).at(0).toLower() : QChar();
+}
+
+TEST(Catalogues, EveryTextOfTheSourcesIsTranslatedAndNoneHasVanished) {
+    for (const QString& language : kLanguages) {
+        QTemporaryDir folder;
+        const std::vector<CatalogueMessage> messages = RefreshedCatalogue(language, folder);
+        EXPECT_GT(messages.size(), 100u) << language.toStdString();
+        for (const CatalogueMessage& message : messages) {
+            EXPECT_TRUE(message.type.isEmpty())
+                << language.toStdString() << ": " << message.type.toStdString() << ": "
+                << Describe(message).toStdString()
+                << " (build update_translations and translate it, see the README)";
+            EXPECT_FALSE(message.translation.isEmpty()) << Describe(message).toStdString();
+        }
+    }
+}
+
+TEST(Catalogues, EveryTranslationKeepsItsTemplatesArguments) {
+    for (const QString& language : kLanguages) {
+        const auto messages =
+            ReadCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") + language + u".ts"_s);
+        for (const CatalogueMessage& message : messages) {
+            EXPECT_EQ(Markers(message.translation), Markers(message.source))
+                << language.toStdString() << ": " << Describe(message).toStdString();
+        }
+    }
+}
+
+// The board's labels underline the letter of the key that does their work (C coppers, P
+// switches placing and pulling); a translation underlines that letter or none.
+TEST(Catalogues, BoardLabelsUnderlineOnlyTheirKeysLetter) {
+    const QSet<QString> keyedContexts = {u"BoardLayout"_s, u"BettingCommands"_s};
+    for (const QString& language : kLanguages) {
+        const auto messages =
+            ReadCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") + language + u".ts"_s);
+        for (const CatalogueMessage& message : messages) {
+            const QChar key = AccessLetter(message.source);
+            if (!keyedContexts.contains(message.context) || key.isNull() ||
+                message.source.contains(u' ')) {
+                continue;
+            }
+            const QChar translated = AccessLetter(message.translation);
+            EXPECT_TRUE(translated.isNull() || translated == key)
+                << language.toStdString() << ": " << Describe(message).toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dd::test
