@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// The cost of one Exit's save of the settings file against one QSaveFile commit of the same
+// bytes into the same folder, taken in turn in the same run, so that both see the same disk
+// and the same load. Prints both medians and their ratio with its goal.
+
+#include "recording_board.h"
+#include "settings_store.h"
+#include "table.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QSaveFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultRounds = 200;
+constexpr double kGoal = 2.0;
+
+using Clock = std::chrono::steady_clock;
+
+class QuietHost : public dd::SettingsHost {
+public:
+    void ApplySeating(const dd::GameSettings&) override {}
+    void ReportError(const std::string& message) override {
+        std::fprintf(stderr, "bench_settings_save: %s\n", message.c_str());
+        std::exit(EXIT_FAILURE);
+    }
+};
+
+const dd::ProductTexts kTexts = {"Dust Deal", "1.0", "",        "1993", "owner",
+                                 "e-mail",    "box", "address", "quip"};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+template <typename Action>
+double MillisecondsOf(Action action) {
+    const auto start = Clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+QByteArray BytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return QByteArray::fromStdString(bytes);
+}
+
+void CommitWithQSaveFile(const QString& file, const QByteArray& bytes) {
+    QSaveFile saved(file);
+    if (!saved.open(QIODevice::WriteOnly) || saved.write(bytes) != bytes.size() ||
+        !saved.commit()) {
+        std::fprintf(stderr, "bench_settings_save: QSaveFile failed on %s\n", qPrintable(file));
+        std::exit(EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+
+// Arguments: the folder to measure in (default: the temporary folder) and the rounds.
+int main(int argc, char* argv[]) {
+    const QString base = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : kDefaultRounds;
+    QTemporaryDir folder(base + QStringLiteral("/bench_settings_save-XXXXXX"));
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "bench_settings_save: no folder in %s\n", qPrintable(base));
+        return EXIT_FAILURE;
+    }
+    const std::filesystem::path file =
+        folder.filePath(QStringLiteral("dustdeal.ini")).toStdString();
+    const QString other = folder.filePath(QStringLiteral("qsavefile.ini"));
+
+    dd::test::RecordingBoard board;
+    dd::GameSettings settings;
+    dd::Table table(board, settings, [] { return 7u; });
+    QuietHost host;
+    dd::SettingsStore store(file, settings, table, host, kTexts);
+    store.SaveSettings();
+    const QByteArray bytes = BytesOf(file);
+    CommitWithQSaveFile(other, bytes);
+
+    std::vector<double> saves;
+    std::vector<double> commits;
+    for (int round = 0; round < rounds; ++round) {
+        table.purses[static_cast<std::size_t>(round % dd::kSeatCount)].Checks = round;
+        saves.push_back(MillisecondsOf([&] { store.SaveSettings(); }));
+        commits.push_back(MillisecondsOf([&] { CommitWithQSaveFile(other, bytes); }));
+    }
+    const double save = Median(saves);
+    const double commit = Median(commits);
+    std::printf(
+        "settings save %.3f ms median of %d against one QSaveFile commit %.3f ms: "
+        "%.2fx (goal at most %.0fx), %zu bytes in %s\n",
+        save, rounds, commit, save / commit, kGoal, static_cast<std::size_t>(bytes.size()),
+        qPrintable(base));
+    return save <= kGoal * commit ? EXIT_SUCCESS : EXIT_FAILURE;
+}
