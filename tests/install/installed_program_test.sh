@@ -3,8 +3,9 @@
 # The installed tree in a temporary prefix: binary, help file, menu entry, metainfo, manual page
 # and icons in their places, and the installed binary answering --help and --version; the
 # installed program, run by a user who cannot write its folder, finds its help and keeps
-# dustdeal.ini in that user's configuration folder; a copy in a folder the user owns keeps it
-# beside itself.
+# dustdeal.ini in that user's configuration folder, reading an old file beside it until then;
+# so does an install the user may write; a copy in a folder the user owns keeps it beside
+# itself.
 set -euo pipefail
 
 readonly help_caption="Dust Deal Help"
@@ -158,6 +159,27 @@ main() {
     check_settings "$work/installed/config/dustdeal/dustdeal.ini"
     [[ ! -e "$prefix/$bindir/dustdeal.ini" ]] ||
         fail "dustdeal.ini was written into $prefix/$bindir"
+
+    # An old file beside the installed program is read until the user's own exists, and kept.
+    local old="$prefix/$bindir/dustdeal.ini"
+    printf '[Nevada]\nfowl=teal\nfriend=7\nfirkin=1\nfritter=5\n\n[Wagon]\ndrunk=1\ncheque=345\n' \
+        >"$work/old.ini"
+    install -m 444 "$work/old.ini" "$old"
+    run_program "$prefix/$bindir/dustdeal" "$work/upgraded"
+    check_settings "$work/upgraded/config/dustdeal/dustdeal.ini"
+    expect_line "$work/upgraded/config/dustdeal/dustdeal.ini" Nevada "friend=7"
+    expect_line "$work/upgraded/config/dustdeal/dustdeal.ini" Wagon "cheque=345"
+    cmp -s "$work/old.ini" "$old" || fail "the old $old was changed"
+    rm -f "$old"
+
+    # Installed where the user may write, as under ~/.local: still the user's folder.
+    cp -a "$prefix" "$work/local"
+    chown -R "$user_id:$group_id" "$work/local"
+    chmod -R u+w "$work/local"
+    run_program "$work/local/$bindir/dustdeal" "$work/local-home"
+    check_settings "$work/local-home/config/dustdeal/dustdeal.ini"
+    [[ ! -e "$work/local/$bindir/dustdeal.ini" ]] ||
+        fail "an install the user may write kept dustdeal.ini in $work/local/$bindir"
 
     user_folder "$work/copy"
     cp "$prefix/$bindir/dustdeal" "$work/copy/dustdeal"
