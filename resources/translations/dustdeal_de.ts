@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Brass</source>
-        <translation>Messing</translation>
+        <translation>Erz</translation>
     </message>
     <message>
         <source>Grape</source>
@@ -521,15 +521,15 @@
     </message>
     <message>
         <source>Cherry</source>
-        <translation>Kirsche</translation>
+        <translation>Kirsch</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation>Himmel</translation>
+        <translation>Azur</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation>Limette</translation>
+        <translation>Linde</translation>
     </message>
     <message>
         <source>Ocean</source>
@@ -767,11 +767,11 @@
     </message>
     <message>
         <source>Hints</source>
-        <translation>Hinweise</translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation>Beschriftung</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Standard Bet</source>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>The Banker sees no players, and closes the game.</source>

@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Ocean</source>
-        <translation>Océano</translation>
+        <translation>Mar</translation>
     </message>
 </context>
 <context>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Labels</source>
-        <translation>Rótulos</translation>
+        <translation>Textos</translation>
     </message>
     <message>
         <source>Standard Bet</source>

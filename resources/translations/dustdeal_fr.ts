@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Lime</source>
-        <translation>Limette</translation>
+        <translation>Lime</translation>
     </message>
     <message>
         <source>Ocean</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Labels</source>
-        <translation>Étiquettes</translation>
+        <translation>Textes</translation>
     </message>
     <message>
         <source>Standard Bet</source>

@@ -103,5 +103,34 @@ TEST(Catalogues, BoardLabelsUnderlineOnlyTheirKeysLetter) {
     }
 }
 
+// Hints are read through 30 characters; a longer translation would lose its end.
+TEST(Catalogues, HintsFitTheirBuffer) {
+    constexpr qsizetype kHintLength = 29;
+    const QSet<QString> hintContexts = {u"BoardLayout"_s, u"dd::CardDisplay"_s,
+                                        u"dd::CaseKeeper"_s};
+    const QSet<QString> seatNames = {u"Tin"_s, u"Brass"_s, u"Grape"_s, u"Cherry"_s,
+                                     u"Sky"_s, u"Lime"_s,  u"Ocean"_s};
+    for (const QString& language : kLanguages) {
+        const auto messages = ReadCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") +
+                                            language + u".ts"_s);
+        QString longestSeat;
+        for (const CatalogueMessage& message : messages) {
+            if (message.context == u"StringTable" && seatNames.contains(message.source) &&
+                message.translation.size() > longestSeat.size()) {
+                longestSeat = message.translation;
+            }
+        }
+        for (const CatalogueMessage& message : messages) {
+            const QString hint = message.context == u"dd::SpotDisplay"
+                                     ? message.translation.arg(longestSeat)
+                                     : message.translation;
+            if (hintContexts.contains(message.context) || message.context == u"dd::SpotDisplay") {
+                EXPECT_LE(hint.size(), kHintLength)
+                    << language.toStdString() << ": " << hint.toStdString();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dd::test
