@@ -21,6 +21,11 @@ protected:
                                 dir.filePath(QString::fromLatin1(kHelpFileName))));
     }
 
+    void CopyPictureInto(const QTemporaryDir& dir) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DUSTDEAL_SOURCE_HELP_PICTURE),
+                                dir.filePath(QStringLiteral("help_board.png"))));
+    }
+
     QTemporaryDir first;
     QTemporaryDir second;
     ScriptedPrompts prompts;
@@ -57,6 +62,31 @@ TEST_F(HelpViewerTest, OpensTheHelpFileAsHtmlAtTheContentsTopic) {
     EXPECT_EQ(viewer.documentTitle(), QStringLiteral("Dust Deal Help"));
     EXPECT_TRUE(viewer.toPlainText().contains(QStringLiteral("soda")));
     EXPECT_FALSE(viewer.toPlainText().contains(QStringLiteral("<h1>")));
+}
+
+// The newcomer's topic comes first in Contents: the goal, the labelled board, a first deal, the
+// words of the game, and that only File, Exit saves.
+TEST_F(HelpViewerTest, ANewcomersTopicLeadsTheContentsWithItsPictureAndWords) {
+    CopyHelpInto(first);
+    CopyPictureInto(first);
+    HelpViewer viewer(prompts, {first.path()});
+    ASSERT_TRUE(viewer.ShowContext(301));
+    const QString contents = viewer.toHtml();
+    EXPECT_LT(contents.indexOf(QStringLiteral("#313")), contents.indexOf(QStringLiteral("#302")));
+
+    ASSERT_TRUE(viewer.ShowContext(313));
+    const QString text = viewer.toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Only File, Exit saves.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Your first deal, step by step")));
+    for (const char* word : {"Checks", "Soda", "Turn", "Hock", "Split", "Copper", "Case keeper",
+                             "Collect", "Maintain", "Parlee"}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("\n%1\n").arg(QLatin1String(word))))
+            << word << " is not in the words of the game";
+    }
+    const QVariant picture =
+        viewer.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("help_board.png")));
+    EXPECT_FALSE(qvariant_cast<QImage>(picture).isNull() && picture.toByteArray().isEmpty())
+        << "the board's picture does not load beside the help file";
 }
 
 // Back and Forward walk the pages followed; Home is Contents; Esc closes. The keys act through

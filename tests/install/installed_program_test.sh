@@ -73,6 +73,8 @@ check_tree() {
     [[ -x "$prefix/$bindir/dustdeal" ]] || fail "no executable $prefix/$bindir/dustdeal"
     cmp -s "$sources/dustdeal.hlp" "$prefix/$datadir/dustdeal/dustdeal.hlp" ||
         fail "the help file is not $prefix/$datadir/dustdeal/dustdeal.hlp"
+    cmp -s "$sources/help_board.png" "$prefix/$datadir/dustdeal/help_board.png" ||
+        fail "the help's picture is not $prefix/$datadir/dustdeal/help_board.png"
     cmp -s "$sources/dustdeal.desktop" "$prefix/$datadir/applications/dustdeal.desktop" ||
         fail "the menu entry is not $prefix/$datadir/applications/dustdeal.desktop"
     local size icon

@@ -108,6 +108,21 @@ TEST_F(Generator, ScalableIconIsItsCurrentOutputAndTheSmallIconSquareForSquare) 
         << dd::test::firstDifference(painted, small).toStdString();
 }
 
+// The help's picture is drawn from the real board, whose fonts and deal vary from machine to
+// machine: the committed one must show the whole canvas, as the tool draws it.
+TEST(HelpPicture, TheToolDrawsTheWholeCanvasAsTheCommittedPictureShowsIt) {
+    QTemporaryDir output;
+    const QString drawn = output.filePath(QStringLiteral("help_board.png"));
+    QProcess tool;
+    tool.start(QStringLiteral(DUSTDEAL_HELP_PICTURE_TOOL), {drawn});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QImage picture(drawn);
+    EXPECT_EQ(picture.size(), QSize(640, 396));
+    EXPECT_EQ(QImage(QStringLiteral(DUSTDEAL_HELP_PICTURE)).size(), picture.size())
+        << "run dustdeal_help_picture resources/help_board.png";
+}
+
 TEST_F(Generator, RefusesAMissingOrUnwritableFolder) {
     EXPECT_EQ(runGenerator({}), 2);
     QFile blocker(output.filePath(QStringLiteral("file")));
