@@ -22,6 +22,7 @@
 #include "spot_display.h"
 #include "spot_focus.h"
 #include "tooltip_switch.h"
+#include "turn_call_command.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -78,11 +79,13 @@ void FormBoard::FormCreate() {
     programIcon_ = ImageLibrary::pixmap(QStringLiteral("mainicon"));
     setWindowIcon(programIcon_);
     spotDisplay_->SetRingVisible(false);
+    BuildExtras();
     WireParts();
     SetTabOrder();
     FixWindowSize();
     table_.ClearAllBets();
     table_.StartDeal();
+    FollowTable();
 }
 
 void FormBoard::BuildClientArea() {
@@ -127,6 +130,7 @@ void FormBoard::BuildDisplayParts() {
 void FormBoard::BuildBettingParts() {
     tooltips_ = new TooltipSwitch(this);
     const BoardMenus menus = BuildMenus(menuBar(), this);
+    itemCallTurn_ = menus.itemCallTurn;
     bettingControls_ = new BettingControls(
         {canvas_, clientArea_->viewport(), *cursors_, menus, *spotDisplay_, *tooltips_}, this);
     betting_ = std::make_unique<BettingCommands>(table_, prompts_, settings_, *this,

@@ -15,6 +15,7 @@
 #include "string_table.h"
 #include "table.h"
 
+class QAction;
 class QKeyEvent;
 class QScrollArea;
 
@@ -24,6 +25,7 @@ class AboutBox;
 class BettingCommands;
 class BettingControls;
 class ButtonArrows;
+class CallTurnDialog;
 class CardDisplay;
 class CaseKeeper;
 class CursorTable;
@@ -36,6 +38,7 @@ class SeatsAndKeys;
 class SpotDisplay;
 class SpotFocus;
 class TooltipSwitch;
+class TurnCallCommand;
 
 class FormBoard : public QMainWindow, public BoardRequests, public SettingsHost {
     Q_OBJECT
@@ -71,6 +74,7 @@ public:
     void Exit1Click();
     void ItemPullBetsClick();
     void ItemPullAllClick();
+    void ItemCallTurnClick();
     void ItemOptionsClick();
     void ItemContentsClick();
     void AboutClick();
@@ -110,6 +114,9 @@ private:
     void WireKeys();
     void SetTabOrder();
     void FixWindowSize();
+    void BuildExtras();
+    // Brings what follows the table up to date after a command: the call item for now.
+    void FollowTable();
 
     GameSettings& settings_;
     Prompts& prompts_;
@@ -134,6 +141,9 @@ private:
     KeyRouter* boardWideKeys_ = nullptr;
     ButtonArrows* buttonArrows_ = nullptr;
     BettingControls* bettingControls_ = nullptr;
+    QAction* itemCallTurn_ = nullptr;
+    CallTurnDialog* callTurnDialog_ = nullptr;
+    std::unique_ptr<TurnCallCommand> turnCall_;
 
     AboutBox* aboutBox_ = nullptr;
     OptionDlg* optionDlg_ = nullptr;

@@ -69,6 +69,7 @@ void FormBoard::ShowBrokeWarning(const std::string& message) {
 
 void FormBoard::ApplySeating(const GameSettings& settings) {
     seats_->ApplySeating(settings);
+    FollowTable();
 }
 
 void FormBoard::ReportError(const std::string& message) {
@@ -77,6 +78,7 @@ void FormBoard::ReportError(const std::string& message) {
 
 void FormBoard::ItemNewClick() {
     table_.NewGame();
+    FollowTable();
 }
 
 void FormBoard::Exit1Click() {
@@ -118,6 +120,7 @@ void FormBoard::AboutClick() {
 
 void FormBoard::ButtonTurnClick() {
     table_.PlayTurn();
+    FollowTable();
 }
 
 void FormBoard::ButtonCopperClick() {
@@ -126,15 +129,21 @@ void FormBoard::ButtonCopperClick() {
 
 void FormBoard::betareaClick(SpotIndex spot) {
     betting_->betareaClick(spot);
+    FollowTable();
 }
 
 void FormBoard::LabelCheckClick(Seat seat) {
     seats_->LabelCheckClick(seat);
+    FollowTable();
 }
 
 bool FormBoard::FormKeyDown(const QKeyEvent& event) {
     const KeyStroke stroke = KeyStrokeOf(event);
-    return seats_->FormKeyDown(stroke.key, stroke.modifiers, stroke.isKeypad);
+    const bool ran = seats_->FormKeyDown(stroke.key, stroke.modifiers, stroke.isKeypad);
+    if (ran) {
+        FollowTable();
+    }
+    return ran;
 }
 
 void FormBoard::keyPressEvent(QKeyEvent* event) {

@@ -31,6 +31,8 @@ const ItemEntry kFileItems[] = {
 const ItemEntry kEditItems[] = {
     {"ItemPullBets", QT_TRANSLATE_NOOP("Menus", "&Pull Bets"), &FormBoard::ItemPullBetsClick},
     {"ItemPullAll", QT_TRANSLATE_NOOP("Menus", "Pull &All Bets"), &FormBoard::ItemPullAllClick},
+    {"ItemCallTurn", QT_TRANSLATE_NOOP("Menus", "Call the &Turn..."),
+     &FormBoard::ItemCallTurnClick},
     {"MenuLine2", "-", nullptr},
     {"ItemOptions", QT_TRANSLATE_NOOP("Menus", "&Options..."), &FormBoard::ItemOptionsClick},
 };
@@ -80,7 +82,8 @@ BoardMenus BuildMenus(QMenuBar* bar, FormBoard* board) {
     bar->findChild<QAction*>(QStringLiteral("ItemContents"))
         ->setShortcut(QKeySequence::HelpContents);
     return {bar->findChild<QAction*>(QStringLiteral("ItemPullBets")),
-            bar->findChild<QAction*>(QStringLiteral("ItemPullAll"))};
+            bar->findChild<QAction*>(QStringLiteral("ItemPullAll")),
+            bar->findChild<QAction*>(QStringLiteral("ItemCallTurn"))};
 }
 
 }  // namespace dd

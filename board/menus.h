@@ -13,6 +13,7 @@ class FormBoard;
 struct BoardMenus {
     QAction* itemPullBets = nullptr;
     QAction* itemPullAll = nullptr;
+    QAction* itemCallTurn = nullptr;
 };
 
 BoardMenus BuildMenus(QMenuBar* bar, FormBoard* board);

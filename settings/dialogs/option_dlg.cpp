@@ -213,6 +213,7 @@ void OptionDlg::AskLeavingSeats() {
         const QString question = tr("Does the %1 player really want to leave the game?")
                                      .arg(QString::fromStdString(SeatColourName(seat)));
         if (prompts_.AskYesNo(question)) {
+            table_.WithdrawCall(seat);
             table_.ReturnAllBets(seat);
             table_.ClearSeatBets(seat);
             settings_.seatOccupied[seat] = false;

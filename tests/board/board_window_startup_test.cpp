@@ -123,6 +123,7 @@ TEST_F(BoardWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
          "&Edit",
          {{"ItemPullBets", "&Pull Bets"},
           {"ItemPullAll", "Pull &All Bets"},
+          {"ItemCallTurn", "Call the &Turn..."},
           {"MenuLine2", ""},
           {"ItemOptions", "&Options..."}}},
         {"Help1",

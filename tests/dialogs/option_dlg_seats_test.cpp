@@ -28,6 +28,26 @@ TEST_F(OptionDlgTest, LeavingSeatAnsweredYesGetsItsBetsBackAndLeaves) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST_F(OptionDlgTest, LeavingSeatGetsTheStakeOfItsCallOfTheTurnBack) {
+    settings.seatOccupied[1] = true;
+    table.StartDeal();
+    for (int turn = 0; turn < 24; ++turn) {
+        table.PlayTurn();
+    }
+    const std::vector<CallOrder> orders = table.PossibleTurnCalls();
+    ASSERT_GE(orders.size(), 2u);
+    ASSERT_TRUE(table.CallTheTurn(1, orders.front()));
+    Open();
+    Click(SeatBox(1));
+    prompts.answers = {true};
+    board.forget();
+    ClickOK();
+
+    EXPECT_FALSE(table.CallOf(1).standing);
+    EXPECT_EQ(table.purses[1].Checks, 100);
+    EXPECT_EQ(board.allLogLines(), std::vector<std::string>{"Brass player withdraws the call"});
+}
+
 TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWithItsBetsWhileOtherChangesAreStored) {
     SeatWithBet(2, 7, 6);
     Open();

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// The modal "Call the Turn" dialog.
+
+#include "call_turn_dialog.h"
+
+#include "betting_layout.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace dd {
+namespace {
+
+QString SeatName(Seat seat) {
+    return QString::fromStdString(SeatColourName(seat));
+}
+
+QString OrderText(const CallOrder& order) {
+    return QString::fromStdString(CallText(order));
+}
+
+}  // namespace
+
+CallTurnDialog::CallTurnDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("CallTurnDialog"));
+    setWindowTitle(tr("Call the Turn"));
+    setModal(true);
+    prompt_ = new QLabel(this);
+    prompt_->setObjectName(QStringLiteral("LabelCallPrompt"));
+    prompt_->setWordWrap(true);
+    orders_ = new QListWidget(this);
+    orders_->setObjectName(QStringLiteral("ListCallOrders"));
+    orders_->setAccessibleName(tr("Orders of the last three cards"));
+    prompt_->setBuddy(orders_);
+    stake_ = new QLabel(this);
+    stake_->setObjectName(QStringLiteral("LabelCallStake"));
+    stake_->setWordWrap(true);
+    buttons_ = new QDialogButtonBox(this);
+    callButton_ = buttons_->addButton(tr("&Call"), QDialogButtonBox::AcceptRole);
+    callButton_->setObjectName(QStringLiteral("ButtonCall"));
+    withdrawButton_ = buttons_->addButton(tr("&Withdraw the Call"), QDialogButtonBox::AcceptRole);
+    withdrawButton_->setObjectName(QStringLiteral("ButtonWithdraw"));
+    buttons_->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("ButtonCancel"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt_);
+    layout->addWidget(orders_);
+    layout->addWidget(stake_);
+    layout->addWidget(buttons_);
+
+    connect(callButton_, &QPushButton::clicked, this,
+            [this] { AcceptWith(CallAnswer::Kind::Call); });
+    connect(withdrawButton_, &QPushButton::clicked, this,
+            [this] { AcceptWith(CallAnswer::Kind::Withdraw); });
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(orders_, &QListWidget::itemDoubleClicked, this,
+            [this] { AcceptWith(CallAnswer::Kind::Call); });
+}
+
+CallAnswer CallTurnDialog::AskCall(const CallQuestion& question) {
+    answer_ = {};
+    shownOrders_ = question.orders;
+    orders_->clear();
+    for (const CallOrder& order : question.orders) {
+        orders_->addItem(OrderText(order));
+    }
+    stake_->setText(StakeText(question));
+    if (question.standing) {
+        ShowStanding(question);
+    } else {
+        ShowOrders(question);
+    }
+    adjustSize();
+    return exec() == QDialog::Accepted ? answer_ : CallAnswer{};
+}
+
+void CallTurnDialog::ShowOrders(const CallQuestion& question) {
+    prompt_->setText(tr("%1 player, call the order of the last three cards: the banker's card, "
+                        "the player's card, then the hock.")
+                         .arg(SeatName(question.seat)));
+    orders_->setEnabled(true);
+    orders_->setCurrentRow(0);
+    callButton_->setVisible(true);
+    withdrawButton_->setVisible(false);
+    callButton_->setDefault(true);
+    orders_->setFocus();
+}
+
+void CallTurnDialog::ShowStanding(const CallQuestion& question) {
+    prompt_->setText(tr("%1 player has called %2 (the banker's card, the player's card, then the "
+                        "hock).")
+                         .arg(SeatName(question.seat), OrderText(*question.standing)));
+    const auto standing = std::find(shownOrders_.begin(), shownOrders_.end(), *question.standing);
+    orders_->setCurrentRow(static_cast<int>(standing - shownOrders_.begin()));
+    orders_->setEnabled(false);
+    callButton_->setVisible(false);
+    withdrawButton_->setVisible(true);
+    withdrawButton_->setDefault(true);
+    withdrawButton_->setFocus();
+}
+
+QString CallTurnDialog::StakeText(const CallQuestion& question) const {
+    const QString pays = question.odds == 1 ? tr("A right call pays one to one.")
+                                            : tr("A right call pays four to one.");
+    const QString checks =
+        question.stake == 1 ? tr("1 check") : tr("%1 checks").arg(question.stake);
+    const QString stake =
+        question.standing ? tr("Staked: %1.").arg(checks) : tr("Stake: %1.").arg(checks);
+    return stake + QLatin1Char(' ') + pays;
+}
+
+void CallTurnDialog::AcceptWith(CallAnswer::Kind kind) {
+    const int row = orders_->currentRow();
+    if (kind == CallAnswer::Kind::Call &&
+        (row < 0 || row >= static_cast<int>(shownOrders_.size()))) {
+        return;
+    }
+    answer_.kind = kind;
+    if (kind == CallAnswer::Kind::Call) {
+        answer_.order = shownOrders_[static_cast<std::size_t>(row)];
+    }
+    accept();
+}
+
+}  // namespace dd

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The modal "Call the Turn" dialog: the possible orders of the last three cards and the stake,
+// or the seat's standing call with the offer to withdraw it.
+#pragma once
+
+#include <QDialog>
+
+#include "turn_call_command.h"
+
+class QDialogButtonBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace dd {
+
+class CallTurnDialog : public QDialog, public CallTurnAsker {
+    Q_OBJECT
+public:
+    explicit CallTurnDialog(QWidget* parent = nullptr);
+
+    // Shows the question modally and returns the player's answer.
+    CallAnswer AskCall(const CallQuestion& question) override;
+
+private:
+    void ShowOrders(const CallQuestion& question);
+    void ShowStanding(const CallQuestion& question);
+    QString StakeText(const CallQuestion& question) const;
+    void AcceptWith(CallAnswer::Kind kind);
+
+    QLabel* prompt_ = nullptr;
+    QListWidget* orders_ = nullptr;
+    QLabel* stake_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+    QPushButton* callButton_ = nullptr;
+    QPushButton* withdrawButton_ = nullptr;
+    CallAnswer answer_;
+    std::vector<CallOrder> shownOrders_;
+};
+
+}  // namespace dd

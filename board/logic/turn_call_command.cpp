@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The Edit menu's call of the turn for the current seat.
+
+#include "turn_call_command.h"
+
+#include "prompts.h"
+#include "table.h"
+
+#include <QCoreApplication>
+
+namespace dd {
+
+TurnCallCommand::TurnCallCommand(Table& table, Prompts& prompts, CallTurnAsker& asker)
+    : table_(table), prompts_(prompts), asker_(asker) {}
+
+bool TurnCallCommand::ItemEnabled() const {
+    const CallAvailability availability = table_.TurnCallAvailability(table_.state.CurrentSeat);
+    return availability != CallAvailability::NotNow &&
+           availability != CallAvailability::OrderCertain;
+}
+
+void TurnCallCommand::ItemCallTurnClick() {
+    const Seat seat = table_.state.CurrentSeat;
+    switch (table_.TurnCallAvailability(seat)) {
+        case CallAvailability::NotNow:
+        case CallAvailability::OrderCertain:
+            return;
+        case CallAvailability::NoChecks:
+            prompts_.Warning(QCoreApplication::translate("dd::TurnCallCommand",
+                                                         "You have no checks to call the turn."));
+            return;
+        case CallAvailability::Open:
+        case CallAvailability::Called:
+            break;
+    }
+    const CallAnswer answer = asker_.AskCall(QuestionFor(seat));
+    if (answer.kind == CallAnswer::Kind::Call) {
+        table_.CallTheTurn(seat, answer.order);
+    } else if (answer.kind == CallAnswer::Kind::Withdraw) {
+        table_.WithdrawCall(seat);
+    }
+}
+
+CallQuestion TurnCallCommand::QuestionFor(Seat seat) const {
+    CallQuestion question;
+    question.seat = seat;
+    question.orders = table_.PossibleTurnCalls();
+    question.odds = CallOdds(question.orders.size());
+    const TurnCall& call = table_.CallOf(seat);
+    if (call.standing) {
+        question.stake = call.stake;
+        question.odds = call.odds;
+        question.standing = call.order;
+    } else {
+        question.stake = table_.CallStake(seat);
+    }
+    return question;
+}
+
+}  // namespace dd
