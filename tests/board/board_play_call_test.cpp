@@ -199,6 +199,19 @@ TEST_F(BoardCallTest, FileNewGivesTheStakeBack) {
     EXPECT_FALSE(callItem()->isEnabled());
 }
 
+TEST_F(BoardCallTest, ExitWithACallStandingSavesItsStakeHome) {
+    StartWith("[Anvil]\ndrunk=1\ncheque=60\n");
+    PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    AnswerCall([](CallTurnDialog& dialog) { ChooseAndCall(dialog, "Five, Ace, King"); });
+    ClickMenu("ItemCallTurn");
+    ASSERT_EQ(purse(0).Checks, 58);
+    ClickMenu("Exit1");
+    const std::string file = ReadSettings();
+    const auto anvil = file.find("[Anvil]");
+    ASSERT_NE(anvil, std::string::npos);
+    EXPECT_EQ(file.substr(anvil).find("cheque=60"), file.substr(anvil).find("cheque=")) << file;
+}
+
 TEST_F(BoardCallTest, TheCallIsTheCurrentSeatsAlone) {
     StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
     PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
