@@ -211,6 +211,10 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Call the &amp;Turn...</source>
+        <translation>Letzten Abzug an&amp;sagen...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
@@ -671,6 +675,57 @@
     </message>
 </context>
 <context>
+    <name>dd::CallTurnDialog</name>
+    <message>
+        <source>Call the Turn</source>
+        <translation>Den letzten Abzug ansagen</translation>
+    </message>
+    <message>
+        <source>Orders of the last three cards</source>
+        <translation>Reihenfolgen der letzten drei Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Call</source>
+        <translation>&amp;Ansagen</translation>
+    </message>
+    <message>
+        <source>&amp;Withdraw the Call</source>
+        <translation>Ansage &amp;zurückziehen</translation>
+    </message>
+    <message>
+        <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
+        <translation>Spieler %1, sagen Sie die Reihenfolge der letzten drei Karten an: die Karte der Bank, die Karte der Spieler, dann der Hock.</translation>
+    </message>
+    <message>
+        <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>
+        <translation>Spieler %1 hat %2 angesagt (die Karte der Bank, die Karte der Spieler, dann der Hock).</translation>
+    </message>
+    <message>
+        <source>A right call pays one to one.</source>
+        <translation>Eine richtige Ansage zahlt eins zu eins.</translation>
+    </message>
+    <message>
+        <source>A right call pays four to one.</source>
+        <translation>Eine richtige Ansage zahlt vier zu eins.</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 Jeton</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 Jetons</translation>
+    </message>
+    <message>
+        <source>Staked: %1.</source>
+        <translation>Gesetzt: %1.</translation>
+    </message>
+    <message>
+        <source>Stake: %1.</source>
+        <translation>Einsatz: %1.</translation>
+    </message>
+</context>
+<context>
     <name>dd::CardDisplay</name>
     <message>
         <source>Bankers card</source>
@@ -827,6 +882,13 @@
     <message>
         <source>%1 checks</source>
         <translation>%1 Jetons</translation>
+    </message>
+</context>
+<context>
+    <name>dd::TurnCallCommand</name>
+    <message>
+        <source>You have no checks to call the turn.</source>
+        <translation>Sie haben keine Jetons, um den letzten Abzug anzusagen.</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,10 @@
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
+    <message>
+        <source>Call the &amp;Turn...</source>
+        <translation>Cantar la última &amp;jugada...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
@@ -671,6 +675,57 @@
     </message>
 </context>
 <context>
+    <name>dd::CallTurnDialog</name>
+    <message>
+        <source>Call the Turn</source>
+        <translation>Cantar la última jugada</translation>
+    </message>
+    <message>
+        <source>Orders of the last three cards</source>
+        <translation>Órdenes de las tres últimas cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Call</source>
+        <translation>&amp;Cantar</translation>
+    </message>
+    <message>
+        <source>&amp;Withdraw the Call</source>
+        <translation>&amp;Retirar el canto</translation>
+    </message>
+    <message>
+        <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
+        <translation>Jugador %1, cante el orden de las tres últimas cartas: la carta de la banca, la carta del jugador y después el hock.</translation>
+    </message>
+    <message>
+        <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>
+        <translation>El jugador %1 ha cantado %2 (la carta de la banca, la carta del jugador y después el hock).</translation>
+    </message>
+    <message>
+        <source>A right call pays one to one.</source>
+        <translation>Un canto acertado paga uno a uno.</translation>
+    </message>
+    <message>
+        <source>A right call pays four to one.</source>
+        <translation>Un canto acertado paga cuatro a uno.</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 ficha</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 fichas</translation>
+    </message>
+    <message>
+        <source>Staked: %1.</source>
+        <translation>Apostado: %1.</translation>
+    </message>
+    <message>
+        <source>Stake: %1.</source>
+        <translation>Apuesta: %1.</translation>
+    </message>
+</context>
+<context>
     <name>dd::CardDisplay</name>
     <message>
         <source>Bankers card</source>
@@ -827,6 +882,13 @@
     <message>
         <source>%1 checks</source>
         <translation>%1 fichas</translation>
+    </message>
+</context>
+<context>
+    <name>dd::TurnCallCommand</name>
+    <message>
+        <source>You have no checks to call the turn.</source>
+        <translation>No tiene fichas para cantar la última jugada.</translation>
     </message>
 </context>
 </TS>

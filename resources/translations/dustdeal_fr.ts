@@ -211,6 +211,10 @@
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>Call the &amp;Turn...</source>
+        <translation>Annoncer la dernière &amp;donne...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
@@ -671,6 +675,57 @@
     </message>
 </context>
 <context>
+    <name>dd::CallTurnDialog</name>
+    <message>
+        <source>Call the Turn</source>
+        <translation>Annoncer la dernière donne</translation>
+    </message>
+    <message>
+        <source>Orders of the last three cards</source>
+        <translation>Ordres des trois dernières cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Call</source>
+        <translation>&amp;Annoncer</translation>
+    </message>
+    <message>
+        <source>&amp;Withdraw the Call</source>
+        <translation>&amp;Retirer l&apos;annonce</translation>
+    </message>
+    <message>
+        <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
+        <translation>Joueur %1, annoncez l&apos;ordre des trois dernières cartes : la carte du banquier, la carte du joueur, puis le hock.</translation>
+    </message>
+    <message>
+        <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>
+        <translation>Le joueur %1 a annoncé %2 (la carte du banquier, la carte du joueur, puis le hock).</translation>
+    </message>
+    <message>
+        <source>A right call pays one to one.</source>
+        <translation>Une annonce juste paie un contre un.</translation>
+    </message>
+    <message>
+        <source>A right call pays four to one.</source>
+        <translation>Une annonce juste paie quatre contre un.</translation>
+    </message>
+    <message>
+        <source>1 check</source>
+        <translation>1 jeton</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 jetons</translation>
+    </message>
+    <message>
+        <source>Staked: %1.</source>
+        <translation>Misé : %1.</translation>
+    </message>
+    <message>
+        <source>Stake: %1.</source>
+        <translation>Mise : %1.</translation>
+    </message>
+</context>
+<context>
     <name>dd::CardDisplay</name>
     <message>
         <source>Bankers card</source>
@@ -827,6 +882,13 @@
     <message>
         <source>%1 checks</source>
         <translation>%1 jetons</translation>
+    </message>
+</context>
+<context>
+    <name>dd::TurnCallCommand</name>
+    <message>
+        <source>You have no checks to call the turn.</source>
+        <translation>Vous n&apos;avez pas de jetons pour annoncer la dernière donne.</translation>
     </message>
 </context>
 </TS>
