@@ -132,7 +132,7 @@ BENCHMARK(BM_SpotClick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }  // namespace dd::bench
 
 // Qt needs its application object before any board exists; these figures use the offscreen
-// platform so that they need no display.
+// platform so that they need no display, unless QT_QPA_PLATFORM names another.
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
@@ -141,8 +141,12 @@ int main(int argc, char* argv[]) {
     std::vector<char*> qtArguments(argv, argv + argc);
     char platformOption[] = "-platform";
     char platformName[] = "offscreen";
-    qtArguments.push_back(platformOption);
-    qtArguments.push_back(platformName);
+    // A platform named in the environment is kept: the figures with a live accessibility
+    // bridge need the X platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qtArguments.push_back(platformOption);
+        qtArguments.push_back(platformName);
+    }
     int qtArgumentCount = static_cast<int>(qtArguments.size());
     QApplication application(qtArgumentCount, qtArguments.data());
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,8 @@
 
 #include "help_viewer.h"
 
+#include "help_accessibility.h"
+
 #include "prompts.h"
 
 #include <QAction>
@@ -28,6 +30,7 @@ QString MissingFileMessage(const QStringList& folders) {
 
 HelpViewer::HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent)
     : QTextBrowser(parent), prompts_(prompts), folders_(std::move(folders)) {
+    InstallHelpAccessibility();
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowFlag(Qt::Window);
     setWindowTitle(tr("Dust Deal Help"));

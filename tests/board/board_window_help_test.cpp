@@ -5,6 +5,7 @@
 
 #include "help_viewer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
@@ -87,6 +88,41 @@ TEST_F(HelpViewerTest, ANewcomersTopicLeadsTheContentsWithItsPictureAndWords) {
         viewer.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("help_board.png")));
     EXPECT_FALSE(qvariant_cast<QImage>(picture).isNull() && picture.toByteArray().isEmpty())
         << "the board's picture does not load beside the help file";
+}
+
+// Readers find a window, and in it the page as a read-only document they can read and walk.
+TEST_F(HelpViewerTest, ReadersSeeAWindowWithTheHelpAsADocument) {
+    CopyHelpInto(first);
+    HelpViewer viewer(prompts, {first.path()});
+    ASSERT_TRUE(viewer.ShowContext(301));
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&viewer);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Dust Deal Help"));
+    QAccessibleInterface* document = nullptr;
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (window->child(i)->role() == QAccessible::Document) {
+            document = window->child(i);
+        }
+    }
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->parent()->object(), &viewer);
+    EXPECT_TRUE(document->state().readOnly);
+    QAccessibleTextInterface* text = document->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), viewer.toPlainText().size());
+    const QString page = text->text(0, text->characterCount());
+    const int keys = static_cast<int>(page.indexOf(QStringLiteral("Keys")));
+    ASSERT_GE(keys, 0);
+    EXPECT_EQ(text->text(keys, keys + 4), QStringLiteral("Keys"));
+    text->setSelection(0, keys, keys + 4);
+    EXPECT_EQ(viewer.textCursor().selectedText(), QStringLiteral("Keys"));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, keys);
+    EXPECT_EQ(end, keys + 4);
 }
 
 // Back and Forward walk the pages followed; Home is Contents; Esc closes. The keys act through

@@ -207,6 +207,19 @@ def played_over_atspi(board):
     if has_state(copper, Atspi.StateType.CHECKED):
         fail("the copper button stays checked after the copper went on the bet")
 
+    # Help, Contents opens a window whose page reads as a document.
+    act(board.find("Contents...", "menu item"), "press")
+    help_window = board.find("Dust Deal Help", "frame")
+    document = next((help_window.get_child_at_index(i)
+                     for i in range(help_window.get_child_count())
+                     if help_window.get_child_at_index(i).get_role_name() == "document frame"),
+                    None)
+    if document is None:
+        fail("the help window holds no document")
+    page = document.get_text(0, document.get_character_count())
+    if "Keys" not in page or "soda" not in page:
+        fail(f"the help document reads {page[:80]!r}")
+
 
 def keys(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)

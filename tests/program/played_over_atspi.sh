@@ -3,7 +3,8 @@
 # The real program under a virtual X server, on a session bus of its own with the accessibility
 # bus: a short game played through AT-SPI alone. Tin bets on the Ace, the turn is dealt and its
 # lines are announced on the log, the cards and the case keeper are read, Brass is made current
-# through its stack and bets and coppers on the Ace.
+# through its stack and bets and coppers on the Ace, and the help opens as a window with a
+# document.
 set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
 source "$(dirname "$0")/accessibility_session.sh"
@@ -28,6 +29,8 @@ case "${1:-}" in
     kill "$program_pid"
     ;;
 --inside)
+    # The help file beside the copied program, where the help viewer looks first.
+    cp "$(dirname "$0")/../../resources/dustdeal.hlp" "$(dirname "$2")/"
     run_in_session_bus "$0" "$2"
     ;;
 *)

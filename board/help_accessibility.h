@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+// What screen readers see of the help viewer: a window, and in it the page as a document.
+#pragma once
+
+namespace dd {
+
+// Installing again does nothing.
+void InstallHelpAccessibility();
+
+}  // namespace dd
