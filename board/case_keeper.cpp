@@ -5,8 +5,8 @@
 #include "card_names.h"
 
 #include <QLabel>
-#include <QStringList>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <array>

@@ -121,8 +121,8 @@ QAccessibleInterface* HelpAccessibleFactory(const QString&, QObject* object) {
     if (auto* viewer = qobject_cast<HelpViewer*>(object)) {
         return new AccessibleHelpWindow(viewer);
     }
-    auto* viewer = object->parent() != nullptr ? qobject_cast<HelpViewer*>(object->parent())
-                                               : nullptr;
+    auto* viewer =
+        object->parent() != nullptr ? qobject_cast<HelpViewer*>(object->parent()) : nullptr;
     if (viewer != nullptr && object == viewer->viewport()) {
         return new AccessibleHelpDocument(viewer->viewport(), viewer);
     }

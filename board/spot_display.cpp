@@ -121,8 +121,9 @@ void SpotDisplay::buildSpots(QWidget* canvas) {
 void SpotDisplay::buildStacks(QWidget* canvas) {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const QString hint = SeatHint(seat);
-        auto* image = Placed(new SeatStack(seat, table_, canvas),
-                             QStringLiteral("ImageCheck%1").arg(seat), geometry::StackImageBox(seat));
+        auto* image =
+            Placed(new SeatStack(seat, table_, canvas), QStringLiteral("ImageCheck%1").arg(seat),
+                   geometry::StackImageBox(seat));
         image->setPixmap(icons_.check[seat]);
         image->setAccessibleName(hint);
         if (seat == 0) {

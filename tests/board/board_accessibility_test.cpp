@@ -42,8 +42,8 @@ TEST_F(BoardAccessibilityTest, SpotsAreButtonsThatTellTheirBetsAndBetWhenPressed
     EXPECT_EQ(Name(ace), QStringLiteral("Ace bet"));
     EXPECT_EQ(Description(ace), QStringLiteral("no bets"));
     EXPECT_TRUE(ace->state().focusable);
-    EXPECT_TRUE(ace->actionInterface()->actionNames().contains(
-        QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(
+        ace->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     Press(ace);
     Press(ace);
@@ -108,8 +108,8 @@ TEST_F(BoardAccessibilityTest, TheCanvasShowsReadersTheControlsButNotTheAmountsO
                               "ButtonPlace", "ButtonPull", "ButtonCopper", "MemoLog"}) {
         EXPECT_TRUE(children.contains(QString::fromLatin1(shown))) << shown;
     }
-    for (const char* hidden : {"amount0", "LabelCheck0", "Shape1", "Shapehilite",
-                               "SpotFocusRing", "ImageBoxne", "hicardImage"}) {
+    for (const char* hidden : {"amount0", "LabelCheck0", "Shape1", "Shapehilite", "SpotFocusRing",
+                               "ImageBoxne", "hicardImage"}) {
         EXPECT_FALSE(children.contains(QString::fromLatin1(hidden))) << hidden;
     }
     EXPECT_EQ(Name(Reader("icarda")), QStringLiteral("Ace"));
@@ -132,7 +132,8 @@ TEST_F(BoardAccessibilityTest, TheDealtCardsAndTheCaseKeeperReadAsText) {
     QAccessibleInterface* caseKeeper = Reader("ImageCase");
     EXPECT_EQ(Name(caseKeeper), QStringLiteral("Case keeper"));
     const QString text = Description(caseKeeper);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Ace 1 shown, 3 left; Deuce 0 shown, 4 left; Trey ")))
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Ace 1 shown, 3 left; Deuce 0 shown, 4 left; Trey ")))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("; King 4 shown, 0 left"))) << text.toStdString();
 }

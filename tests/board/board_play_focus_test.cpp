@@ -116,9 +116,12 @@ TEST_F(BoardFocusTest, ArrowsOnTheButtonsMoveAmongTheButtonsOnly) {
         const char* to;
     };
     const Case placing[] = {
-        {"ButtonTurn", Qt::Key_Left, "ButtonPlace"},  {"ButtonPlace", Qt::Key_Up, "ButtonCopper"},
-        {"ButtonCopper", Qt::Key_Left, "ButtonCopper"}, {"ButtonCopper", Qt::Key_Down, "ButtonPlace"},
-        {"ButtonPlace", Qt::Key_Right, "ButtonTurn"}, {"ButtonTurn", Qt::Key_Right, "ButtonTurn"},
+        {"ButtonTurn", Qt::Key_Left, "ButtonPlace"},
+        {"ButtonPlace", Qt::Key_Up, "ButtonCopper"},
+        {"ButtonCopper", Qt::Key_Left, "ButtonCopper"},
+        {"ButtonCopper", Qt::Key_Down, "ButtonPlace"},
+        {"ButtonPlace", Qt::Key_Right, "ButtonTurn"},
+        {"ButtonTurn", Qt::Key_Right, "ButtonTurn"},
         {"ButtonTurn", Qt::Key_Down, "ButtonTurn"},
     };
     for (const Case& c : placing) {
