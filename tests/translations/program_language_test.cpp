@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+// The real board in each language: English exactly as the rules write it, and every other
+// language on its menus, its message boxes and a deal's log.
+
+#include "board_play_fixture.h"
+#include "program_translators.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace dd::test {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr Card kAceOfSpades = 0;
+constexpr Card kKingOfClubs = 25;
+
+const std::pair<const char*, const char*> kEnglishItems[] = {
+    {"ItemNew", "&New"},
+    {"Exit1", "E&xit"},
+    {"ItemPullBets", "&Pull Bets"},
+    {"ItemPullAll", "Pull &All Bets"},
+    {"ItemOptions", "&Options..."},
+    {"ItemContents", "&Contents..."},
+    {"ItemAbout", "&About Dust Deal..."},
+};
+
+class ProgramLanguageTest : public BoardPlayTest {
+protected:
+    void StartIn(const QStringList& uiLanguages) {
+        translators = std::make_unique<ProgramTranslators>(uiLanguages);
+        StartWith("[Anvil]\ndrunk=1\ncheque=100\n");
+    }
+    void TearDown() override {
+        program.reset();
+        translators.reset();
+    }
+
+    QString actionText(const char* name) { return control<QAction>(name)->text(); }
+
+    // The next turn deals these two cards: they change places with the cards that were next.
+    void StackTheNextTurn(Card player, Card banker) {
+        TableState& state = board().table().state;
+        const auto place = [&state](Card card, std::size_t at) {
+            auto* found = std::find(state.Deck.begin(), state.Deck.end(), card);
+            std::iter_swap(found, state.Deck.begin() + static_cast<std::ptrdiff_t>(at));
+        };
+        place(player, state.DeckPosition + 1U);
+        place(banker, state.DeckPosition + 2U);
+    }
+
+    // Two bets, a copper, a pull from an empty spot and a turn of the Ace against a King:
+    // the log of the turn, after the log of the bets.
+    std::pair<QStringList, QStringList> PlayBetsAndATurn() {
+        ClickCoin(0);
+        ClickCoin(13);
+        Click("ButtonCopper");
+        ClickCoin(13);
+        Click("ButtonPlace");
+        ClickCoin(5);
+        Click("ButtonPull");
+        const QStringList bets = logLines();
+        StackTheNextTurn(kAceOfSpades, kKingOfClubs);
+        Click("ButtonTurn");
+        return {bets, logLines()};
+    }
+
+    std::unique_ptr<ProgramTranslators> translators;
+};
+
+class EnglishProgramTest : public ProgramLanguageTest,
+                           public ::testing::WithParamInterface<QStringList> {};
+
+TEST_P(EnglishProgramTest, ShowsEveryTextAsTheRulesWriteIt) {
+    StartIn(GetParam());
+    for (const auto& [name, text] : kEnglishItems) {
+        EXPECT_EQ(actionText(name), QString::fromLatin1(text)) << name;
+    }
+    QStringList menus;
+    for (const QAction* menu : board().menuBar()->actions()) {
+        menus << menu->text();
+    }
+    EXPECT_EQ(menus.mid(0, 2), (QStringList{u"&File"_s, u"&Edit"_s}));
+    EXPECT_EQ(menus.last(), u"&Help"_s);
+    const std::pair<const char*, QString> texts[] = {
+        {"LabelCopper", u"&Copper"_s}, {"LabelPull", u"&Place"_s},   {"LabelTurn", u"Play"_s},
+        {"LabelPlayer", u"Soda"_s},    {"LabelBanker", u"Banker"_s},
+    };
+    for (const auto& [name, text] : texts) {
+        EXPECT_EQ(control<QLabel>(name)->text(), text) << name;
+    }
+    const std::pair<const char*, QString> hints[] = {
+        {"ButtonCopper", u"Copper to bet to lose"_s},
+        {"ButtonPull", u"Pulling bets"_s},
+        {"ButtonPlace", u"Placing bets"_s},
+        {"ButtonTurn", u"Play"_s},
+        {"ImagePlayer", u"Players card"_s},
+        {"ImageBanker", u"Bankers card"_s},
+        {"ImageCase", u"Case"_s},
+        {"coin0", u"Ace bet"_s},
+        {"amount53", u"Odd card bet"_s},
+        {"LabelCheck3", u"Cherry Player checks"_s},
+    };
+    for (const auto& [name, hint] : hints) {
+        EXPECT_EQ(control(name)->toolTip(), hint) << name;
+    }
+    EXPECT_EQ(program->optionDlg->windowTitle(), u"Dust Deal Options"_s);
+    EXPECT_EQ(program->aboutBox->windowTitle(), u"About Dust Deal"_s);
+
+    const auto [bets, turn] = PlayBetsAndATurn();
+    EXPECT_EQ(bets, (QStringList{u"Ace bet placed 2"_s, u"Tin player has 98"_s,
+                                 u"High Card bet placed 2"_s, u"Tin player has 96"_s,
+                                 u"High Card bet coppered"_s, u"Six bet pulled 0"_s,
+                                 u"Tin player has 96"_s}));
+    EXPECT_EQ(prompts.texts(), QStringList{u"You have no checks here to pull."_s});
+    EXPECT_EQ(turn.first(), u"Tin player starts 96"_s);
+    EXPECT_EQ(turn.last(), u"Tin player ends "_s + board().table().ChecksLabel(0).c_str());
+    EXPECT_TRUE(turn.contains(u"Ace bet collects 4"_s)) << turn.join(u'\n').toStdString();
+    EXPECT_TRUE(turn.contains(u"High Card bet cops 4"_s)) << turn.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishLocales, EnglishProgramTest,
+                         ::testing::Values(QStringList{u"C"_s}, QStringList{u"en-US"_s},
+                                           QStringList{u"en-GB"_s, u"de-DE"_s}));
+
+struct LanguageCase {
+    const char* language;
+    const char* fileMenu;
+    const char* newItem;
+    const char* pullAllItem;
+    const char* pullWarning;
+    const char* turnStart;
+    const char* aceCollects;
+};
+
+class TranslatedProgramTest : public ProgramLanguageTest,
+                              public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(TranslatedProgramTest, MenusMessagesAndTheLogSpeakTheLanguage) {
+    const LanguageCase& c = GetParam();
+    StartIn({QString::fromLatin1(c.language)});
+    EXPECT_EQ(board().menuBar()->actions().first()->text(), QString::fromUtf8(c.fileMenu));
+    EXPECT_EQ(actionText("ItemNew"), QString::fromUtf8(c.newItem));
+    EXPECT_EQ(actionText("ItemPullAll"), QString::fromUtf8(c.pullAllItem));
+
+    const auto [bets, turn] = PlayBetsAndATurn();
+    EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.pullWarning)});
+    EXPECT_EQ(turn.first(), QString::fromUtf8(c.turnStart));
+    EXPECT_TRUE(turn.contains(QString::fromUtf8(c.aceCollects))) << turn.join(u'\n').toStdString();
+    for (const QString& line : bets + turn) {
+        // No English template word is left in a line: the seat's and the spot's names and
+        // every verb come from the catalogue.
+        for (const char* english : {" player ", " bet", " placed ", " pulled ", " collects ",
+                                    " cops ", "coppered", "Tin", "Ace"}) {
+            EXPECT_FALSE(line.contains(QLatin1String(english))) << line.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTranslation, TranslatedProgramTest,
+    ::testing::Values(
+        LanguageCase{"de-DE", "&Datei", "&Neu", "&Alle Einsätze zurücknehmen",
+                     "Hier liegen keine Jetons von Ihnen, die Sie zurücknehmen könnten.",
+                     "Spieler Zinn beginnt mit 96", "Einsatz Ass bringt 4"},
+        LanguageCase{"es-ES", "&Archivo", "&Nuevo", "Retirar &todas las apuestas",
+                     "No tiene aquí fichas que retirar.", "Jugador Estaño empieza con 96",
+                     "Apuesta al As cobra 4"},
+        LanguageCase{"fr-FR", "&Fichier", "&Nouveau", "Retirer &toutes les mises",
+                     "Vous n’avez ici aucun jeton à retirer.", "Le joueur Étain commence avec 96",
+                     "Mise sur l’As rapporte 4"}),
+    [](const auto& info) { return std::string(info.param.language).substr(0, 2); });
+
+}  // namespace
+}  // namespace dd::test
