@@ -87,9 +87,10 @@ TEST(GameLogTest, KeepsLinesOldestFirstAndIsReadOnly) {
 TEST_F(BoardWindowTest, TheScrollBarFollowsTheTextThroughTurnsDealsAndClicks) {
     Start();
     settings().seatOccupied.fill(true);
-    // High Card is decided every turn, and so is the rank spot of each card drawn.
+    // Every spot backed by every seat: whatever the deal, each seat's start and end lines and
+    // the spots of the two cards drawn fill more rows than the pane holds.
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        for (SpotIndex spot = 0; spot <= 13; ++spot) {
+        for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
             board().table().ledger.Bets[seat][spot] = 1;
         }
     }
