@@ -42,6 +42,12 @@ main() {
     expect_key "$file" Terminal false
     expect_key "$file" Categories "Game;CardGame;"
     [[ -n "$(value_of "$file" Comment)" ]] || fail "no Comment"
+    # The menus show the entry in each language the game speaks.
+    local language
+    for language in de es fr; do
+        [[ -n "$(value_of "$file" "Name[$language]")" ]] || fail "no Name[$language]"
+        [[ -n "$(value_of "$file" "Comment[$language]")" ]] || fail "no Comment[$language]"
+    done
     echo "PASS"
 }
 

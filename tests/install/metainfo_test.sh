@@ -29,6 +29,11 @@ main() {
         fail "no default screenshot"
     [[ "$(xpath_text "$file" "/component/releases/release[1]/@version")" == "$version" ]] ||
         fail "the newest release is not $version"
+    local language
+    for language in de es fr; do
+        [[ -n "$(xpath_text "$file" "/component/summary[@xml:lang='$language']")" ]] ||
+            fail "no summary in $language"
+    done
     echo "PASS"
 }
 
