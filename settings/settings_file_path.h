@@ -11,8 +11,8 @@ namespace dd {
 // Where the settings are kept: the file read and written, and the file read instead while
 // that one does not exist yet (empty when there is none).
 struct SettingsLocation {
-    SettingsLocation(std::filesystem::path file, std::filesystem::path fallback = {})
-        : file(std::move(file)), fallback(std::move(fallback)) {}
+    SettingsLocation(std::filesystem::path settingsFile, std::filesystem::path oldFile = {})
+        : file(std::move(settingsFile)), fallback(std::move(oldFile)) {}
 
     std::filesystem::path file;
     std::filesystem::path fallback;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Where dustdeal.ini goes: beside a writable executable, else in the user's configuration folder.
+#include "child_process.h"
 #include "settings_file_path.h"
 #include "temp_folder.h"
 
@@ -105,13 +106,19 @@ TEST(CanWriteFolder, TellsWritableFoldersFromMissingOnesAndFiles) {
 }
 
 TEST(CanWriteFolder, RefusesAFolderWithoutWritePermission) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root; the installed-program test covers this";
-    }
     test::TempFolder folder;
-    ::chmod(folder.path().c_str(), 0555);
-    EXPECT_FALSE(CanWriteFolder(folder.path()));
+    const test::Identity user = test::UnprivilegedIdentity();
+    ASSERT_EQ(::chown(folder.path().c_str(), user.uid, user.gid), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    const int status = test::RunInChild([&] {
+        test::BecomeUnprivileged();
+        EXPECT_FALSE(CanWriteFolder(folder.path()));
+    });
     ::chmod(folder.path().c_str(), 0700);
+    if (status == test::kChildSkipped) {
+        GTEST_SKIP() << "see the reason above";
+    }
+    EXPECT_EQ(status, 0);
 }
 
 // Sets or clears an environment variable for one test and puts it back afterwards.

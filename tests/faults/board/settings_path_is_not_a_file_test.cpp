@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// A folder where dustdeal.ini should be: it cannot be read or replaced, yet the board starts
-// and plays.
+// A folder or a FIFO where dustdeal.ini should be: it cannot be read or replaced, yet the board
+// starts and plays.
 
 #include "board_window_fixture.h"
 #include "spot_display.h"
 
 #include <QAction>
 #include <QLabel>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -47,6 +49,22 @@ TEST_F(BoardWindowTest, AFolderInPlaceOfTheSettingsFileIsReportedNeverReplacedAn
     EXPECT_NE(file.find("[Nevada]\nfriend=2\nfirkin=0\nfritter="), std::string::npos) << file;
     EXPECT_NE(file.find("\nfowl=teal\n"), std::string::npos) << file;
     EXPECT_NE(file.find("[Anvil]\neighty6="), std::string::npos) << file;
+}
+
+TEST_F(BoardWindowTest, AFifoInPlaceOfTheSettingsFileNeitherHangsTheStartNorIsReplaced) {
+    ASSERT_EQ(::mkfifo(settingsPath().c_str(), 0600), 0);
+    Start();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text,
+              QString::fromStdString("Unable to read " + settingsPath().string()));
+    EXPECT_EQ(board().spotDisplay().stackLabel(0)->text(), QStringLiteral("100"));
+
+    control<QAction>("Exit1")->trigger();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].text,
+              QString::fromStdString("Unable to write to " + settingsPath().string()));
+    EXPECT_TRUE(board().isVisible());
+    EXPECT_EQ(std::filesystem::status(settingsPath()).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace
