@@ -7,6 +7,7 @@
 #include "board_label.h"
 #include "board_layout.h"
 #include "cursor_table.h"
+#include "glyph_button.h"
 #include "image_library.h"
 #include "mnemonic_label.h"
 #include "spot_display.h"
@@ -58,11 +59,9 @@ void BettingControls::buildButtons(QWidget* canvas) {
     for (std::size_t i = 0; i < layout::kButtons.size(); ++i) {
         const layout::ButtonPlace& place = layout::kButtons[i];
         const QPixmap glyph = ImageLibrary::pixmap(QString::fromLatin1(place.glyph));
-        auto* button = new QPushButton(canvas);
+        auto* button = new GlyphButton(glyph, canvas);
         button->setObjectName(QString::fromLatin1(place.objectName));
         button->setGeometry(place.rect);
-        button->setIcon(glyph);
-        button->setIconSize(glyph.size());
         const QString hint = QCoreApplication::translate("BoardLayout", place.hint);
         button->setToolTip(HintText(hint));
         button->setAccessibleName(hint);

@@ -36,6 +36,7 @@ QLabel* MakeCardImage(QWidget* canvas, const char* name, const QRect& place, con
     image->setGeometry(place);
     image->setToolTip(HintText(hint));
     image->setAccessibleName(hint);
+    image->setAlignment(Qt::AlignCenter);
     return image;
 }
 
@@ -68,6 +69,7 @@ void CardDisplay::buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIco
         part->setObjectName(QString::fromLatin1(kBoxParts[i].name));
         part->setGeometry(QRect(kBoxParts[i].place, QSize(kBoxIconSize, kBoxIconSize)));
         part->setPixmap(boxIcons[i]);
+        part->setAlignment(Qt::AlignCenter);
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
         boxImages_[i] = part;
     }

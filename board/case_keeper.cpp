@@ -3,6 +3,7 @@
 #include "case_keeper.h"
 
 #include "card_names.h"
+#include "image_library.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -90,6 +91,7 @@ CaseKeeper::CaseKeeper(QWidget* canvas, const QImage& casePicture, QObject* pare
       image_(new QLabel(canvas)) {
     image_->setObjectName(QStringLiteral("ImageCase"));
     image_->setGeometry(kImageCase);
+    image_->setAlignment(Qt::AlignCenter);
     image_->setToolTip(tr("Case"));
     image_->setAccessibleName(tr("Case keeper"));
     showPicture();
@@ -141,7 +143,7 @@ void CaseKeeper::drawBeadPixels(Rank rank, int slot) {
 
 // The label keeps its own copy, so the screen shows the last drawing until the next one.
 void CaseKeeper::showPicture() {
-    image_->setPixmap(QPixmap::fromImage(picture_));
+    image_->setPixmap(ImageLibrary::crisp(picture_));
 }
 
 }  // namespace dd

@@ -6,7 +6,10 @@
 
 namespace dd {
 
-ClickImage::ClickImage(QWidget* parent) : QLabel(parent) {}
+// Centred: pixel art at a scale that is not whole is smaller than its control.
+ClickImage::ClickImage(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+}
 
 void ClickImage::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {

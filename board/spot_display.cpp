@@ -39,6 +39,7 @@ QLabel* MakePicture(QWidget* canvas, const QString& name, const geometry::Box& b
     image->setObjectName(name);
     image->setGeometry(ToRect(box));
     image->setPixmap(picture);
+    image->setAlignment(Qt::AlignCenter);
     // Pictures of the layout take no clicks; a click on them outside a spot does nothing.
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     return image;

@@ -3,10 +3,13 @@
 #include "image_library.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPoint>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace dd {
 
@@ -62,14 +65,38 @@ QImage ImageLibrary::image(const QString& name) {
 }
 
 QPixmap ImageLibrary::pixmap(const QString& name) {
-    return QPixmap::fromImage(image(name));
+    return crisp(image(name));
+}
+
+int ImageLibrary::artScale(qreal devicePixelRatio) {
+    // A ratio a rounding error short of a whole number is that number.
+    constexpr qreal kSlack = 1e-3;
+    return std::max(1, static_cast<int>(std::floor(devicePixelRatio + kSlack)));
+}
+
+qreal ImageLibrary::screenRatio() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+               ? qApp->devicePixelRatio()
+               : 1.0;
+}
+
+QPixmap ImageLibrary::crisp(const QImage& art, qreal devicePixelRatio) {
+    const int scale = artScale(devicePixelRatio);
+    QPixmap pixels = QPixmap::fromImage(
+        scale == 1 ? art
+                   : art.scaled(art.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixels.setDevicePixelRatio(devicePixelRatio);
+    return pixels;
 }
 
 QCursor ImageLibrary::cursor(const QString& name) {
     const QString lowerName = name.toLower();
     for (const CursorHotSpot& entry : kCursorHotSpots) {
         if (lowerName == QLatin1String(entry.name)) {
-            const QPixmap picture = QPixmap::fromImage(load(kCursorFolder, name));
+            // The hot spot is given in the picture's own pixels; Qt multiplies it by the
+            // picture's ratio, which is the whole factor it was enlarged by.
+            const int scale = artScale(screenRatio());
+            QPixmap picture = crisp(load(kCursorFolder, name), scale);
             return QCursor(picture, entry.hotSpot.x(), entry.hotSpot.y());
         }
     }

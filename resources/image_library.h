@@ -24,9 +24,21 @@ class ImageLibrary {
 public:
     // Names are matched without regard to case: "CARD7", "card7".
     static QImage image(const QString& name);
+    // The picture ready for the screen: see crisp().
     static QPixmap pixmap(const QString& name);
-    // A cursor resource ("coin2", "copper2", "hand2") with its hot spot.
+    // A cursor resource ("coin2", "copper2", "hand2") with its hot spot, drawn at the whole
+    // multiple of the screen's pixel ratio, its hot spot with it.
     static QCursor cursor(const QString& name);
+
+    // Pixel art for a screen of the given device pixel ratio: enlarged by artScale() with
+    // nearest-neighbour sampling, every art pixel a solid block, and tagged with the ratio, so
+    // that it reaches the screen pixel for pixel. Where the ratio is not whole the picture is
+    // smaller than its control and is centred in it.
+    static QPixmap crisp(const QImage& art, qreal devicePixelRatio = screenRatio());
+    // The largest whole factor that fits the ratio, at least 1.
+    static int artScale(qreal devicePixelRatio);
+    // The application's device pixel ratio, the highest of its screens; 1 before there is one.
+    static qreal screenRatio();
 };
 
 }  // namespace dd
