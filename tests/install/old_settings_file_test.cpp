@@ -87,7 +87,7 @@ TEST_F(OldSettingsFileTest, AFolderTheUserCannotWriteHasItsFileReadAndKept) {
     fs::create_directories(config);
     ASSERT_EQ(::chown(config.c_str(), user.uid, user.gid), 0);
     const int status = RunInChild([&] {
-        BecomeUnprivileged();
+        BecomeUnprivileged(root.path());
         if (CanWriteFolder(program)) {
             SkipChild("this user may write every folder");
         }

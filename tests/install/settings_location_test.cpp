@@ -111,7 +111,7 @@ TEST(CanWriteFolder, RefusesAFolderWithoutWritePermission) {
     ASSERT_EQ(::chown(folder.path().c_str(), user.uid, user.gid), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
     const int status = test::RunInChild([&] {
-        test::BecomeUnprivileged();
+        test::BecomeUnprivileged(folder.path());
         EXPECT_FALSE(CanWriteFolder(folder.path()));
     });
     ::chmod(folder.path().c_str(), 0700);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -59,8 +60,9 @@ inline Identity UnprivilegedIdentity() {
                              : Identity{::geteuid(), ::getegid()};
 }
 
-// In a child: drops root for the unprivileged user, or skips when there is none.
-inline void BecomeUnprivileged() {
+// In a child: drops root for the unprivileged user, or skips when there is none or when that
+// user cannot reach the test's folder (a temporary folder private to root).
+inline void BecomeUnprivileged(const std::filesystem::path& testFolder) {
     if (::geteuid() != 0) {
         return;
     }
@@ -68,6 +70,10 @@ inline void BecomeUnprivileged() {
     if (user.uid == 0 || ::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 ||
         ::setuid(user.uid) != 0) {
         SkipChild("running as root with no unprivileged user to switch to");
+    }
+    if (::access(testFolder.parent_path().c_str(), X_OK) != 0) {
+        SkipChild("the unprivileged user cannot reach " + testFolder.parent_path().string() +
+                  "; set TMPDIR to a folder it can reach");
     }
 }
 

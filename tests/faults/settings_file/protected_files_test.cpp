@@ -80,7 +80,7 @@ TEST_F(ProtectedFilesTest, AFileTheUserMayNotWriteIsNeverReplaced) {
         }
         WriteFile(c.contents, c.mode, c.ownedByRoot ? 0 : user.uid);
         const int status = RunInChild([&] {
-            BecomeUnprivileged();
+            BecomeUnprivileged(folder.path());
             StoreRun run(file);
             EXPECT_EQ(run.host.errors, c.startupErrors);
             run.table.purses[0] = {99999, 99999};
@@ -112,7 +112,7 @@ TEST_F(ProtectedFilesTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         WriteFile(kSavedFile, mode, user.uid);
         const int status = RunInChild([&] {
-            BecomeUnprivileged();
+            BecomeUnprivileged(folder.path());
             StoreRun run(file);
             EXPECT_EQ(run.host.errors, std::vector<std::string>{ReadErrorFor(file)});
             EXPECT_EQ(run.host.seatings, 1);
@@ -174,7 +174,7 @@ TEST_F(ProtectedFilesTest, APathThatIsNotAFileIsNeitherReadNorReplaced) {
 TEST_F(ProtectedFilesTest, AReplacedFileKeepsItsModeAndItsOwnerWhereTheUserMaySetIt) {
     WriteFile(kSavedFile, 0640, user.uid);
     const int status = RunInChild([&] {
-        BecomeUnprivileged();
+        BecomeUnprivileged(folder.path());
         StoreRun run(file);
         run.table.purses[0] = {777, 0};
         EXPECT_EQ(SaveFailure(*run.store), "");
@@ -216,7 +216,7 @@ TEST_F(ProtectedFilesTest, AWritableFileInAFolderTheUserMayNotWriteIsSavedInPlac
     ASSERT_EQ(::chown(folder.path().c_str(), 0, 0), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     const int status = RunInChild([&] {
-        BecomeUnprivileged();
+        BecomeUnprivileged(folder.path());
         if (::access(folder.path().c_str(), W_OK) == 0) {
             SkipChild("this user may write every folder");
         }
