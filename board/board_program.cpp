@@ -32,8 +32,8 @@ std::unique_ptr<BoardProgram> StartProgram(const SettingsLocation& settingsFile,
     QCoreApplication::setApplicationName(QString::fromStdString(board.productTexts()[0]));
     QCoreApplication::instance()->installEventFilter(&board.tooltips());
     program->aboutBox = new AboutBox(board.productTexts(), board.programIcon(), &board);
-    program->optionDlg = new OptionDlg(program->settings, board.table(), prompts,
-                                       board.checkIcons(), std::move(endProgram), &board);
+    program->optionDlg = new OptionDlg(program->settings, prompts, board.checkIcons(),
+                                       std::move(endProgram), &board);
     program->store = std::make_unique<SettingsStore>(settingsFile, program->settings, board.table(),
                                                      board, board.productTexts());
     board.AttachWindows(*program->aboutBox, *program->optionDlg, *program->store);

@@ -18,6 +18,7 @@
 #include "key_stroke.h"
 #include "menus.h"
 #include "normal_size_keeper.h"
+#include "option_dlg.h"
 #include "seats_and_keys.h"
 #include "spot_display.h"
 #include "spot_focus.h"
@@ -64,7 +65,7 @@ FormBoard::FormBoard(SharedGraphics graphics, GameSettings& settings, Prompts& p
 FormBoard::~FormBoard() = default;
 
 void FormBoard::FormCreate() {
-    table_.state.CurrentSeat = 0;
+    table_.SetCurrentSeat(0);
     BuildClientArea();
     cursors_ = std::make_unique<CursorTable>();
     LoadSeatIcons();
@@ -73,8 +74,8 @@ void FormBoard::FormCreate() {
     BuildBettingParts();
     BuildLog();
     helpViewer_ = new HelpViewer(prompts_, HelpViewer::DefaultFolders(), this);
-    table_.state.PlacingMode = true;
-    table_.state.ClearLogOnBet = false;
+    table_.SetPlacingMode(true);
+    table_.SetClearLogOnBet(false);
     setWindowTitle(QString::fromStdString(productTexts_[0] + " " + productTexts_[1]));
     programIcon_ = ImageLibrary::pixmap(QStringLiteral("mainicon"));
     setWindowIcon(programIcon_);
@@ -209,6 +210,7 @@ void FormBoard::FixWindowSize() {
 void FormBoard::AttachWindows(AboutBox& aboutBox, OptionDlg& optionDlg, SettingsStore& store) {
     aboutBox_ = &aboutBox;
     optionDlg_ = &optionDlg;
+    connect(optionDlg_, &OptionDlg::seatLeaves, this, &FormBoard::returnLeavingSeatsBets);
     store_ = &store;
 }
 

@@ -76,6 +76,9 @@ public:
     void ItemPullAllClick();
     void ItemCallTurnClick();
     void ItemOptionsClick();
+    // A player leaving in the options dialog takes a standing call's stake and every check on
+    // the layout home.
+    void returnLeavingSeatsBets(Seat seat);
     void ItemContentsClick();
     void AboutClick();
     void ButtonTurnClick();

@@ -110,6 +110,12 @@ void FormBoard::ItemOptionsClick() {
     RedrawAllSpots();
 }
 
+void FormBoard::returnLeavingSeatsBets(Seat seat) {
+    table_.WithdrawCall(seat);
+    table_.ReturnAllBets(seat);
+    table_.ClearSeatBets(seat);
+}
+
 void FormBoard::ItemContentsClick() {
     helpViewer_->ShowContext(kContentsContext);
 }

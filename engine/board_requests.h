@@ -11,9 +11,6 @@
 
 namespace dd {
 
-// Cards of each rank shown in the current deal, soda included.
-using RankCounts = std::array<std::uint8_t, kRankCount>;
-
 class BoardRequests {
 public:
     virtual ~BoardRequests() = default;

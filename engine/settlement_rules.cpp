@@ -31,6 +31,11 @@ struct AmountRule {
 };
 
 // Rows by SpotOutcome (Win, Lose, Split, NoAction), columns by BetMode (Collect, Maintain, Parlee).
+static_assert(static_cast<int>(SpotOutcome::Win) == 0 && static_cast<int>(SpotOutcome::Lose) == 1 &&
+              static_cast<int>(SpotOutcome::Split) == 2 &&
+              static_cast<int>(SpotOutcome::NoAction) == 3);
+static_assert(static_cast<int>(BetMode::Collect) == 0 && static_cast<int>(BetMode::Maintain) == 1 &&
+              static_cast<int>(BetMode::Parlee) == 2);
 constexpr std::array<std::array<AmountRule, 3>, 4> kAmountRules = {{
     {{{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 0, 0}}},
     {{{0, 0, 0, 0}, {1, 0, -1, 0}, {0, 0, 0, 0}}},

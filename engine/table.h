@@ -79,6 +79,19 @@ public:
     void AddToBet(Seat seat, SpotIndex spot, std::int32_t delta);
     std::int32_t SumOfBets(Seat seat) const;
     void ReturnAllBets(Seat seat);
+    // A purse as the settings file keeps it.
+    void SetPurse(Seat seat, const SeatPurse& purse);
+
+    // The current seat and the modes its clicks bet in.
+    void SetCurrentSeat(Seat seat);
+    void SetPlacingMode(bool placing);
+    // Flips the copper flag of the seat's bet on the spot; true when it is coppered now.
+    bool ToggleCopper(Seat seat, SpotIndex spot);
+    // New checks on a coppered bet make the whole bet a plain one.
+    void UncopperBet(Seat seat, SpotIndex spot);
+    // A turn marks that the next bet clears the log: true once after each turn.
+    bool TakeClearLogOnBet();
+    void SetClearLogOnBet(bool clear);
 
     // The seat's checks label: the engine keeps its text because log lines quote it.
     void SetChecksLabel(Seat seat, const std::string& text);

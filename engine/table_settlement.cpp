@@ -16,6 +16,9 @@ namespace {
 using SpotSettler = std::int32_t (Table::*)(Seat, SpotIndex, Rank, Rank);
 
 // Indexed by SpotFamily.
+static_assert(static_cast<int>(SpotFamily::SingleRank) == 0 &&
+              static_cast<int>(SpotFamily::HighCard) == 1 &&
+              static_cast<int>(SpotFamily::RankPair) == 2 && static_cast<int>(SpotFamily::EvenOdd) == 3);
 constexpr std::array<SpotSettler, 4> kSettlers = {
     &Table::SettleSingleRank,
     &Table::SettleHighCard,

@@ -2,6 +2,7 @@
 // Basic vocabulary of the table: cards, ranks, seats, spots and bet modes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace dd {
@@ -15,6 +16,9 @@ inline constexpr int kCardCount = 52;
 inline constexpr int kRankCount = 13;
 inline constexpr int kSeatCount = 7;
 inline constexpr int kSpotCount = 54;
+
+// Cards of each rank shown in the current deal, soda included.
+using RankCounts = std::array<std::uint8_t, kRankCount>;
 
 enum class BetMode : std::uint8_t { Collect = 0, Maintain = 1, Parlee = 2 };
 

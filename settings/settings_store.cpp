@@ -118,7 +118,7 @@ void SettingsStore::Apply(const WorkingValues& working) {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         settings_.seatOccupied[seat] =
             anyoneSeated ? working.occupied[seat] : keys::kSeatSections[seat].occupiedByDefault;
-        table_.purses[seat] = working.purses[seat];
+        table_.SetPurse(seat, working.purses[seat]);
         table_.SetChecksLabel(seat, std::to_string(working.purses[seat].Checks));
     }
     settings_.gameCount = working.gameCount;

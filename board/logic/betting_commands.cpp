@@ -75,10 +75,9 @@ void BettingCommands::ToggleCopper(SpotIndex spot) {
         prompts_.Warning(tr("You have no bet here to copper."));
         return;
     }
-    bool& coppered = table_.ledger.Coppered.at(seat).at(spot);
-    const QString line = coppered ? tr("%1 uncoppered") : tr("%1 coppered");
+    const bool coppered = table_.ToggleCopper(seat, spot);
+    const QString line = coppered ? tr("%1 coppered") : tr("%1 uncoppered");
     board_.AppendLogLine(line.arg(QString::fromStdString(SpotName(spot))).toStdString());
-    coppered = !coppered;
     view_.ShowSeatBet(seat, spot);
     view_.SetCopperMode(false);
     view_.SetCursorNumber(BoardCursor::Placing);
@@ -89,8 +88,7 @@ std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
     const std::int32_t standardBet = settings_.standardBet;
     const std::int32_t amount = checks >= standardBet ? standardBet : checks;
     board_.AppendLogLine(SpotLine(tr("%1 placed %2"), spot, amount));
-    // New checks on a coppered bet make the whole bet a plain one.
-    table_.ledger.Coppered.at(seat).at(spot) = false;
+    table_.UncopperBet(seat, spot);
     return amount;
 }
 
@@ -117,9 +115,9 @@ void BettingCommands::ShowBettingMode(bool placing) {
 }
 
 void BettingCommands::ItemPullBetsClick() {
-    TableState& state = table_.state;
+    const TableState& state = table_.state;
     // A seat without bets has nothing to pull, so it always lands on placing.
-    state.PlacingMode = table_.SumOfBets(state.CurrentSeat) > 0 ? !state.PlacingMode : true;
+    table_.SetPlacingMode(table_.SumOfBets(state.CurrentSeat) > 0 ? !state.PlacingMode : true);
     ShowBettingMode(state.PlacingMode);
     view_.SetPullLabelVisible(settings_.labels);
 }
@@ -137,7 +135,7 @@ void BettingCommands::ButtonCopperClick() {
         view_.SetCursorNumber(BoardCursor::Placing);
         return;
     }
-    table_.state.PlacingMode = true;
+    table_.SetPlacingMode(true);
     ShowBettingMode(true);
     view_.SetCopperMode(true);
     view_.SetCursorNumber(BoardCursor::CopperArmed);
@@ -148,9 +146,8 @@ void BettingCommands::UpdatePullItems() {
 }
 
 void BettingCommands::ClearLogAfterTurn() {
-    if (table_.state.ClearLogOnBet) {
+    if (table_.TakeClearLogOnBet()) {
         board_.ClearLog();
-        table_.state.ClearLogOnBet = false;
     }
 }
 

@@ -32,7 +32,7 @@ void SeatsAndKeys::ApplySeating(const GameSettings& settings) {
         const bool occupied = settings.seatOccupied[seat];
         view_.SetStackVisible(seat, occupied);
         if (occupied && ++seated == 1) {
-            table_.state.CurrentSeat = seat;
+            table_.SetCurrentSeat(seat);
         }
     }
     if (seated >= 2) {
@@ -45,17 +45,17 @@ void SeatsAndKeys::ApplyConfirmedSeating(const GameSettings& settings) {
     const Seat previous = table_.state.CurrentSeat;
     ApplySeating(settings);
     if (table_.state.CurrentSeat != previous) {
-        table_.state.PlacingMode = true;
+        table_.SetPlacingMode(true);
         betting_.ShowBettingMode(true);
     }
     betting_.UpdatePullItems();
 }
 
 void SeatsAndKeys::LabelCheckClick(Seat seat) {
-    table_.state.CurrentSeat = seat;
+    table_.SetCurrentSeat(seat);
     view_.PlaceRing(seat);
     board_.RedrawAllSpots();
-    table_.state.PlacingMode = true;
+    table_.SetPlacingMode(true);
     betting_.ShowBettingMode(true);
     betting_.UpdatePullItems();
     board_.ClearLog();

@@ -7,7 +7,6 @@
 #include "dialog_look.h"
 #include "frame_group_box.h"
 #include "prompts.h"
-#include "table.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -77,12 +76,11 @@ QString SeatControlName(const char* family, Seat seat) {
 
 }  // namespace
 
-OptionDlg::OptionDlg(GameSettings& settings, Table& table, Prompts& prompts,
+OptionDlg::OptionDlg(GameSettings& settings, Prompts& prompts,
                      const std::array<QPixmap, kSeatCount>& checkIcons, ProgramEnd endProgram,
                      QWidget* parent)
     : QDialog(parent),
       settings_(settings),
-      table_(table),
       prompts_(prompts),
       endProgram_(std::move(endProgram)) {
     FormCreate(checkIcons);
@@ -213,9 +211,7 @@ void OptionDlg::AskLeavingSeats() {
         const QString question = tr("Does the %1 player really want to leave the game?")
                                      .arg(QString::fromStdString(SeatColourName(seat)));
         if (prompts_.AskYesNo(question)) {
-            table_.WithdrawCall(seat);
-            table_.ReturnAllBets(seat);
-            table_.ClearSeatBets(seat);
+            emit seatLeaves(seat);
             settings_.seatOccupied[seat] = false;
         } else {
             seatBoxes_[seat]->setChecked(true);

@@ -20,7 +20,6 @@ namespace dd {
 
 class BetSpinBox;
 class Prompts;
-class Table;
 
 class OptionDlg : public QDialog {
     Q_OBJECT
@@ -28,9 +27,14 @@ class OptionDlg : public QDialog {
 public:
     using ProgramEnd = std::function<void(int exitCode)>;  // ends the program at once
 
-    OptionDlg(GameSettings& settings, Table& table, Prompts& prompts,
+    OptionDlg(GameSettings& settings, Prompts& prompts,
               const std::array<QPixmap, kSeatCount>& checkIcons, ProgramEnd endProgram,
               QWidget* parent = nullptr);
+
+signals:
+    // A player confirmed leaving at OK, before the next seat is asked: the receiver gives the
+    // seat's bets back then, so that a broke warning comes between the questions.
+    void seatLeaves(dd::Seat seat);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,7 +53,6 @@ private:
     void AskLeavingSeats();
 
     GameSettings& settings_;
-    Table& table_;
     Prompts& prompts_;
     ProgramEnd endProgram_;
 

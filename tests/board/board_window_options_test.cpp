@@ -3,6 +3,7 @@
 
 #include "board_window_fixture.h"
 
+#include "game_log.h"
 #include "spot_display.h"
 #include "tooltip_switch.h"
 
@@ -58,6 +59,46 @@ TEST_F(BoardOptionsTest, OkAppliesLabelsSeatingAndHints) {
     }
     EXPECT_TRUE(board().spotDisplay().ring()->isVisible());
     EXPECT_EQ(board().spotDisplay().ring()->x(), 12);
+}
+
+// The dialog reports the seat; the window gives its bets back before the seating changes.
+TEST_F(BoardOptionsTest, OkGivesALeavingSeatItsBetsBack) {
+    Start();
+    AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckBox1", true); }, "ButtonOK");
+    board().ItemOptionsClick();
+    Table& table = board().table();
+    table.AddToBet(1, 5, 10);
+    table.AdjustChecks(1, -10);
+
+    prompts.answers = {true};
+    AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckBox1", false); }, "ButtonOK");
+    board().ItemOptionsClick();
+
+    EXPECT_EQ(table.purses[1].Checks, 100);
+    EXPECT_EQ(table.SumOfBets(1), 0);
+    EXPECT_FALSE(board().spotDisplay().stackImage(1)->isVisible());
+    EXPECT_FALSE(board().spotDisplay().amount(5)->isVisible());
+}
+
+TEST_F(BoardOptionsTest, OkGivesALeavingSeatTheStakeOfItsCallOfTheTurnBack) {
+    Start();
+    AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckBox1", true); }, "ButtonOK");
+    board().ItemOptionsClick();
+    Table& table = board().table();
+    for (int turn = 0; turn < 24; ++turn) {
+        table.PlayTurn();
+    }
+    const std::vector<CallOrder> orders = table.PossibleTurnCalls();
+    ASSERT_GE(orders.size(), 2u);
+    ASSERT_TRUE(table.CallTheTurn(1, orders.front()));
+
+    prompts.answers = {true};
+    AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckBox1", false); }, "ButtonOK");
+    board().ItemOptionsClick();
+
+    EXPECT_FALSE(table.CallOf(1).standing);
+    EXPECT_EQ(table.purses[1].Checks, 100);
+    EXPECT_TRUE(board().gameLog().lines().contains(QStringLiteral("Brass player withdraws the call")));
 }
 
 TEST_F(BoardOptionsTest, LabelsBackOnBeforeTheFirstTurnKeepTheBankerLabelHidden) {

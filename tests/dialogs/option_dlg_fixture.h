@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
-// An options dialog over a real table, scripted prompts and a recorded program end.
+// An options dialog over a settings record, scripted prompts and a recorded program end.
 #pragma once
 
 #include "option_dlg.h"
-#include "recording_board.h"
 #include "scripted_prompts.h"
-#include "table.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -29,6 +27,13 @@ inline std::array<QPixmap, kSeatCount> SampleCheckIcons() {
 
 class OptionDlgTest : public testing::Test {
 protected:
+    OptionDlgTest() {
+        QObject::connect(&dialog, &OptionDlg::seatLeaves, [this](Seat seat) {
+            leaving.push_back(seat);
+            questionsAtLeaving.push_back(Questions().size());
+        });
+    }
+
     template <typename Control>
     Control* Find(const QString& name) {
         auto* control = dialog.findChild<Control*>(name);
@@ -55,12 +60,7 @@ protected:
     void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
     void ClickOK() { Click(Button("ButtonOK")); }
 
-    // Puts a seat at the table with `bet` checks moved from its purse onto `spot`.
-    void SeatWithBet(Seat seat, SpotIndex spot, std::int32_t bet) {
-        settings.seatOccupied[seat] = true;
-        table.AddToBet(seat, spot, bet);
-        table.AdjustChecks(seat, -bet);
-    }
+    void SeatPlayer(Seat seat) { settings.seatOccupied[seat] = true; }
 
     QStringList Questions() const {
         QStringList texts;
@@ -71,13 +71,13 @@ protected:
         return texts;
     }
 
-    RecordingBoard board;
     GameSettings settings;
-    Table table{board, settings, [] { return 7u; }};
     ScriptedPrompts prompts;
     std::vector<int> exitCodes;
     std::array<QPixmap, kSeatCount> icons = SampleCheckIcons();
-    OptionDlg dialog{settings, table, prompts, icons,
+    std::vector<Seat> leaving;  // as the dialog reports them
+    std::vector<qsizetype> questionsAtLeaving;
+    OptionDlg dialog{settings, prompts, icons,
                      [this](int exitCode) { exitCodes.push_back(exitCode); }};
 };
 

@@ -8,48 +8,23 @@
 namespace dd::test {
 namespace {
 
-TEST_F(OptionDlgTest, LeavingSeatAnsweredYesGetsItsBetsBackAndLeaves) {
-    SeatWithBet(1, 5, 10);
-    SeatWithBet(1, 52, 4);
+TEST_F(OptionDlgTest, LeavingSeatAnsweredYesIsReportedAndLeaves) {
+    SeatPlayer(1);
     Open();
     Click(SeatBox(1));
     prompts.answers = {true};
-    board.forget();
     ClickOK();
 
     EXPECT_EQ(Questions(), QStringList{"Does the Brass player really want to leave the game?"});
-    EXPECT_EQ(table.purses[1].Checks, 100);
-    EXPECT_EQ(table.SumOfBets(1), 0);
-    EXPECT_EQ(table.ledger.Bets[1][5], 0);
+    EXPECT_EQ(leaving, std::vector<Seat>{1});
     EXPECT_FALSE(settings.seatOccupied[1]);
     EXPECT_TRUE(settings.seatOccupied[0]);
-    EXPECT_GE(board.count("RedrawAllSpots"), 1u);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(OptionDlgTest, LeavingSeatGetsTheStakeOfItsCallOfTheTurnBack) {
-    settings.seatOccupied[1] = true;
-    table.StartDeal();
-    for (int turn = 0; turn < 24; ++turn) {
-        table.PlayTurn();
-    }
-    const std::vector<CallOrder> orders = table.PossibleTurnCalls();
-    ASSERT_GE(orders.size(), 2u);
-    ASSERT_TRUE(table.CallTheTurn(1, orders.front()));
-    Open();
-    Click(SeatBox(1));
-    prompts.answers = {true};
-    board.forget();
-    ClickOK();
-
-    EXPECT_FALSE(table.CallOf(1).standing);
-    EXPECT_EQ(table.purses[1].Checks, 100);
-    EXPECT_EQ(board.allLogLines(), std::vector<std::string>{"Brass player withdraws the call"});
-}
-
-TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWithItsBetsWhileOtherChangesAreStored) {
-    SeatWithBet(2, 7, 6);
+TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWhileOtherChangesAreStored) {
+    SeatPlayer(2);
     Open();
     Click(SeatBox(2));
     Click(Find<QCheckBox>("CheckHints"));
@@ -62,8 +37,7 @@ TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWithItsBetsWhileOtherChangesAreS
     EXPECT_EQ(Questions(), QStringList{"Does the Grape player really want to leave the game?"});
     EXPECT_TRUE(SeatBox(2)->isChecked());
     EXPECT_TRUE(settings.seatOccupied[2]);
-    EXPECT_EQ(table.ledger.Bets[2][7], 6);
-    EXPECT_EQ(table.purses[2].Checks, 94);
+    EXPECT_TRUE(leaving.empty());
     EXPECT_FALSE(settings.hints);
     EXPECT_FALSE(settings.labels);
     EXPECT_EQ(settings.betMode, BetMode::Parlee);
@@ -72,8 +46,8 @@ TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWithItsBetsWhileOtherChangesAreS
 }
 
 TEST_F(OptionDlgTest, TwoSeatsLeavingAreAskedInSeatOrderEachOnItsOwn) {
-    SeatWithBet(2, 0, 3);
-    SeatWithBet(4, 0, 5);
+    SeatPlayer(2);
+    SeatPlayer(4);
     Open();
     Click(SeatBox(4));
     Click(SeatBox(2));
@@ -83,27 +57,38 @@ TEST_F(OptionDlgTest, TwoSeatsLeavingAreAskedInSeatOrderEachOnItsOwn) {
     EXPECT_EQ(Questions(), (QStringList{"Does the Grape player really want to leave the game?",
                                         "Does the Sky player really want to leave the game?"}));
     EXPECT_TRUE(settings.seatOccupied[2]);
-    EXPECT_EQ(table.ledger.Bets[2][0], 3);
     EXPECT_FALSE(settings.seatOccupied[4]);
-    EXPECT_EQ(table.ledger.Bets[4][0], 0);
-    EXPECT_EQ(table.purses[4].Checks, 100);
+    EXPECT_EQ(leaving, std::vector<Seat>{4});
 }
 
-TEST_F(OptionDlgTest, JoiningSeatIsNotAskedAndKeepsItsPurse) {
-    table.purses[3].Checks = 250;
+// Each leaving seat is reported before the next question, so its bets go home in between.
+TEST_F(OptionDlgTest, EachLeavingSeatIsReportedRightAfterItsAnswer) {
+    SeatPlayer(1);
+    SeatPlayer(6);
+    Open();
+    Click(SeatBox(1));
+    Click(SeatBox(6));
+    prompts.answers = {true, true};
+    ClickOK();
+
+    EXPECT_EQ(leaving, (std::vector<Seat>{1, 6}));
+    EXPECT_EQ(questionsAtLeaving, (std::vector<qsizetype>{1, 2}));
+}
+
+TEST_F(OptionDlgTest, JoiningSeatIsNotAsked) {
     Open();
     Click(SeatBox(3));
     ClickOK();
 
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_TRUE(settings.seatOccupied[3]);
-    EXPECT_EQ(table.purses[3].Checks, 250);
+    EXPECT_TRUE(leaving.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(OptionDlgTest, NoSeatCheckedShowsOnlyTheBankerWarningAndEndsWith1859) {
-    SeatWithBet(0, 3, 10);
-    SeatWithBet(5, 3, 10);
+    SeatPlayer(0);
+    SeatPlayer(5);
     Open();
     Click(SeatBox(0));
     Click(SeatBox(5));
@@ -113,8 +98,7 @@ TEST_F(OptionDlgTest, NoSeatCheckedShowsOnlyTheBankerWarningAndEndsWith1859) {
     EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Warning);
     EXPECT_EQ(prompts.shown[0].text, "The Banker sees no players, and closes the game.");
     EXPECT_EQ(exitCodes, std::vector<int>{1859});
-    EXPECT_EQ(table.ledger.Bets[0][3], 10);
-    EXPECT_EQ(table.ledger.Bets[5][3], 10);
+    EXPECT_TRUE(leaving.empty());
     EXPECT_TRUE(settings.seatOccupied[0]);
     EXPECT_TRUE(settings.seatOccupied[5]);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -133,7 +117,7 @@ void PrintTo(const CancelWay& way, std::ostream* out) {
 class OptionDlgCancelTest : public OptionDlgTest, public testing::WithParamInterface<CancelWay> {};
 
 TEST_P(OptionDlgCancelTest, ChangesNothingAndReopeningShowsStoredSettings) {
-    SeatWithBet(1, 8, 5);
+    SeatPlayer(1);
     settings.betMode = BetMode::Maintain;
     settings.standardBet = 12;
     const GameSettings before = settings;
@@ -152,7 +136,7 @@ TEST_P(OptionDlgCancelTest, ChangesNothingAndReopeningShowsStoredSettings) {
     EXPECT_EQ(settings.hints, before.hints);
     EXPECT_EQ(settings.betMode, before.betMode);
     EXPECT_EQ(settings.standardBet, before.standardBet);
-    EXPECT_EQ(table.ledger.Bets[1][8], 5);
+    EXPECT_TRUE(leaving.empty());
 
     Open();
     EXPECT_TRUE(SeatBox(1)->isChecked());
