@@ -30,7 +30,7 @@ constexpr std::array<KindWeight, 10> kKindWeights = {{
     {EventKind::Options, 10},
 }};
 
-constexpr std::array<int, 24> kKeys = {
+constexpr std::array<int, 27> kKeys = {
     Qt::Key_A,
     Qt::Key_2,
     Qt::Key_3,
@@ -47,6 +47,9 @@ constexpr std::array<int, 24> kKeys = {
     Qt::Key_H,
     Qt::Key_C,
     Qt::Key_P,
+    Qt::Key_N,
+    Qt::Key_B,
+    Qt::Key_D,
     // Keys without a command.
     Qt::Key_Z,
     Qt::Key_F,

@@ -210,10 +210,14 @@ private:
     }
 
     void Key(const SoakEvent& event) {
+        const bool keypad = event.modifiers.testFlag(Qt::KeypadModifier);
         if (!ReachesKeyHandler(event.target)) {
+            // Only the seat and deal keys act there.
+            if (!keypad) {
+                BoardWideKey(event.key);
+            }
             return;
         }
-        const bool keypad = event.modifiers.testFlag(Qt::KeypadModifier);
         for (const KeyDown& down : KeyDownsOf(event.key, event.modifiers)) {
             if (ShiftAlone(down.modifiers)) {
                 e_.board.mode = AfterShiftState(e_.board.mode);
@@ -227,8 +231,30 @@ private:
                 CopperButton();
             } else if (down.key == Qt::Key_P) {
                 PullBetsSwitch();
+            } else {
+                BoardWideKey(down.key);
             }
         }
+    }
+
+    // N and B: a click on the next or previous seated seat's stack, round the table; D: a turn.
+    void BoardWideKey(int key) {
+        if (key == Qt::Key_N || key == Qt::Key_B) {
+            StackClick(SeatedNeighbour(key == Qt::Key_N ? 1 : -1));
+        } else if (key == Qt::Key_D) {
+            Turn();
+        }
+    }
+
+    Seat SeatedNeighbour(int step) const {
+        for (int distance = 1; distance < kSeatCount; ++distance) {
+            const auto seat =
+                static_cast<Seat>((Current() + step * distance + kSeatCount) % kSeatCount);
+            if (e_.table.settings.seatOccupied[seat]) {
+                return seat;
+            }
+        }
+        return Current();
     }
 
     void PullBetsSwitch() {
