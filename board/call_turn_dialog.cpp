@@ -60,6 +60,11 @@ CallTurnDialog::CallTurnDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(orders_, &QListWidget::itemDoubleClicked, this,
             [this] { AcceptWith(CallAnswer::Kind::Call); });
+    adjustSize();
+    // Only one of the two is laid out at a time; the other keeps the size its caption needs.
+    for (QPushButton* button : {callButton_, withdrawButton_}) {
+        button->resize(button->sizeHint().expandedTo(button->size()));
+    }
 }
 
 CallAnswer CallTurnDialog::AskCall(const CallQuestion& question) {

@@ -132,12 +132,12 @@ void FormBoard::BuildBettingParts() {
     tooltips_ = new TooltipSwitch(this);
     const BoardMenus menus = BuildMenus(menuBar(), this);
     itemCallTurn_ = menus.itemCallTurn;
+    itemOdds_ = menus.itemOdds;
     bettingControls_ = new BettingControls(
         {canvas_, clientArea_->viewport(), *cursors_, menus, *spotDisplay_, *tooltips_}, this);
-    betting_ = std::make_unique<BettingCommands>(table_, prompts_, settings_, *this,
-                                                 *bettingControls_);
-    seats_ = std::make_unique<SeatsAndKeys>(table_, *betting_, settings_, *this,
-                                            *bettingControls_);
+    betting_ =
+        std::make_unique<BettingCommands>(table_, prompts_, settings_, *this, *bettingControls_);
+    seats_ = std::make_unique<SeatsAndKeys>(table_, *betting_, settings_, *this, *bettingControls_);
 }
 
 void FormBoard::BuildLog() {
@@ -149,8 +149,7 @@ void FormBoard::WireParts() {
     connect(bettingControls_, &BettingControls::turnClicked, this, &FormBoard::ButtonTurnClick);
     connect(bettingControls_, &BettingControls::pullBetsClicked, this,
             &FormBoard::ItemPullBetsClick);
-    connect(bettingControls_, &BettingControls::copperClicked, this,
-            &FormBoard::ButtonCopperClick);
+    connect(bettingControls_, &BettingControls::copperClicked, this, &FormBoard::ButtonCopperClick);
     connect(spotDisplay_, &SpotDisplay::spotClicked, this, &FormBoard::betareaClick);
     connect(spotDisplay_, &SpotDisplay::stackClicked, this, &FormBoard::LabelCheckClick);
     connect(spotFocus_, &SpotFocus::spotActivated, this, &FormBoard::betareaClick);
@@ -201,9 +200,8 @@ void FormBoard::FixWindowSize() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    new NormalSizeKeeper(
-        *this, QSize(layout::kViewportSize.width(),
-                     menuHeight + layout::kViewportSize.height() + scrollBar));
+    new NormalSizeKeeper(*this, QSize(layout::kViewportSize.width(),
+                                      menuHeight + layout::kViewportSize.height() + scrollBar));
     move(layout::kWindowPosition);
 }
 

@@ -10,6 +10,7 @@
 
 #include "board_requests.h"
 #include "game_settings.h"
+#include "night_record.h"
 #include "settings_store.h"
 #include "shared_graphics.h"
 #include "string_table.h"
@@ -26,6 +27,8 @@ class BettingCommands;
 class BettingControls;
 class ButtonArrows;
 class CallTurnDialog;
+class OddsWindow;
+class StatisticsWindow;
 class CardDisplay;
 class CaseKeeper;
 class CursorTable;
@@ -75,6 +78,8 @@ public:
     void ItemPullBetsClick();
     void ItemPullAllClick();
     void ItemCallTurnClick();
+    void ItemOddsClick();
+    void ItemStatisticsClick();
     void ItemOptionsClick();
     // A player leaving in the options dialog takes a standing call's stake and every check on
     // the layout home.
@@ -118,7 +123,7 @@ private:
     void SetTabOrder();
     void FixWindowSize();
     void BuildExtras();
-    // Brings what follows the table up to date after a command: the call item for now.
+    // Brings what follows the table up to date after a command: the call item and the windows.
     void FollowTable();
 
     GameSettings& settings_;
@@ -147,6 +152,10 @@ private:
     QAction* itemCallTurn_ = nullptr;
     CallTurnDialog* callTurnDialog_ = nullptr;
     std::unique_ptr<TurnCallCommand> turnCall_;
+    QAction* itemOdds_ = nullptr;
+    NightRecord night_;
+    OddsWindow* oddsWindow_ = nullptr;
+    StatisticsWindow* statisticsWindow_ = nullptr;
 
     AboutBox* aboutBox_ = nullptr;
     OptionDlg* optionDlg_ = nullptr;

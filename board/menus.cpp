@@ -21,6 +21,7 @@ struct ItemEntry {
     const char* objectName;
     const char* text;
     Handler handler;
+    bool checkable = false;
 };
 
 const ItemEntry kFileItems[] = {
@@ -36,6 +37,11 @@ const ItemEntry kEditItems[] = {
     {"MenuLine2", "-", nullptr},
     {"ItemOptions", QT_TRANSLATE_NOOP("Menus", "&Options..."), &FormBoard::ItemOptionsClick},
 };
+const ItemEntry kViewItems[] = {
+    {"ItemOdds", QT_TRANSLATE_NOOP("Menus", "&Odds"), &FormBoard::ItemOddsClick, true},
+    {"ItemStatistics", QT_TRANSLATE_NOOP("Menus", "&Statistics..."),
+     &FormBoard::ItemStatisticsClick},
+};
 const ItemEntry kHelpItems[] = {
     {"ItemContents", QT_TRANSLATE_NOOP("Menus", "&Contents..."), &FormBoard::ItemContentsClick},
     {"ItemAbout", QT_TRANSLATE_NOOP("Menus", "&About Dust Deal..."), &FormBoard::AboutClick},
@@ -50,6 +56,7 @@ struct MenuEntry {
 const MenuEntry kMenus[] = {
     {"File1", QT_TRANSLATE_NOOP("Menus", "&File"), kFileItems},
     {"Edit1", QT_TRANSLATE_NOOP("Menus", "&Edit"), kEditItems},
+    {"View1", QT_TRANSLATE_NOOP("Menus", "&View"), kViewItems},
     {"Help1", QT_TRANSLATE_NOOP("Menus", "&Help"), kHelpItems},
 };
 
@@ -61,6 +68,7 @@ void AddItem(QMenu* menu, const ItemEntry& entry, FormBoard* board) {
     QAction* action =
         entry.handler == nullptr ? menu->addSeparator() : menu->addAction(Translated(entry.text));
     action->setObjectName(QString::fromLatin1(entry.objectName));
+    action->setCheckable(entry.checkable);
     if (entry.handler == nullptr) {
         action->setEnabled(false);
     } else {
@@ -83,7 +91,8 @@ BoardMenus BuildMenus(QMenuBar* bar, FormBoard* board) {
         ->setShortcut(QKeySequence::HelpContents);
     return {bar->findChild<QAction*>(QStringLiteral("ItemPullBets")),
             bar->findChild<QAction*>(QStringLiteral("ItemPullAll")),
-            bar->findChild<QAction*>(QStringLiteral("ItemCallTurn"))};
+            bar->findChild<QAction*>(QStringLiteral("ItemCallTurn")),
+            bar->findChild<QAction*>(QStringLiteral("ItemOdds"))};
 }
 
 }  // namespace dd

@@ -14,6 +14,7 @@ struct BoardMenus {
     QAction* itemPullBets = nullptr;
     QAction* itemPullAll = nullptr;
     QAction* itemCallTurn = nullptr;
+    QAction* itemOdds = nullptr;
 };
 
 BoardMenus BuildMenus(QMenuBar* bar, FormBoard* board);

@@ -215,6 +215,18 @@
         <source>Call the &amp;Turn...</source>
         <translation>Letzten Abzug an&amp;sagen...</translation>
     </message>
+    <message>
+        <source>&amp;Odds</source>
+        <translation>&amp;Chancen</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
@@ -803,6 +815,85 @@
     </message>
 </context>
 <context>
+    <name>dd::OddsWindow</name>
+    <message>
+        <source>Odds</source>
+        <translation>Chancen</translation>
+    </message>
+    <message>
+        <source>Calling the turn: the banker&apos;s card, the player&apos;s card, the hock</source>
+        <translation>Ansage des letzten Abzugs: Karte der Bank, Karte der Spieler, Hock</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Ansage</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Per 100</source>
+        <translation>Je 100</translation>
+    </message>
+    <message>
+        <source>Odds of each call of the turn</source>
+        <translation>Chancen jeder Ansage des letzten Abzugs</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>No action</source>
+        <translation>Keine Wirkung</translation>
+    </message>
+    <message>
+        <source>Plain per 100</source>
+        <translation>Einfach je 100</translation>
+    </message>
+    <message>
+        <source>Coppered per 100</source>
+        <translation>Gekupfert je 100</translation>
+    </message>
+    <message>
+        <source>Your bet</source>
+        <translation>Ihr Einsatz</translation>
+    </message>
+    <message>
+        <source>Odds of the next turn for each spot</source>
+        <translation>Chancen des nächsten Abzugs für jedes Feld</translation>
+    </message>
+    <message>
+        <source>The deal is over: Play deals anew.</source>
+        <translation>Das Spiel ist aus: Spielen gibt neu.</translation>
+    </message>
+    <message>
+        <source>Next turn: %1 cards left, %2 ordered pairs of cards.</source>
+        <translation>Nächster Abzug: %1 Karten übrig, %2 geordnete Kartenpaare.</translation>
+    </message>
+    <message>
+        <source>Marked: the %1 player&apos;s bets.</source>
+        <translation>Markiert: die Einsätze von Spieler %1.</translation>
+    </message>
+    <message>
+        <source>%1 coppered</source>
+        <translation>%1 gekupfert</translation>
+    </message>
+</context>
+<context>
     <name>dd::OptionDlg</name>
     <message>
         <source>Collect </source>
@@ -882,6 +973,65 @@
     <message>
         <source>%1 checks</source>
         <translation>%1 Jetons</translation>
+    </message>
+</context>
+<context>
+    <name>dd::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s worth after every turn</source>
+        <translation>Der Wert jedes Spielers nach jedem Abzug</translation>
+    </message>
+    <message>
+        <source>Turns since start-up</source>
+        <translation>Abzüge seit dem Start</translation>
+    </message>
+    <message>
+        <source>Worth in checks</source>
+        <translation>Wert in Jetons</translation>
+    </message>
+    <message>
+        <source>Plot of each player&apos;s worth after every turn</source>
+        <translation>Verlauf des Werts jedes Spielers nach jedem Abzug</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s evening</source>
+        <translation>Der Abend jedes Spielers</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Turns settled</source>
+        <translation>Abgerechnete Abzüge</translation>
+    </message>
+    <message>
+        <source>Checks won</source>
+        <translation>Jetons gewonnen</translation>
+    </message>
+    <message>
+        <source>Checks lost</source>
+        <translation>Jetons verloren</translation>
+    </message>
+    <message>
+        <source>Lost to splits</source>
+        <translation>An Splits verloren</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <translation>Bester Abzug</translation>
+    </message>
+    <message>
+        <source>Worst turn</source>
+        <translation>Schlechtester Abzug</translation>
+    </message>
+    <message>
+        <source>Worth now</source>
+        <translation>Wert jetzt</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,18 @@
         <source>Call the &amp;Turn...</source>
         <translation>Cantar la última &amp;jugada...</translation>
     </message>
+    <message>
+        <source>&amp;Odds</source>
+        <translation>&amp;Probabilidades</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
@@ -803,6 +815,85 @@
     </message>
 </context>
 <context>
+    <name>dd::OddsWindow</name>
+    <message>
+        <source>Odds</source>
+        <translation>Probabilidades</translation>
+    </message>
+    <message>
+        <source>Calling the turn: the banker&apos;s card, the player&apos;s card, the hock</source>
+        <translation>Cantar la última jugada: carta de la banca, carta del jugador, hock</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Canto</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Probabilidad</translation>
+    </message>
+    <message>
+        <source>Per 100</source>
+        <translation>Por 100</translation>
+    </message>
+    <message>
+        <source>Odds of each call of the turn</source>
+        <translation>Probabilidades de cada canto de la última jugada</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Gana</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Pierde</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>No action</source>
+        <translation>Sin efecto</translation>
+    </message>
+    <message>
+        <source>Plain per 100</source>
+        <translation>Sencilla por 100</translation>
+    </message>
+    <message>
+        <source>Coppered per 100</source>
+        <translation>Con cobre por 100</translation>
+    </message>
+    <message>
+        <source>Your bet</source>
+        <translation>Su apuesta</translation>
+    </message>
+    <message>
+        <source>Odds of the next turn for each spot</source>
+        <translation>Probabilidades de la próxima jugada para cada casilla</translation>
+    </message>
+    <message>
+        <source>The deal is over: Play deals anew.</source>
+        <translation>La mano ha terminado: Jugar reparte de nuevo.</translation>
+    </message>
+    <message>
+        <source>Next turn: %1 cards left, %2 ordered pairs of cards.</source>
+        <translation>Próxima jugada: quedan %1 cartas, %2 pares ordenados de cartas.</translation>
+    </message>
+    <message>
+        <source>Marked: the %1 player&apos;s bets.</source>
+        <translation>Marcadas: las apuestas del jugador %1.</translation>
+    </message>
+    <message>
+        <source>%1 coppered</source>
+        <translation>%1 con cobre</translation>
+    </message>
+</context>
+<context>
     <name>dd::OptionDlg</name>
     <message>
         <source>Collect </source>
@@ -882,6 +973,65 @@
     <message>
         <source>%1 checks</source>
         <translation>%1 fichas</translation>
+    </message>
+</context>
+<context>
+    <name>dd::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s worth after every turn</source>
+        <translation>El valor de cada jugador tras cada jugada</translation>
+    </message>
+    <message>
+        <source>Turns since start-up</source>
+        <translation>Jugadas desde el inicio</translation>
+    </message>
+    <message>
+        <source>Worth in checks</source>
+        <translation>Valor en fichas</translation>
+    </message>
+    <message>
+        <source>Plot of each player&apos;s worth after every turn</source>
+        <translation>Gráfico del valor de cada jugador tras cada jugada</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s evening</source>
+        <translation>La velada de cada jugador</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Turns settled</source>
+        <translation>Jugadas liquidadas</translation>
+    </message>
+    <message>
+        <source>Checks won</source>
+        <translation>Fichas ganadas</translation>
+    </message>
+    <message>
+        <source>Checks lost</source>
+        <translation>Fichas perdidas</translation>
+    </message>
+    <message>
+        <source>Lost to splits</source>
+        <translation>Perdido en empates</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <translation>Mejor jugada</translation>
+    </message>
+    <message>
+        <source>Worst turn</source>
+        <translation>Peor jugada</translation>
+    </message>
+    <message>
+        <source>Worth now</source>
+        <translation>Valor actual</translation>
     </message>
 </context>
 <context>

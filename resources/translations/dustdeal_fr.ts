@@ -215,6 +215,18 @@
         <source>Call the &amp;Turn...</source>
         <translation>Annoncer la dernière &amp;donne...</translation>
     </message>
+    <message>
+        <source>&amp;Odds</source>
+        <translation>&amp;Chances</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
@@ -803,6 +815,85 @@
     </message>
 </context>
 <context>
+    <name>dd::OddsWindow</name>
+    <message>
+        <source>Odds</source>
+        <translation>Chances</translation>
+    </message>
+    <message>
+        <source>Calling the turn: the banker&apos;s card, the player&apos;s card, the hock</source>
+        <translation>Annonce de la dernière donne : carte du banquier, carte du joueur, hock</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Annonce</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Per 100</source>
+        <translation>Pour 100</translation>
+    </message>
+    <message>
+        <source>Odds of each call of the turn</source>
+        <translation>Chances de chaque annonce de la dernière donne</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Gagne</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Perd</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Doublet</translation>
+    </message>
+    <message>
+        <source>No action</source>
+        <translation>Sans effet</translation>
+    </message>
+    <message>
+        <source>Plain per 100</source>
+        <translation>Simple pour 100</translation>
+    </message>
+    <message>
+        <source>Coppered per 100</source>
+        <translation>Cuivré pour 100</translation>
+    </message>
+    <message>
+        <source>Your bet</source>
+        <translation>Votre mise</translation>
+    </message>
+    <message>
+        <source>Odds of the next turn for each spot</source>
+        <translation>Chances de la prochaine donne pour chaque case</translation>
+    </message>
+    <message>
+        <source>The deal is over: Play deals anew.</source>
+        <translation>La taille est finie : Jouer redonne.</translation>
+    </message>
+    <message>
+        <source>Next turn: %1 cards left, %2 ordered pairs of cards.</source>
+        <translation>Prochaine donne : %1 cartes restantes, %2 paires ordonnées de cartes.</translation>
+    </message>
+    <message>
+        <source>Marked: the %1 player&apos;s bets.</source>
+        <translation>Marquées : les mises du joueur %1.</translation>
+    </message>
+    <message>
+        <source>%1 coppered</source>
+        <translation>%1 cuivré</translation>
+    </message>
+</context>
+<context>
     <name>dd::OptionDlg</name>
     <message>
         <source>Collect </source>
@@ -882,6 +973,65 @@
     <message>
         <source>%1 checks</source>
         <translation>%1 jetons</translation>
+    </message>
+</context>
+<context>
+    <name>dd::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s worth after every turn</source>
+        <translation>La valeur de chaque joueur après chaque donne</translation>
+    </message>
+    <message>
+        <source>Turns since start-up</source>
+        <translation>Donnes depuis le démarrage</translation>
+    </message>
+    <message>
+        <source>Worth in checks</source>
+        <translation>Valeur en jetons</translation>
+    </message>
+    <message>
+        <source>Plot of each player&apos;s worth after every turn</source>
+        <translation>Courbe de la valeur de chaque joueur après chaque donne</translation>
+    </message>
+    <message>
+        <source>Each player&apos;s evening</source>
+        <translation>La soirée de chaque joueur</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Turns settled</source>
+        <translation>Donnes réglées</translation>
+    </message>
+    <message>
+        <source>Checks won</source>
+        <translation>Jetons gagnés</translation>
+    </message>
+    <message>
+        <source>Checks lost</source>
+        <translation>Jetons perdus</translation>
+    </message>
+    <message>
+        <source>Lost to splits</source>
+        <translation>Perdu aux doublets</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <translation>Meilleure donne</translation>
+    </message>
+    <message>
+        <source>Worst turn</source>
+        <translation>Pire donne</translation>
+    </message>
+    <message>
+        <source>Worth now</source>
+        <translation>Valeur actuelle</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "dialog_look.h"
 #include "frame_group_box.h"
 #include "prompts.h"
+#include "seat_colours.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -51,9 +52,6 @@ constexpr std::array<const char*, 3> kBetModeCaptions = {
     QT_TRANSLATE_NOOP("dd::OptionDlg", "Collect "), QT_TRANSLATE_NOOP("dd::OptionDlg", "Maintain"),
     QT_TRANSLATE_NOOP("dd::OptionDlg", "Parlee")};
 
-// The colour of each seat's checks, by seat.
-constexpr std::array<QColor, kSeatCount> kSeatColours = {
-    kSilver, kYellow, QColor{255, 0, 255}, QColor{255, 0, 0}, kAqua, kLime, QColor{0, 0, 255}};
 
 template <typename Control>
 Control* Place(QWidget* parent, const char* name, const QRect& rect) {

@@ -126,12 +126,13 @@ TEST_F(BoardWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
           {"ItemCallTurn", "Call the &Turn..."},
           {"MenuLine2", ""},
           {"ItemOptions", "&Options..."}}},
+        {"View1", "&View", {{"ItemOdds", "&Odds"}, {"ItemStatistics", "&Statistics..."}}},
         {"Help1",
          "&Help",
          {{"ItemContents", "&Contents..."}, {"ItemAbout", "&About Dust Deal..."}}},
     };
     const QList<QAction*> bar = board().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     for (std::size_t m = 0; m < cases.size(); ++m) {
         const MenuItemCase& expected = cases[m];
         QMenu* menu = control<QMenu>(expected.menu);

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+// View, Odds: the chances of the next turn for every spot and call, from the cards left.
+
+#include "odds_window.h"
+
+#include "betting_layout.h"
+#include "table.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace dd {
+namespace {
+
+enum SpotColumn { kSpotName, kWin, kLose, kSplit, kNoAction, kPlain, kCoppered, kYourBet };
+constexpr int kSpotColumns = 8;
+enum CallColumn { kCallOrder, kCallChance, kCallPer100 };
+constexpr int kCallColumns = 3;
+constexpr int kGap = 8;
+
+QString FractionText(const Fraction& fraction) {
+    if (fraction.denominator == 1) {
+        return QString::number(fraction.numerator);
+    }
+    return QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
+}
+
+// The expected result as a decimal with a sign; the exact fraction in the tool-tip.
+void SetPer100(QTableWidgetItem& item, const Fraction& per100) {
+    item.setText(QString::asprintf("%+.2f", ToDouble(per100)));
+    item.setToolTip(FractionText(per100));
+}
+
+QTableWidgetItem* Cell(QTableWidget& table, int row, int column) {
+    QTableWidgetItem* item = table.item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (column != 0) {
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        table.setItem(row, column, item);
+    }
+    return item;
+}
+
+QTableWidget* NewTable(QWidget* parent, const char* name, const QStringList& headers) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Fitted to the texts once they are first shown: fitting after every change costs a turn
+    // more than the odds do.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    return table;
+}
+
+}  // namespace
+
+OddsWindow::OddsWindow(const Table& table, QWidget* board)
+    : QWidget(board, Qt::Window), table_(table), board_(board) {
+    setObjectName(QStringLiteral("OddsWindow"));
+    setWindowTitle(tr("Odds"));
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("LabelOddsStatus"));
+    marked_ = new QLabel(this);
+    marked_->setObjectName(QStringLiteral("LabelOddsMarked"));
+    BuildSpotTable();
+    callTitle_ =
+        new QLabel(tr("Calling the turn: the banker's card, the player's card, the hock"), this);
+    calls_ = NewTable(this, "TableCalls", {tr("Call"), tr("Chance"), tr("Per 100")});
+    calls_->setAccessibleName(tr("Odds of each call of the turn"));
+    calls_->setMaximumHeight(calls_->horizontalHeader()->sizeHint().height() +
+                             6 * calls_->verticalHeader()->defaultSectionSize() + 2 * kGap);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(status_);
+    layout->addWidget(marked_);
+    layout->addWidget(spots_, 1);
+    layout->addWidget(callTitle_);
+    layout->addWidget(calls_);
+    resize(620, 560);
+    layout->activate();
+}
+
+void OddsWindow::BuildSpotTable() {
+    spots_ = NewTable(this, "TableOdds",
+                      {tr("Spot"), tr("Win"), tr("Lose"), tr("Split"), tr("No action"),
+                       tr("Plain per 100"), tr("Coppered per 100"), tr("Your bet")});
+    spots_->setAccessibleName(tr("Odds of the next turn for each spot"));
+    spots_->setRowCount(kSpotCount);
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        Cell(*spots_, spot, kSpotName)->setText(QString::fromStdString(SpotName(spot)));
+        for (int column = kWin; column < kSpotColumns; ++column) {
+            Cell(*spots_, spot, column);
+        }
+    }
+}
+
+void OddsWindow::Follow() {
+    if (!isVisible()) {
+        return;
+    }
+    const RankCounts left = CardsLeft(table_.state.CaseCounts);
+    if (shownCardsLeft_ != left) {
+        shownCardsLeft_ = left;
+        const NextTurnOdds odds = OddsOfNextTurn(left);
+        ShowOdds(odds);
+        ShowCalls(odds);
+    }
+    MarkBets();
+}
+
+void OddsWindow::ShowOdds(const NextTurnOdds& odds) {
+    if (!odds.turnLeft) {
+        status_->setText(tr("The deal is over: Play deals anew."));
+    } else {
+        const int pairs = odds.cardsLeft * (odds.cardsLeft - 1);
+        status_->setText(tr("Next turn: %1 cards left, %2 ordered pairs of cards.")
+                             .arg(odds.cardsLeft)
+                             .arg(pairs));
+    }
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        const SpotOdds& s = odds.spots[spot];
+        const bool shown = odds.turnLeft;
+        Cell(*spots_, spot, kWin)->setText(shown ? FractionText(s.win) : QString());
+        Cell(*spots_, spot, kLose)->setText(shown ? FractionText(s.lose) : QString());
+        Cell(*spots_, spot, kSplit)->setText(shown ? FractionText(s.split) : QString());
+        Cell(*spots_, spot, kNoAction)->setText(shown ? FractionText(s.noAction) : QString());
+        SetPer100(*Cell(*spots_, spot, kPlain), s.plainPer100);
+        SetPer100(*Cell(*spots_, spot, kCoppered), s.copperedPer100);
+        if (!shown) {
+            Cell(*spots_, spot, kPlain)->setText(QString());
+            Cell(*spots_, spot, kCoppered)->setText(QString());
+        }
+    }
+}
+
+void OddsWindow::ShowCalls(const NextTurnOdds& odds) {
+    const bool any = !odds.calls.empty();
+    callTitle_->setVisible(any);
+    calls_->setVisible(any);
+    calls_->setRowCount(static_cast<int>(odds.calls.size()));
+    for (int row = 0; row < calls_->rowCount(); ++row) {
+        const CallChance& call = odds.calls[static_cast<std::size_t>(row)];
+        Cell(*calls_, row, kCallOrder)->setText(QString::fromStdString(CallText(call.order)));
+        Cell(*calls_, row, kCallChance)->setText(FractionText(call.chance));
+        SetPer100(*Cell(*calls_, row, kCallPer100), call.per100);
+    }
+}
+
+void OddsWindow::MarkBets() {
+    const Seat seat = table_.state.CurrentSeat;
+    marked_->setText(
+        tr("Marked: the %1 player's bets.").arg(QString::fromStdString(SeatColourName(seat))));
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        const std::int32_t bet = table_.ledger.Bets[seat][spot];
+        const bool present = bet > 0;
+        QString text;
+        if (present) {
+            text = table_.ledger.Coppered[seat][spot] ? tr("%1 coppered").arg(bet)
+                                                      : QString::number(bet);
+        }
+        QTableWidgetItem* item = Cell(*spots_, spot, kYourBet);
+        if (item->text() == text) {
+            continue;
+        }
+        item->setText(text);
+        for (int column = 0; column < kSpotColumns; ++column) {
+            QTableWidgetItem* cell = Cell(*spots_, spot, column);
+            QFont font = cell->font();
+            font.setBold(present);
+            cell->setFont(font);
+        }
+    }
+}
+
+void OddsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Follow();
+    if (!placed_) {
+        spots_->resizeColumnsToContents();
+        calls_->resizeColumnsToContents();
+        PlaceBesideBoard();
+    }
+    emit shownChanged(true);
+}
+
+void OddsWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit shownChanged(false);
+}
+
+void OddsWindow::PlaceBesideBoard() {
+    placed_ = true;
+    const QRect board = board_->frameGeometry();
+    move(board.right() + kGap, board.top());
+}
+
+}  // namespace dd

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// View, Odds: a window beside the board with the exact chances of the next turn for every spot
+// and every call of the turn, the current seat's bets marked.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+#include "board_requests.h"
+#include "next_turn_odds.h"
+#include "types.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace dd {
+
+class Table;
+
+class OddsWindow : public QWidget {
+    Q_OBJECT
+public:
+    OddsWindow(const Table& table, QWidget* board);
+
+    // Brings the window up to date with the table; nothing while it is hidden.
+    void Follow();
+
+    QTableWidget* spotTable() const { return spots_; }
+    QTableWidget* callTable() const { return calls_; }
+
+signals:
+    void shownChanged(bool shown);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void BuildSpotTable();
+    void ShowOdds(const NextTurnOdds& odds);
+    void ShowCalls(const NextTurnOdds& odds);
+    void MarkBets();
+    void PlaceBesideBoard();
+
+    const Table& table_;
+    QWidget* board_;
+    QLabel* status_ = nullptr;
+    QLabel* marked_ = nullptr;
+    QTableWidget* spots_ = nullptr;
+    QLabel* callTitle_ = nullptr;
+    QTableWidget* calls_ = nullptr;
+    // The cards left when the odds were last shown: new odds only after a turn or a deal.
+    std::optional<RankCounts> shownCardsLeft_;
+    bool placed_ = false;
+};
+
+}  // namespace dd

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+// View, Statistics: each seat's worth after every turn and its evening's totals.
+
+#include "statistics_window.h"
+
+#include "betting_layout.h"
+#include "night_record.h"
+#include "seat_colours.h"
+#include "table.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace dd {
+namespace {
+
+enum SeatColumn { kSeatName, kTurns, kWon, kLost, kSplits, kBest, kWorst, kWorthNow };
+constexpr int kSeatColumns = 8;
+constexpr int kGap = 8;
+
+QString Signed(std::int64_t amount) {
+    return amount > 0 ? QStringLiteral("+%1").arg(amount) : QString::number(amount);
+}
+
+void SetCell(QTableWidget& table, int row, int column, const QString& text) {
+    QTableWidgetItem* item = table.item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (column != kSeatName) {
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        table.setItem(row, column, item);
+    }
+    if (item->text() != text) {
+        item->setText(text);
+    }
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(const NightRecord& night, const Table& table, QWidget* board)
+    : QWidget(board, Qt::Window), night_(night), table_(table), board_(board) {
+    setObjectName(QStringLiteral("StatisticsWindow"));
+    setWindowTitle(tr("Statistics"));
+    BuildChart();
+    BuildSeatTable();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chartView_, 1);
+    layout->addWidget(seats_);
+    resize(640, 560);
+    layout->activate();
+}
+
+void StatisticsWindow::BuildChart() {
+    chart_ = new QChart;
+    chart_->setTitle(tr("Each player's worth after every turn"));
+    chart_->setTheme(QChart::ChartThemeDark);  // the seats' bright colours read on the dark felt
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    turnAxis_ = new QValueAxis(chart_);
+    turnAxis_->setTitleText(tr("Turns since start-up"));
+    turnAxis_->setLabelFormat(QStringLiteral("%d"));
+    worthAxis_ = new QValueAxis(chart_);
+    worthAxis_->setTitleText(tr("Worth in checks"));
+    worthAxis_->setLabelFormat(QStringLiteral("%d"));
+    chart_->addAxis(turnAxis_, Qt::AlignBottom);
+    chart_->addAxis(worthAxis_, Qt::AlignLeft);
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        auto* line = new QLineSeries(chart_);
+        line->setName(QString::fromStdString(SeatColourName(seat)));
+        QPen pen(SeatColour(seat));
+        pen.setWidth(2);
+        line->setPen(pen);
+        chart_->addSeries(line);
+        line->attachAxis(turnAxis_);
+        line->attachAxis(worthAxis_);
+        series_[seat] = line;
+    }
+    chartView_ = new QChartView(chart_, this);
+    chartView_->setObjectName(QStringLiteral("ChartWorth"));
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setAccessibleName(tr("Plot of each player's worth after every turn"));
+    chartView_->setMinimumHeight(280);
+}
+
+void StatisticsWindow::BuildSeatTable() {
+    seats_ = new QTableWidget(0, kSeatColumns, this);
+    seats_->setObjectName(QStringLiteral("TableStatistics"));
+    seats_->setAccessibleName(tr("Each player's evening"));
+    seats_->setHorizontalHeaderLabels({tr("Player"), tr("Turns settled"), tr("Checks won"),
+                                       tr("Checks lost"), tr("Lost to splits"), tr("Best turn"),
+                                       tr("Worst turn"), tr("Worth now")});
+    seats_->verticalHeader()->hide();
+    seats_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    seats_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    seats_->setMaximumHeight(seats_->horizontalHeader()->sizeHint().height() +
+                             kSeatCount * seats_->verticalHeader()->defaultSectionSize() + kGap);
+}
+
+void StatisticsWindow::Follow() {
+    if (!isVisible()) {
+        return;
+    }
+    AddNewPoints();
+    FitAxes();
+    ShowSeatRows();
+}
+
+void StatisticsWindow::AddNewPoints() {
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        const auto& worth = night_.seat(seat).worth;
+        if (plotted_[seat] == worth.size()) {
+            continue;
+        }
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(worth.size() - plotted_[seat]));
+        for (std::size_t i = plotted_[seat]; i < worth.size(); ++i) {
+            points.append(QPointF(static_cast<qreal>(worth[i].turn), worth[i].worth));
+            lowest_ = anyPoint_ ? std::min(lowest_, worth[i].worth) : worth[i].worth;
+            highest_ = anyPoint_ ? std::max(highest_, worth[i].worth) : worth[i].worth;
+            anyPoint_ = true;
+        }
+        series_[seat]->append(points);
+        plotted_[seat] = worth.size();
+    }
+    // Only seats that have sat through a turn are named in the legend.
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        const bool shown = plotted_[seat] > 0;
+        for (QLegendMarker* marker : chart_->legend()->markers(series_[seat])) {
+            marker->setVisible(shown);
+        }
+    }
+}
+
+void StatisticsWindow::FitAxes() {
+    const auto turns = static_cast<qreal>(std::max<std::int64_t>(night_.turnsPlayed(), 1));
+    turnAxis_->setRange(0, turns);
+    const qreal margin = std::max<qreal>(10, (highest_ - lowest_) / 10.0);
+    const qreal low = anyPoint_ ? lowest_ - margin : 0;
+    const qreal high = anyPoint_ ? highest_ + margin : 200;
+    if (worthAxis_->min() != low || worthAxis_->max() != high) {
+        worthAxis_->setRange(low, high);
+    }
+}
+
+void StatisticsWindow::ShowSeatRows() {
+    std::vector<Seat> shown;
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        if (table_.settings().seatOccupied[seat] || night_.seat(seat).turnsSettled > 0) {
+            shown.push_back(seat);
+        }
+    }
+    seats_->setRowCount(static_cast<int>(shown.size()));
+    for (int row = 0; row < seats_->rowCount(); ++row) {
+        const Seat seat = shown[static_cast<std::size_t>(row)];
+        const SeatNight& night = night_.seat(seat);
+        const bool settled = night.turnsSettled > 0;
+        SetCell(*seats_, row, kSeatName, QString::fromStdString(SeatColourName(seat)));
+        SetCell(*seats_, row, kTurns, QString::number(night.turnsSettled));
+        SetCell(*seats_, row, kWon, QString::number(night.won));
+        SetCell(*seats_, row, kLost, QString::number(night.lost));
+        SetCell(*seats_, row, kSplits, QString::number(night.lostToSplits));
+        SetCell(*seats_, row, kBest, settled ? Signed(night.bestTurn) : QString());
+        SetCell(*seats_, row, kWorst, settled ? Signed(night.worstTurn) : QString());
+        SetCell(*seats_, row, kWorthNow, QString::number(table_.SeatWorth(seat)));
+        seats_->item(row, kSeatName)->setForeground(SeatColour(seat).darker(seat == 0 ? 150 : 110));
+    }
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        const QRect board = board_->frameGeometry();
+        move(board.left(), board.bottom() + kGap);
+    }
+    Follow();
+}
+
+}  // namespace dd

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// View, Statistics: each seat's worth after every turn since start-up as a plot in the seat's
+// colour, and a table of each seat's evening.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+
+#include "types.h"
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QTableWidget;
+class QValueAxis;
+
+namespace dd {
+
+class NightRecord;
+class Table;
+
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+public:
+    StatisticsWindow(const NightRecord& night, const Table& table, QWidget* board);
+
+    // Brings the plot and the table up to date; nothing while the window is hidden.
+    void Follow();
+
+    QChart* chart() const { return chart_; }
+    QLineSeries* series(Seat seat) const { return series_[seat]; }
+    QTableWidget* seatTable() const { return seats_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildChart();
+    void BuildSeatTable();
+    void AddNewPoints();
+    void FitAxes();
+    void ShowSeatRows();
+
+    const NightRecord& night_;
+    const Table& table_;
+    QWidget* board_;
+    QChart* chart_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    QValueAxis* turnAxis_ = nullptr;
+    QValueAxis* worthAxis_ = nullptr;
+    std::array<QLineSeries*, kSeatCount> series_{};
+    std::array<std::size_t, kSeatCount> plotted_{};  // points of the record already in the plot
+    QTableWidget* seats_ = nullptr;
+    std::int32_t lowest_ = 0;
+    std::int32_t highest_ = 0;
+    bool anyPoint_ = false;
+    bool placed_ = false;
+};
+
+}  // namespace dd

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+// View, Odds and View, Statistics on the real board: the windows open beside the board, follow
+// play, mark the current seat's bets and plot each seat's worth after every turn.
+
+#include "board_play_fixture.h"
+
+#include "odds_window.h"
+#include "seat_colours.h"
+#include "statistics_window.h"
+
+#include <QAccessible>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QTableWidget>
+
+namespace dd::test {
+namespace {
+
+QString Fraction(std::int64_t numerator, std::int64_t denominator) {
+    const dd::Fraction f = MakeFraction(numerator, denominator);
+    return f.denominator == 1 ? QString::number(f.numerator)
+                              : QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator);
+}
+
+class BoardViewTest : public BoardPlayTest {
+protected:
+    OddsWindow* odds() { return board().findChild<OddsWindow*>(QStringLiteral("OddsWindow")); }
+    StatisticsWindow* statistics() {
+        return board().findChild<StatisticsWindow*>(QStringLiteral("StatisticsWindow"));
+    }
+    QString OddsCell(SpotIndex spot, int column) {
+        return odds()->spotTable()->item(spot, column)->text();
+    }
+    QString StatisticsCell(int row, int column) {
+        return statistics()->seatTable()->item(row, column)->text();
+    }
+    // Cards of the rank not yet shown, and all cards not yet shown.
+    int Left(Rank rank) { return 4 - board().table().state.CaseCounts[rank]; }
+    int Left() { return 51 - board().table().state.DeckPosition; }
+};
+
+TEST_F(BoardViewTest, OddsOpensBesideTheBoardAndClosingUnchecksTheItem) {
+    StartWith("[Anvil]\ndrunk=1\n");
+    QAction* item = control<QAction>("ItemOdds");
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(odds()->isVisible());
+
+    item->trigger();
+    EXPECT_TRUE(odds()->isVisible());
+    EXPECT_GT(odds()->x(), board().frameGeometry().right());
+    odds()->close();
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    EXPECT_TRUE(odds()->isVisible());
+    item->trigger();
+    EXPECT_FALSE(odds()->isVisible());
+}
+
+TEST_F(BoardViewTest, OddsShowEverySpotFromTheCardsLeftAfterEveryTurn) {
+    StartWith("[Anvil]\ndrunk=1\n");
+    ClickMenu("ItemOdds");
+    QTableWidget* spots = odds()->spotTable();
+    ASSERT_EQ(spots->rowCount(), kSpotCount);
+    EXPECT_EQ(OddsCell(0, 0), QStringLiteral("Ace bet"));
+    EXPECT_EQ(OddsCell(20, 0), QStringLiteral("Seven & Eight"));
+    EXPECT_EQ(OddsCell(53, 0), QStringLiteral("Odd card bet"));
+    for (int turn = 0; turn < 3; ++turn) {
+        const int n = Left();
+        for (const Rank rank : {0, 6, 12}) {
+            // A win: this rank as the player's card and another as the banker's.
+            EXPECT_EQ(OddsCell(rank, 1), Fraction(Left(rank) * (n - Left(rank)), n * (n - 1)))
+                << "turn " << turn << " rank " << rank;
+            EXPECT_EQ(OddsCell(rank, 3), Fraction(Left(rank) * (Left(rank) - 1), n * (n - 1)));
+        }
+        Click("ButtonTurn");
+    }
+    EXPECT_TRUE(odds()->callTable()->isHidden());
+}
+
+TEST_F(BoardViewTest, OddsMarkTheCurrentSeatsBets) {
+    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    ClickMenu("ItemOdds");
+    ClickCoin(4);
+    Click("ButtonCopper");
+    ClickCoin(4);
+    EXPECT_EQ(OddsCell(4, 7), QStringLiteral("2 coppered"));
+    EXPECT_TRUE(odds()->spotTable()->item(4, 0)->font().bold());
+    EXPECT_TRUE(OddsCell(5, 7).isEmpty());
+    ClickStack(1);
+    EXPECT_TRUE(OddsCell(4, 7).isEmpty());
+    EXPECT_FALSE(odds()->spotTable()->item(4, 0)->font().bold());
+}
+
+TEST_F(BoardViewTest, OddsListTheCallsBeforeTheLastTurnAndNothingAfterIt) {
+    StartWith("[Anvil]\ndrunk=1\n");
+    ClickMenu("ItemOdds");
+    for (int turn = 0; turn < 24; ++turn) {
+        Click("ButtonTurn");
+    }
+    const auto calls = board().table().PossibleTurnCalls();
+    if (calls.size() < 2) {
+        GTEST_SKIP() << "this deal ended on three cards of one rank";
+    }
+    QTableWidget* shown = odds()->callTable();
+    EXPECT_TRUE(shown->isVisible());
+    ASSERT_EQ(shown->rowCount(), static_cast<int>(calls.size()));
+    EXPECT_EQ(shown->item(0, 1)->text(), calls.size() == 6 ? QStringLiteral("1/6") : "1/3");
+
+    Click("ButtonTurn");
+    EXPECT_TRUE(shown->isHidden());
+    EXPECT_TRUE(OddsCell(0, 1).isEmpty());
+    EXPECT_EQ(odds()->findChild<QLabel*>(QStringLiteral("LabelOddsStatus"))->text(),
+              QStringLiteral("The deal is over: Play deals anew."));
+}
+
+TEST_F(BoardViewTest, OddsAreReadAsATableOverAccessibility) {
+    StartWith("[Anvil]\ndrunk=1\n");
+    ClickMenu("ItemOdds");
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(odds()->spotTable());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), kSpotCount);
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+              QStringLiteral("Ace bet"));
+}
+
+TEST_F(BoardViewTest, StatisticsPlotEachSeatedSeatsWorthInItsColour) {
+    StartWith("[Anvil]\ndrunk=1\n[Pipe]\ndrunk=1\n");
+    ClickMenu("ItemStatistics");
+    ASSERT_TRUE(statistics()->isVisible());
+    QChart* chart = statistics()->chart();
+    EXPECT_EQ(chart->series().size(), kSeatCount);
+    EXPECT_EQ(statistics()->series(3)->name(), QStringLiteral("Cherry"));
+    EXPECT_EQ(statistics()->series(3)->pen().color(), SeatColour(3));
+
+    for (int turn = 1; turn <= 3; ++turn) {
+        ClickStack(0);
+        ClickCoin(RankOf(board().table().state.Deck[board().table().state.DeckPosition + 1]));
+        Click("ButtonTurn");
+        ASSERT_EQ(statistics()->series(0)->count(), turn);
+        EXPECT_EQ(statistics()->series(0)->at(turn - 1).y(), board().table().SeatWorth(0));
+        EXPECT_EQ(statistics()->series(0)->at(turn - 1).x(), turn);
+    }
+    EXPECT_EQ(statistics()->series(1)->count(), 0);
+    const auto markers = [&](Seat seat) {
+        return chart->legend()->markers(statistics()->series(seat));
+    };
+    EXPECT_TRUE(markers(0).value(0)->isVisible());
+    EXPECT_FALSE(markers(1).value(0)->isVisible());
+}
+
+TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
+    // Tin backs the player's card's rank every turn: a bet of 2 wins 2, or loses 1 to a split
+    // when both cards are of that rank. The window opens only afterwards and catches up.
+    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    int pairs = 0;
+    constexpr int kTurns = 5;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const TableState& state = board().table().state;
+        const Rank player = RankOf(state.Deck[state.DeckPosition + 1]);
+        pairs += player == RankOf(state.Deck[state.DeckPosition + 2]) ? 1 : 0;
+        ClickStack(0);
+        ClickCoin(player);
+        Click("ButtonTurn");
+    }
+    ClickMenu("ItemStatistics");
+    ASSERT_EQ(statistics()->seatTable()->rowCount(), 2);
+    const int won = 2 * (kTurns - pairs);
+    EXPECT_EQ(StatisticsCell(0, 0), QStringLiteral("Tin"));
+    EXPECT_EQ(StatisticsCell(0, 1), QString::number(kTurns));
+    EXPECT_EQ(StatisticsCell(0, 2), QString::number(won));
+    EXPECT_EQ(StatisticsCell(0, 3), QStringLiteral("0"));
+    EXPECT_EQ(StatisticsCell(0, 4), QString::number(pairs));
+    EXPECT_EQ(StatisticsCell(0, 5), pairs == kTurns ? QStringLiteral("-1") : "+2");
+    EXPECT_EQ(StatisticsCell(0, 6), pairs > 0 ? QStringLiteral("-1") : "+2");
+    EXPECT_EQ(StatisticsCell(0, 7), QString::number(100 + won - pairs));
+    EXPECT_EQ(StatisticsCell(1, 0), QStringLiteral("Brass"));
+    EXPECT_EQ(StatisticsCell(1, 1), QString::number(kTurns));
+    EXPECT_EQ(StatisticsCell(1, 5), QStringLiteral("0"));
+    EXPECT_EQ(statistics()->series(0)->count(), kTurns);
+    EXPECT_EQ(statistics()->series(1)->count(), kTurns);
+    EXPECT_EQ(statistics()->series(0)->at(kTurns - 1).y(), 100 + won - pairs);
+}
+
+}  // namespace
+}  // namespace dd::test
