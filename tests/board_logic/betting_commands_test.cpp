@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacingCase{"LessThanTheStandardBet", 5, 3, 3, 0, "Ace bet placed 3", "Tin player has 0"},
         PlacingCase{"NothingInHand", 2, 0, 0, 0, "Ace bet placed 0", "Tin player has 0"},
         PlacingCase{"OwingThree", 2, -3, -3, 0, "Ace bet placed -3", "Tin player has 0"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(BettingFixture, ClickRunsItsStepsInOrder) {
     Checks(0) = 20;
@@ -201,7 +201,7 @@ TEST_P(FirstClickAfterTurnTest, ClearsTheLogBeforeItsOwnLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndCopper, FirstClickAfterTurnTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Copper" : "Plain"; });
+                         [](const auto& testInfo) { return testInfo.param ? "Copper" : "Plain"; });
 
 TEST_F(BettingFixture, PullAllReturnsEveryEntryAndClearsTheSeat) {
     Bet(0, kAce) = 4;
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Bets, ModeSwitchTest,
                                            ModeSwitchCase{"PlacingWithANegativeBet", -4, true,
                                                           true},
                                            ModeSwitchCase{"PullingWithoutBets", 0, false, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(BettingFixture, BettingModesShowTheirButtonsLabelAndCaption) {
     betting.ShowBettingMode(false);

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeatingCase{"OneAndThreeWhileThree", {1, 3}, 3, 1, true, 1},
                       SeatingCase{"Nobody", {}, 3, 3, false, std::nullopt},
                       SeatingCase{"Everybody", {0, 1, 2, 3, 4, 5, 6}, 6, 0, true, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(BettingFixture, StackClickRunsItsStepsInOrder) {
     settings.seatOccupied = {false, false, false, false, true, false, false};
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"X", Qt::Key_X, std::nullopt},
                       KeyCase{"Shift", Qt::Key_Shift, std::nullopt},
                       KeyCase{"At", Qt::Key_At, std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(BettingFixture, ShiftTogglesCopperByTheCursor) {
     EXPECT_FALSE(seats.FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false));

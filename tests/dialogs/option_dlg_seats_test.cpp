@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                               }},
                     CancelWay{"CloseWindow", [](OptionDlg& d) { d.close(); }}),
-    [](const testing::TestParamInfo<CancelWay>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CancelWay>& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace dd::test

@@ -141,7 +141,7 @@ TEST_P(NextTurnOddsTest, MatchesTheHandWorkedFractions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, NextTurnOddsTest, ::testing::ValuesIn(kOddsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NextTurnOdds, TheFourOutcomesOfEverySpotAddUpToCertainty) {
     const NextTurnOdds odds = OddsOfNextTurn(Left({{Ace, 3}, {Six, 2}, {Ten, 4}, {King, 1}}));

@@ -127,7 +127,7 @@ TEST_P(SpotSettlementTest, LeavesPaysAndLogs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFamilies, SpotSettlementTest, ::testing::ValuesIn(kSpotCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SettlementRules, SpotOperationsReturnWhatTheyPay) {
     RecordingBoard board;
@@ -225,7 +225,7 @@ TEST_F(TableTest, TurnSettlesSeatsInOrder) {
     SeatOnly({0, 1, 3});
     settings.betMode = BetMode::Maintain;
     table.StartDeal();
-    for (const Seat seat : {0, 1, 3}) {
+    for (const Seat seat : {Seat{0}, Seat{1}, Seat{3}}) {
         table.ledger.Bets[seat].fill(1);
     }
     table.ledger.Bets[3][0] = 0;  // seat 3 has no Ace bet

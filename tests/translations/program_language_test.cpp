@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"fr-FR", "&Fichier", "&Nouveau", "Retirer &toutes les mises",
                      "Vous n’avez ici aucun jeton à retirer.", "Le joueur Étain commence avec 96",
                      "Mise sur l’As rapporte 4"}),
-    [](const auto& info) { return std::string(info.param.language).substr(0, 2); });
+    [](const auto& testInfo) { return std::string(testInfo.param.language).substr(0, 2); });
 
 }  // namespace
 }  // namespace dd::test

@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenResource{"card0", true, "Unable to load the resource CARD0."},
                       BrokenResource{"card51", true, "Unable to load the resource CARD51."},
                       BrokenResource{"card17", false, "Unable to load the resource CARD17."}),
-    [](const ::testing::TestParamInfo<BrokenResource>& info) {
-        return std::string(info.param.name) + (info.param.throws ? "Throws" : "IsEmpty");
+    [](const ::testing::TestParamInfo<BrokenResource>& testInfo) {
+        return std::string(testInfo.param.name) + (testInfo.param.throws ? "Throws" : "IsEmpty");
     });
 
 }  // namespace
