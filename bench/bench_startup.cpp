@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kDefaultRuns = 15;
 constexpr int kProcessTimeoutMs = 60'000;
-constexpr double kStartupGoal = 1.5;
+constexpr double kStartupGoal = 1.3;
 constexpr double kMemoryGoal = 1.3;
 
 struct Reading {
