@@ -36,10 +36,10 @@ HelpViewer::HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent)
     setWindowTitle(tr("Dust Deal Help"));
     resize(kViewerSize);
     setOpenExternalLinks(true);
-    buildNavigation();
 }
 
-// The bar lies in a margin above the page, so the viewer stays one text browser.
+// The bar lies in a margin above the page, so the viewer stays one text browser. It is built
+// when the help is first shown, so that the program's start does not pay for it.
 void HelpViewer::buildNavigation() {
     navigation_ = new QToolBar(this);
     navigation_->setObjectName(QStringLiteral("HelpNavigation"));
@@ -60,6 +60,9 @@ void HelpViewer::buildNavigation() {
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
     addAction(closeAction);
     setViewportMargins(0, navigation_->sizeHint().height(), 0, 0);
+    const QRect frame = contentsRect();
+    navigation_->setGeometry(frame.left(), frame.top(), frame.width(),
+                             navigation_->sizeHint().height());
 }
 
 QAction* HelpViewer::addNavigation(const QString& text, QStyle::StandardPixmap icon,
@@ -74,6 +77,9 @@ QAction* HelpViewer::addNavigation(const QString& text, QStyle::StandardPixmap i
 
 void HelpViewer::resizeEvent(QResizeEvent* event) {
     QTextBrowser::resizeEvent(event);
+    if (navigation_ == nullptr) {
+        return;
+    }
     const QRect frame = contentsRect();
     navigation_->setGeometry(frame.left(), frame.top(), frame.width(),
                              navigation_->sizeHint().height());
@@ -105,6 +111,9 @@ bool HelpViewer::ShowContext(int context) {
     if (file.isEmpty()) {
         prompts_.Error(MissingFileMessage(folders_));
         return false;
+    }
+    if (navigation_ == nullptr) {
+        buildNavigation();
     }
     QUrl topic = QUrl::fromLocalFile(file);
     topic.setFragment(QString::number(context));

@@ -35,6 +35,7 @@ public:
     bool ShowContext(int context);
 
     // Back, Forward and Home above the page: Alt+Left, Alt+Right and Alt+Home; Esc closes.
+    // Built when the help is first shown; null before.
     QAction* backAction() const { return back_; }
     QAction* forwardAction() const { return forward_; }
     QAction* homeAction() const { return home_; }
