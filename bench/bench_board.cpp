@@ -2,11 +2,10 @@
 // Times the real board offscreen: a turn of seven seats betting on every spot, and one click
 // on a spot, each with the redraws Qt paints afterwards.
 
+#include "board_program.h"
 #include "full_table.h"
 #include "paint_count.h"
 #include "quiet_prompts.h"
-
-#include "board_program.h"
 #include "spot_display.h"
 
 #include <QApplication>

@@ -3,12 +3,11 @@
 // reading covers play as well as start-up. Turns are not saved: the settings file stays as
 // the start-up left it.
 
+#include "board_program.h"
 #include "first_paint.h"
 #include "full_table.h"
-#include "process_figures.h"
-
-#include "board_program.h"
 #include "message_box_prompts.h"
+#include "process_figures.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -2,10 +2,10 @@
 // The clock and memory readings a start-up program reports to the runner that spawned it.
 #include "process_figures.h"
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
+
+#include <sys/resource.h>
 
 namespace dd::bench {
 

@@ -4,12 +4,12 @@
 // the seats change on the board goes through here.
 #pragma once
 
+#include "betting_view.h"
+#include "menus.h"
+
 #include <QObject>
 
 #include <array>
-
-#include "betting_view.h"
-#include "menus.h"
 
 class QLabel;
 class QPushButton;

@@ -2,10 +2,10 @@
 // The board's clickable controls that screen readers work as buttons: spots and seat stacks.
 #pragma once
 
-#include <cstdint>
-
 #include "click_image.h"
 #include "types.h"
+
+#include <cstdint>
 
 namespace dd {
 

@@ -2,15 +2,15 @@
 // The program's four windows, created in their fixed order around one settings record.
 #pragma once
 
-#include <filesystem>
-#include <memory>
-
 #include "about_box.h"
 #include "form_board.h"
 #include "game_settings.h"
 #include "option_dlg.h"
 #include "settings_store.h"
 #include "shared_graphics.h"
+
+#include <filesystem>
+#include <memory>
 
 namespace dd {
 

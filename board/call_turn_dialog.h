@@ -3,9 +3,9 @@
 // or the seat's standing call with the offer to withdraw it.
 #pragma once
 
-#include <QDialog>
-
 #include "turn_call_command.h"
+
+#include <QDialog>
 
 class QDialogButtonBox;
 class QLabel;

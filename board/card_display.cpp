@@ -2,11 +2,11 @@
 // The dealing box with the player's card, the banker's card and their labels.
 #include "card_display.h"
 
-#include <QLabel>
-#include <QWidget>
-
 #include "board_label.h"
 #include "card_names.h"
+
+#include <QLabel>
+#include <QWidget>
 
 namespace dd {
 

@@ -2,11 +2,12 @@
 // The dealing box with the player's card, the banker's card and their labels.
 #pragma once
 
+#include "types.h"
+
 #include <QObject>
 #include <QPixmap>
-#include <array>
 
-#include "types.h"
+#include <array>
 
 class QLabel;
 class QWidget;

@@ -2,9 +2,9 @@
 // Cards and ranks by name in the player's language, for screen readers.
 #pragma once
 
-#include <QString>
-
 #include "types.h"
+
+#include <QString>
 
 namespace dd {
 

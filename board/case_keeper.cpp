@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
+
 #include <algorithm>
 #include <array>
 

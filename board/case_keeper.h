@@ -2,11 +2,11 @@
 // The case keeper: bead wires drawn pixel for pixel into a copy of the CASE picture.
 #pragma once
 
-#include <QImage>
-#include <QObject>
-
 #include "board_requests.h"
 #include "types.h"
+
+#include <QImage>
+#include <QObject>
 
 class QLabel;
 class QWidget;

@@ -2,12 +2,6 @@
 // The board window: builds the table's parts, wires them, and answers the engine's requests.
 #pragma once
 
-#include <QMainWindow>
-#include <QPixmap>
-
-#include <array>
-#include <memory>
-
 #include "board_requests.h"
 #include "game_settings.h"
 #include "night_record.h"
@@ -15,6 +9,12 @@
 #include "shared_graphics.h"
 #include "string_table.h"
 #include "table.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <memory>
 
 class QAction;
 class QKeyEvent;

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The board window's answers to the engine and the settings store, and its command handlers.
 
-#include "form_board.h"
-
 #include "about_box.h"
 #include "betting_commands.h"
 #include "betting_controls.h"
 #include "card_display.h"
 #include "case_keeper.h"
+#include "form_board.h"
 #include "game_log.h"
 #include "help_viewer.h"
 #include "key_map.h"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The board's additions to the old table: calling the turn, the odds and the statistics.
 
-#include "form_board.h"
-
 #include "call_turn_dialog.h"
+#include "form_board.h"
 #include "odds_window.h"
 #include "statistics_window.h"
 #include "turn_call_command.h"

@@ -4,7 +4,6 @@
 #include "help_viewer.h"
 
 #include "help_accessibility.h"
-
 #include "prompts.h"
 
 #include <QAction>

@@ -3,14 +3,14 @@
 // and every call of the turn, the current seat's bets marked.
 #pragma once
 
+#include "board_requests.h"
+#include "next_turn_odds.h"
+#include "types.h"
+
 #include <QWidget>
 
 #include <array>
 #include <optional>
-
-#include "board_requests.h"
-#include "next_turn_odds.h"
-#include "types.h"
 
 class QLabel;
 class QTableWidget;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QWidget>
+
 #include <optional>
 
 namespace dd {

@@ -2,14 +2,14 @@
 // The graphics loaded before any window: the empty-spot icon and the card pictures.
 #pragma once
 
+#include "image_library.h"
+#include "types.h"
+
 #include <QPixmap>
 #include <QString>
 
 #include <array>
 #include <functional>
-
-#include "image_library.h"
-#include "types.h"
 
 namespace dd {
 

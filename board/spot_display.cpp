@@ -2,17 +2,17 @@
 // The felt, the rank cards, the 54 spots with their amounts, the seats' stacks and the ring.
 #include "spot_display.h"
 
-#include <QAccessible>
-#include <QLabel>
-#include <QStringList>
-#include <QWidget>
-
 #include "betting_layout.h"
 #include "board_controls.h"
 #include "board_label.h"
 #include "card_names.h"
 #include "shape_widget.h"
 #include "spot_geometry.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
 
 namespace dd {
 

@@ -2,13 +2,14 @@
 // The felt, the rank cards, the 54 spots with their amounts, the seats' stacks and the ring.
 #pragma once
 
+#include "table.h"
+#include "types.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QString>
-#include <array>
 
-#include "table.h"
-#include "types.h"
+#include <array>
 
 class QLabel;
 class QWidget;

@@ -2,11 +2,11 @@
 // The layout by keyboard: one Tab stop, arrow keys from spot to spot, Space or Enter to bet.
 #pragma once
 
+#include "types.h"
+
 #include <QObject>
 
 #include <array>
-
-#include "types.h"
 
 class QKeyEvent;
 class QWidget;

@@ -2,9 +2,9 @@
 // Where the felt, the rank cards, the spots, the stacks and the ring lie on the board.
 #pragma once
 
-#include <array>
-
 #include "types.h"
+
+#include <array>
 
 namespace dd::geometry {
 

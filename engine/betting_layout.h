@@ -2,11 +2,11 @@
 // The 54 betting spots: their families, the ranks they concern and their names.
 #pragma once
 
+#include "types.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "types.h"
 
 namespace dd {
 

@@ -3,11 +3,11 @@
 // tests implement it with a recording fake.
 #pragma once
 
+#include "types.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "types.h"
 
 namespace dd {
 

@@ -2,10 +2,10 @@
 // The one settings record, filled by the settings store and read by the table.
 #pragma once
 
+#include "types.h"
+
 #include <array>
 #include <cstdint>
-
-#include "types.h"
 
 namespace dd {
 

@@ -3,13 +3,13 @@
 // them is equally likely to be the player's card and the banker's card.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <vector>
-
 #include "board_requests.h"
 #include "turn_call.h"
 #include "types.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace dd {
 

@@ -2,11 +2,11 @@
 // Each seat's evening since start-up: its worth after every turn it sat through, and totals.
 #pragma once
 
+#include "types.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-#include "types.h"
 
 namespace dd {
 

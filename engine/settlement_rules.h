@@ -2,10 +2,10 @@
 // How a turn decides one spot and what each outcome leaves on the spot and pays.
 #pragma once
 
-#include <cstdint>
-
 #include "betting_layout.h"
 #include "types.h"
+
+#include <cstdint>
 
 namespace dd {
 

@@ -2,17 +2,17 @@
 // The table: deck and deal, bets ledger and purses, and turn settlement.
 #pragma once
 
+#include "board_requests.h"
+#include "game_settings.h"
+#include "turn_call.h"
+#include "types.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "board_requests.h"
-#include "game_settings.h"
-#include "turn_call.h"
-#include "types.h"
 
 namespace dd {
 

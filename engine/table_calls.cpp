@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Calling the turn: making, withdrawing and settling the seats' calls of the last three cards.
 
-#include "table.h"
-
 #include "betting_layout.h"
 #include "saturating.h"
+#include "table.h"
 #include "translatable.h"
 
 #include <algorithm>

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The deal: shuffling, the soda, playing turns and starting new games.
 
-#include "table.h"
-
 #include "saturating.h"
+#include "table.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The bets ledger and the seats' purses: placing, paying, worth and the broke warning.
 
-#include "table.h"
-
 #include "betting_layout.h"
 #include "saturating.h"
+#include "table.h"
 #include "translatable.h"
 
 namespace dd {

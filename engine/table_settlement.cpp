@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Turn settlement: each seat's bets decided spot by spot, paid and logged.
 
-#include "table.h"
-
 #include "betting_layout.h"
 #include "settlement_rules.h"
+#include "table.h"
 #include "translatable.h"
 
 #include <array>
@@ -18,7 +17,8 @@ using SpotSettler = std::int32_t (Table::*)(Seat, SpotIndex, Rank, Rank);
 // Indexed by SpotFamily.
 static_assert(static_cast<int>(SpotFamily::SingleRank) == 0 &&
               static_cast<int>(SpotFamily::HighCard) == 1 &&
-              static_cast<int>(SpotFamily::RankPair) == 2 && static_cast<int>(SpotFamily::EvenOdd) == 3);
+              static_cast<int>(SpotFamily::RankPair) == 2 &&
+              static_cast<int>(SpotFamily::EvenOdd) == 3);
 constexpr std::array<SpotSettler, 4> kSettlers = {
     &Table::SettleSingleRank,
     &Table::SettleHighCard,

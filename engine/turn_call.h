@@ -2,12 +2,12 @@
 // Calling the turn: naming the order of the last three cards of a deal before its last turn.
 #pragma once
 
+#include "board_requests.h"
+#include "types.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "board_requests.h"
-#include "types.h"
 
 namespace dd {
 

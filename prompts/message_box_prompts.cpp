@@ -16,7 +16,8 @@ QWidget* MessageBoxPrompts::askingWindow() const {
 }
 
 void MessageBoxPrompts::Warning(const QString& text) {
-    QMessageBox::warning(askingWindow(), QCoreApplication::translate("MessageBoxPrompts", "Warning"), text,
+    QMessageBox::warning(askingWindow(),
+                         QCoreApplication::translate("MessageBoxPrompts", "Warning"), text,
                          QMessageBox::Ok);
 }
 
@@ -30,8 +31,8 @@ bool MessageBoxPrompts::AskYesNo(const QString& text) {
 }
 
 void MessageBoxPrompts::Error(const QString& text) {
-    QMessageBox::critical(askingWindow(), QCoreApplication::translate("MessageBoxPrompts", "Error"), text,
-                          QMessageBox::Ok);
+    QMessageBox::critical(askingWindow(), QCoreApplication::translate("MessageBoxPrompts", "Error"),
+                          text, QMessageBox::Ok);
 }
 
 }  // namespace dd

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+
 #include <stdexcept>
 
 namespace dd {

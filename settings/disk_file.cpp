@@ -4,11 +4,11 @@
 
 #include "file_descriptor.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace dd {
 

@@ -2,9 +2,9 @@
 // A file descriptor closed when its scope ends.
 #pragma once
 
-#include <unistd.h>
-
 #include <utility>
+
+#include <unistd.h>
 
 namespace dd {
 

@@ -7,11 +7,11 @@
 #include "settings_store.h"
 #include "translatable.h"
 
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 namespace dd {
 

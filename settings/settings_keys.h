@@ -3,12 +3,12 @@
 // the loader accepts. Nothing else in the program spells a key.
 #pragma once
 
+#include "types.h"
+
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <string_view>
-
-#include "types.h"
 
 namespace dd::settings_keys {
 

@@ -3,14 +3,14 @@
 // the games counter, in dustdeal.ini beside the executable.
 #pragma once
 
-#include <filesystem>
-#include <string>
-
 #include "game_settings.h"
 #include "profile_file.h"
 #include "settings_file_path.h"
 #include "string_table.h"
 #include "types.h"
+
+#include <filesystem>
+#include <string>
 
 namespace dd {
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The pictures of the Jack, Queen and King: a half figure drawn twice, turned, inside a frame.
 #include "cards.h"
-
 #include "palette.h"
 #include "pips.h"
 #include "pixel_canvas.h"

@@ -2,9 +2,9 @@
 // What the betting commands and the seat and key handlers change on the board window.
 #pragma once
 
-#include <QString>
-
 #include "types.h"
+
+#include <QString>
 
 namespace dd {
 

@@ -2,11 +2,11 @@
 // The board's keys: which key runs which betting command.
 #pragma once
 
+#include "types.h"
+
 #include <Qt>
 
 #include <optional>
-
-#include "types.h"
 
 namespace dd {
 

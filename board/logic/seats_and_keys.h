@@ -2,9 +2,9 @@
 // The seating, the current seat chosen by a click on its stack, the tool-tip switch and the keys.
 #pragma once
 
-#include <Qt>
-
 #include "types.h"
+
+#include <Qt>
 
 namespace dd {
 

@@ -2,14 +2,14 @@
 // The Edit menu's call of the turn for the current seat: when it may run, and what it asks.
 #pragma once
 
+#include "turn_call.h"
+#include "types.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "turn_call.h"
-#include "types.h"
 
 namespace dd {
 

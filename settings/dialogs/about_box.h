@@ -2,11 +2,11 @@
 // The about box: product name, version, date, owner and contact lines, and the motto.
 #pragma once
 
+#include "string_table.h"
+
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
-
-#include "string_table.h"
 
 class QFont;
 class QLabel;

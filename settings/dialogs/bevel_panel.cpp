@@ -4,9 +4,9 @@
 
 #include "dialog_look.h"
 
-#include <qdrawutil.h>
 #include <QPainter>
 #include <QPalette>
+#include <qdrawutil.h>
 
 namespace dd {
 

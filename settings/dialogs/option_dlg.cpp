@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+
 #include <algorithm>
 #include <utility>
 
@@ -52,7 +53,6 @@ constexpr std::array<const char*, 3> kBetModeCaptions = {
     QT_TRANSLATE_NOOP("dd::OptionDlg", "Collect "), QT_TRANSLATE_NOOP("dd::OptionDlg", "Maintain"),
     QT_TRANSLATE_NOOP("dd::OptionDlg", "Parlee")};
 
-
 template <typename Control>
 Control* Place(QWidget* parent, const char* name, const QRect& rect) {
     auto* control = new Control(parent);
@@ -77,10 +77,7 @@ QString SeatControlName(const char* family, Seat seat) {
 OptionDlg::OptionDlg(GameSettings& settings, Prompts& prompts,
                      const std::array<QPixmap, kSeatCount>& checkIcons, ProgramEnd endProgram,
                      QWidget* parent)
-    : QDialog(parent),
-      settings_(settings),
-      prompts_(prompts),
-      endProgram_(std::move(endProgram)) {
+    : QDialog(parent), settings_(settings), prompts_(prompts), endProgram_(std::move(endProgram)) {
     FormCreate(checkIcons);
 }
 

@@ -2,13 +2,14 @@
 // The options dialog: display options, standard bet, bet mode and seating.
 #pragma once
 
-#include <QDialog>
-#include <QPixmap>
-#include <array>
-#include <functional>
-
 #include "game_settings.h"
 #include "types.h"
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;

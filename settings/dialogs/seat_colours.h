@@ -2,12 +2,12 @@
 // The colour of each seat's checks, for the dialogs and windows that show seats.
 #pragma once
 
+#include "dialog_look.h"
+#include "types.h"
+
 #include <QColor>
 
 #include <array>
-
-#include "dialog_look.h"
-#include "types.h"
 
 namespace dd {
 

@@ -3,12 +3,12 @@
 // colour, and a table of each seat's evening.
 #pragma once
 
+#include "types.h"
+
 #include <QWidget>
 
 #include <array>
 #include <cstddef>
-
-#include "types.h"
 
 class QChart;
 class QChartView;

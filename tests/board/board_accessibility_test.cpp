@@ -5,7 +5,6 @@
 // under AT-SPI hears it.
 
 #include "board_play_fixture.h"
-
 #include "card_display.h"
 #include "spot_focus.h"
 

@@ -4,7 +4,6 @@
 // block, centred where the ratio is not whole; the cursors are drawn at that factor.
 
 #include "board_window_fixture.h"
-
 #include "case_keeper.h"
 #include "cursor_table.h"
 #include "image_library.h"
@@ -105,8 +104,8 @@ protected:
     void ExpectArtIn(const char* controlName, const QImage& art) {
         const QRect place = control(controlName)->geometry();
         const std::optional<QPoint> offset = FindArt(Screen(board()), place, art);
-        ASSERT_TRUE(offset.has_value()) << controlName << " is not its art blown up "
-                                        << Factor() << " times";
+        ASSERT_TRUE(offset.has_value())
+            << controlName << " is not its art blown up " << Factor() << " times";
         ExpectCentred(*offset, place.size(), art.size());
     }
 };
@@ -152,7 +151,8 @@ TEST_F(BoardHiDpiTest, CursorsAreDrawnAtTheWholeFactorWithTheirHotSpots) {
     } cases[] = {{5, "coin2", {15, 15}}, {6, "copper2", {15, 15}}, {7, "hand2", {9, 0}}};
     for (const auto& expected : cases) {
         const QCursor& cursor = cursors.cursor(expected.number);
-        const QImage art(QStringLiteral(":/images/cursors/%1.png").arg(QLatin1String(expected.art)));
+        const QImage art(
+            QStringLiteral(":/images/cursors/%1.png").arg(QLatin1String(expected.art)));
         EXPECT_EQ(cursor.pixmap().devicePixelRatio(), Factor()) << expected.art;
         EXPECT_EQ(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), BlownUp(art))
             << expected.art;

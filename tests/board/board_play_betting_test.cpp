@@ -2,7 +2,6 @@
 // Betting on the real board with the mouse: placing, pulling, coppering and the modes.
 
 #include "board_play_fixture.h"
-
 #include "image_library.h"
 
 #include <QAccessible>

@@ -3,7 +3,6 @@
 // stake and its settlement at the last turn.
 
 #include "board_play_fixture.h"
-
 #include "call_turn_dialog.h"
 
 #include <QDialogButtonBox>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "board_window_fixture.h"
-
 #include "game_log.h"
 #include "spot_display.h"
 
@@ -67,7 +66,8 @@ protected:
         const bool pullShown = control("ButtonPull")->isVisible();
         std::string text = board().table().state.PlacingMode ? "placing" : "pulling";
         text += board().bettingControls().CopperMode() ? " armed" : " unarmed";
-        text += " cursor " + std::to_string(static_cast<int>(board().bettingControls().CursorNumber()));
+        text +=
+            " cursor " + std::to_string(static_cast<int>(board().bettingControls().CursorNumber()));
         text += placeShown == pullShown ? " both buttons?"
                                         : (placeShown ? " ButtonPlace" : " ButtonPull");
         text += " " + control<QLabel>("LabelPull")->text().toStdString();

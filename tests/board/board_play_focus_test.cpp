@@ -3,7 +3,6 @@
 // Enter on a spot, the arrows on the buttons, and the seat and deal keys.
 
 #include "board_play_fixture.h"
-
 #include "spot_focus.h"
 
 #include <QImage>

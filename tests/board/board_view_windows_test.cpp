@@ -3,7 +3,6 @@
 // play, mark the current seat's bets and plot each seat's worth after every turn.
 
 #include "board_play_fixture.h"
-
 #include "odds_window.h"
 #include "seat_colours.h"
 #include "statistics_window.h"

@@ -2,21 +2,21 @@
 // The whole program as it starts, built on a settings file in a folder of its own.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "betting_controls.h"
+#include "board_program.h"
+#include "scripted_prompts.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "betting_controls.h"
-#include "board_program.h"
-#include "scripted_prompts.h"
 
 namespace dd::test {
 

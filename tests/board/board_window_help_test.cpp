@@ -2,7 +2,6 @@
 // The help viewer: the help file found by its search order, opened at a topic, or reported missing.
 
 #include "board_window_fixture.h"
-
 #include "help_viewer.h"
 
 #include <QAccessible>

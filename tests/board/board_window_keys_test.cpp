@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Key routing: the key handler hears the controls it watches, and they still get their keys.
 
-#include <gtest/gtest.h>
+#include "key_router.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <vector>
+#include <gtest/gtest.h>
 
-#include "key_router.h"
+#include <vector>
 
 namespace dd::test {
 namespace {

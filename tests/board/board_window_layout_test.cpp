@@ -2,7 +2,6 @@
 // The board window's frame, its own controls' places, hints, tab order and cursors.
 
 #include "board_window_fixture.h"
-
 #include "cursor_table.h"
 #include "image_library.h"
 
@@ -139,8 +138,8 @@ TEST_F(BoardWindowTest, CaptionsUnderlineTheirAccessLetterAndReadWithoutTheAmper
 // The layout is one stop, at the spot that last had the focus: the Ace bet at first.
 TEST_F(BoardWindowTest, TabOrderRunsFromPlayThroughTheButtonsAndTheLayoutToTheLog) {
     Start();
-    const char* order[] = {"ButtonTurn", "ButtonPull", "ButtonPlace",
-                           "ButtonCopper", "coin0", "MemoLog", "ButtonTurn"};
+    const char* order[] = {"ButtonTurn", "ButtonPull", "ButtonPlace", "ButtonCopper",
+                           "coin0",      "MemoLog",    "ButtonTurn"};
     QWidget* widget = control(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         do {

@@ -2,7 +2,6 @@
 // The log pane's lines, and its scroll bar whenever the text overflows it.
 
 #include "board_window_fixture.h"
-
 #include "game_log.h"
 
 #include <QCoreApplication>

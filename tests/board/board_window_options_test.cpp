@@ -2,7 +2,6 @@
 // Edit, Options: the modal dialog, and what the board applies after OK or leaves after Cancel.
 
 #include "board_window_fixture.h"
-
 #include "game_log.h"
 #include "spot_display.h"
 #include "tooltip_switch.h"
@@ -98,7 +97,8 @@ TEST_F(BoardOptionsTest, OkGivesALeavingSeatTheStakeOfItsCallOfTheTurnBack) {
 
     EXPECT_FALSE(table.CallOf(1).standing);
     EXPECT_EQ(table.purses[1].Checks, 100);
-    EXPECT_TRUE(board().gameLog().lines().contains(QStringLiteral("Brass player withdraws the call")));
+    EXPECT_TRUE(
+        board().gameLog().lines().contains(QStringLiteral("Brass player withdraws the call")));
 }
 
 TEST_F(BoardOptionsTest, LabelsBackOnBeforeTheFirstTurnKeepTheBankerLabelHidden) {

@@ -2,7 +2,6 @@
 // The board as the program's start-up leaves it, before the first message is handled.
 
 #include "board_window_fixture.h"
-
 #include "game_log.h"
 #include "spot_display.h"
 #include "tooltip_switch.h"
@@ -12,8 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The soda, the turn's two cards and the labels under them.
-#include <QLabel>
-
 #include "display_fixture.h"
+
+#include <QLabel>
 
 namespace dd::test {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The case keeper's beads and wires, checked on the drawn picture's pixels.
-#include <set>
-
 #include "display_fixture.h"
+
+#include <set>
 
 namespace dd::test {
 namespace {

@@ -2,12 +2,6 @@
 // One canvas with every display part on it, over a table whose ledger the tests set.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QImage>
-#include <QWidget>
-#include <memory>
-
 #include "card_display.h"
 #include "case_keeper.h"
 #include "display_pictures.h"
@@ -15,6 +9,13 @@
 #include "recording_board.h"
 #include "spot_display.h"
 #include "table.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace dd::test {
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Names, places, stacking, hints and hit testing of the board's display controls.
+#include "display_fixture.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
-#include <string>
 
-#include "display_fixture.h"
+#include <string>
 
 namespace dd::test {
 namespace {

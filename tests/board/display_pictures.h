@@ -2,14 +2,15 @@
 // Pictures made in code for the display tests, each told apart by its colour.
 #pragma once
 
+#include "spot_display.h"
+#include "types.h"
+
 #include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <array>
 
-#include "spot_display.h"
-#include "types.h"
+#include <array>
 
 namespace dd::test {
 

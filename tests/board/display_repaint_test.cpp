@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // What reaches the screen and when: unchanged spots are not repainted, and the log pane ends up
 // holding and showing exactly what its lines say, however many come at once.
+#include "display_fixture.h"
+#include "game_log.h"
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
-
-#include "display_fixture.h"
-#include "game_log.h"
 
 namespace dd::test {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Which seat's bet a spot shows, and how the bet is drawn.
+#include "display_fixture.h"
+
 #include <QLabel>
 #include <QPalette>
-
-#include "display_fixture.h"
 
 namespace dd::test {
 namespace {

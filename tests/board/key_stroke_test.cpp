@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Key presses as the board's key handler reads them: the digit row by its place, the keypad apart.
 
-#include "key_map.h"
 #include "key_stroke.h"
+
+#include "key_map.h"
 
 #include <QKeyEvent>
 

@@ -3,13 +3,13 @@
 
 #include "message_box_prompts.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 

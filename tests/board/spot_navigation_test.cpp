@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The arrow keys' way through the layout: the nearest spot in each direction, every spot reached.
 
+#include "spot_navigation.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
-
-#include "spot_navigation.h"
 
 namespace dd::test {
 namespace {

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // About box: caption and texts, places and looks, showing it twice, Enter closing it.
 #include "about_box.h"
+
 #include "string_table.h"
 
-#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 namespace dd::test {
 namespace {

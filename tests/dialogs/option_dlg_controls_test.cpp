@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
 #include <ostream>
 
 namespace dd::test {

@@ -5,12 +5,14 @@
 #include "option_dlg.h"
 #include "scripted_prompts.h"
 
-#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include <gtest/gtest.h>
+
 #include <array>
 #include <vector>
 

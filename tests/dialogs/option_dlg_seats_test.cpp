@@ -3,6 +3,7 @@
 #include "option_dlg_fixture.h"
 
 #include <QApplication>
+
 #include <ostream>
 
 namespace dd::test {
@@ -146,19 +147,22 @@ TEST_P(OptionDlgCancelTest, ChangesNothingAndReopeningShowsStoredSettings) {
     EXPECT_EQ(EditBet()->value(), 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, OptionDlgCancelTest,
-    testing::Values(CancelWay{"CancelButton",
-                              [](OptionDlg& d) {
-                                  QTest::mouseClick(d.findChild<QPushButton*>("ButtonCancel"),
-                                                    Qt::LeftButton);
-                              }},
-                    CancelWay{"EscapeKey",
-                              [](OptionDlg&) {
-                                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                              }},
-                    CancelWay{"CloseWindow", [](OptionDlg& d) { d.close(); }}),
-    [](const testing::TestParamInfo<CancelWay>& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, OptionDlgCancelTest,
+                         testing::Values(CancelWay{"CancelButton",
+                                                   [](OptionDlg& d) {
+                                                       QTest::mouseClick(d.findChild<QPushButton*>(
+                                                                             "ButtonCancel"),
+                                                                         Qt::LeftButton);
+                                                   }},
+                                         CancelWay{"EscapeKey",
+                                                   [](OptionDlg&) {
+                                                       QTest::keyClick(QApplication::focusWidget(),
+                                                                       Qt::Key_Escape);
+                                                   }},
+                                         CancelWay{"CloseWindow", [](OptionDlg& d) { d.close(); }}),
+                         [](const testing::TestParamInfo<CancelWay>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 }  // namespace
 }  // namespace dd::test

@@ -2,6 +2,7 @@
 // Each seat's evening after a scripted run of turns: worth after each turn and the totals.
 
 #include "night_record.h"
+
 #include "table_fixture.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs a Qt test program inside a QApplication, on the offscreen platform unless told otherwise.
-#include <gtest/gtest.h>
-
 #include <QApplication>
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // Test discovery runs this program too, outside CTest's environment.

@@ -2,12 +2,13 @@
 // A Prompts that records every message box and answers Yes/No questions from a script.
 #pragma once
 
+#include "prompts.h"
+
 #include <QString>
 #include <QStringList>
+
 #include <deque>
 #include <vector>
-
-#include "prompts.h"
 
 namespace dd {
 
@@ -22,7 +23,8 @@ public:
     void Warning(const QString& text) override { shown.push_back({Kind::Warning, text}); }
     bool AskYesNo(const QString& text) override {
         shown.push_back({Kind::Question, text});
-        if (answers.empty()) return defaultAnswer;
+        if (answers.empty())
+            return defaultAnswer;
         const bool answer = answers.front();
         answers.pop_front();
         return answer;

@@ -2,15 +2,15 @@
 // What must hold on the board after every soak event, whatever the event was.
 #pragma once
 
+#include "board_controls.h"
+#include "expectation.h"
+#include "table_snapshot.h"
+
 #include <QHash>
 #include <QImage>
 
 #include <string>
 #include <vector>
-
-#include "board_controls.h"
-#include "expectation.h"
-#include "table_snapshot.h"
 
 class QLabel;
 

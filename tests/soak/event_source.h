@@ -2,11 +2,11 @@
 // Draws the soak run's user events from a seeded generator, as a restless table of players would.
 #pragma once
 
-#include <cstdint>
-#include <random>
-
 #include "soak_event.h"
 #include "table_snapshot.h"
+
+#include <cstdint>
+#include <random>
 
 namespace dd::soak {
 

@@ -2,15 +2,15 @@
 // What one soak event must do to the table and the board, worked out from the state before it.
 #pragma once
 
+#include "betting_mode_model.h"
+#include "soak_event.h"
+#include "table_snapshot.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "betting_mode_model.h"
-#include "soak_event.h"
-#include "table_snapshot.h"
 
 namespace dd::soak {
 

@@ -2,10 +2,10 @@
 // Compares what the board did in one soak event with what the event had to do.
 #pragma once
 
+#include "expectation.h"
+
 #include <string>
 #include <vector>
-
-#include "expectation.h"
 
 namespace dd::soak {
 

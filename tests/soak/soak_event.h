@@ -2,13 +2,13 @@
 // One user event of the soak run: what is clicked or pressed, or how the options are changed.
 #pragma once
 
+#include "types.h"
+
 #include <Qt>
 
 #include <array>
 #include <string>
 #include <vector>
-
-#include "types.h"
 
 namespace dd::soak {
 

@@ -2,13 +2,23 @@
 // Thousands of random clicks, keys, menu commands and option changes on the real board, with
 // the table's and the board's invariants and each event's outcome checked after every one.
 
-#include <gtest/gtest.h>
+#include "betting_controls.h"
+#include "board_controls.h"
+#include "board_driver.h"
+#include "board_invariants.h"
+#include "board_program.h"
+#include "event_source.h"
+#include "expectation_check.h"
+#include "game_log.h"
+#include "scripted_prompts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,16 +29,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "betting_controls.h"
-#include "board_controls.h"
-#include "board_driver.h"
-#include "board_invariants.h"
-#include "board_program.h"
-#include "event_source.h"
-#include "expectation_check.h"
-#include "game_log.h"
-#include "scripted_prompts.h"
 
 namespace dd::soak {
 namespace {

@@ -2,12 +2,12 @@
 // A copy of everything the engine and the settings hold, taken around each soak event.
 #pragma once
 
+#include "game_settings.h"
+#include "table.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "game_settings.h"
-#include "table.h"
 
 namespace dd::soak {
 

@@ -5,14 +5,14 @@
 
 #include "catalogue_reader.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 namespace dd::test {
 namespace {
@@ -22,8 +22,7 @@ using namespace Qt::Literals::StringLiterals;
 const QStringList kLanguages = {u"de"_s, u"es"_s, u"fr"_s};
 
 QString Describe(const CatalogueMessage& message) {
-    return message.context + u" \""_s + message.source + u"\" -> \""_s + message.translation +
-           u'"';
+    return message.context + u" \""_s + message.source + u"\" -> \""_s + message.translation + u'"';
 }
 
 // The catalogue of a language as lupdate leaves it after reading today's sources, keeping
@@ -74,8 +73,8 @@ TEST(Catalogues, EveryTextOfTheSourcesIsTranslatedAndNoneHasVanished) {
 
 TEST(Catalogues, EveryTranslationKeepsItsTemplatesArguments) {
     for (const QString& language : kLanguages) {
-        const auto messages =
-            ReadCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") + language + u".ts"_s);
+        const auto messages = ReadCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") +
+                                            language + u".ts"_s);
         for (const CatalogueMessage& message : messages) {
             EXPECT_EQ(Markers(message.translation), Markers(message.source))
                 << language.toStdString() << ": " << Describe(message).toStdString();
@@ -88,8 +87,8 @@ TEST(Catalogues, EveryTranslationKeepsItsTemplatesArguments) {
 TEST(Catalogues, BoardLabelsUnderlineOnlyTheirKeysLetter) {
     const QSet<QString> keyedContexts = {u"BoardLayout"_s, u"BettingCommands"_s};
     for (const QString& language : kLanguages) {
-        const auto messages =
-            ReadCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") + language + u".ts"_s);
+        const auto messages = ReadCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") +
+                                            language + u".ts"_s);
         for (const CatalogueMessage& message : messages) {
             const QChar key = AccessLetter(message.source);
             if (!keyedContexts.contains(message.context) || key.isNull() ||

@@ -4,9 +4,9 @@
 #include "program_translators.h"
 #include "string_table.h"
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
+
+#include <gtest/gtest.h>
 
 namespace dd {
 namespace {

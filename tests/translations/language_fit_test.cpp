@@ -6,8 +6,6 @@
 #include "program_translators.h"
 #include "string_table.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -17,6 +15,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 

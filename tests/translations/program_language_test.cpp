@@ -5,11 +5,11 @@
 #include "board_play_fixture.h"
 #include "program_translators.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>

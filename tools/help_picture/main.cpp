@@ -34,19 +34,19 @@ struct Marker {
 
 // In the order of the help's legend.
 constexpr std::array kMarkers{
-    Marker{1, {318, 30}},   // the dealing box with the player's card
-    Marker{2, {188, 30}},   // the banker's card
-    Marker{3, {488, 24}},   // the case keeper
-    Marker{4, {206, 108}},  // the High Card spot
-    Marker{5, {408, 130}},  // Even, and Odd beside High Card
-    Marker{6, {476, 160}},  // a rank card with its spot
-    Marker{7, {402, 166}},  // a pair spot between two cards
-    Marker{8, {14, 200}},   // a bet: the seat's check with its amount
-    Marker{9, {8, 376}},    // the players' stacks, the current one ringed
-    Marker{10, {344, 326}}, // the Copper button
-    Marker{11, {392, 326}}, // the Place / Pull button
-    Marker{12, {440, 326}}, // the Play button
-    Marker{13, {628, 376}}, // the log pane
+    Marker{1, {318, 30}},    // the dealing box with the player's card
+    Marker{2, {188, 30}},    // the banker's card
+    Marker{3, {488, 24}},    // the case keeper
+    Marker{4, {206, 108}},   // the High Card spot
+    Marker{5, {408, 130}},   // Even, and Odd beside High Card
+    Marker{6, {476, 160}},   // a rank card with its spot
+    Marker{7, {402, 166}},   // a pair spot between two cards
+    Marker{8, {14, 200}},    // a bet: the seat's check with its amount
+    Marker{9, {8, 376}},     // the players' stacks, the current one ringed
+    Marker{10, {344, 326}},  // the Copper button
+    Marker{11, {392, 326}},  // the Place / Pull button
+    Marker{12, {440, 326}},  // the Play button
+    Marker{13, {628, 376}},  // the log pane
 };
 constexpr int kMarkerRadius = 8;
 

@@ -5,10 +5,10 @@
 #include "image_library.h"
 #include "scripted_prompts.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>

@@ -8,10 +8,10 @@
 #include <QAction>
 #include <QLabel>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace dd::test {
 namespace {

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <array>
 #include <string>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 extern char** environ;
 

@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace dd::test {
 namespace {
