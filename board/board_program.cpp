@@ -29,7 +29,8 @@ std::unique_ptr<BoardProgram> StartProgram(const SettingsLocation& settingsFile,
     FormBoard& board = *program->board;
     // Once the board stands, the title becomes the product's and its tool-tip switch rules
     // every window.
-    QCoreApplication::setApplicationName(QString::fromStdString(board.productTexts()[0]));
+    QCoreApplication::setApplicationName(
+        QString::fromStdString(TextOf(board.productTexts(), ProductText::Title)));
     QCoreApplication::instance()->installEventFilter(&board.tooltips());
     program->aboutBox = new AboutBox(board.productTexts(), board.programIcon(), &board);
     program->optionDlg = new OptionDlg(program->settings, prompts, board.checkIcons(),

@@ -38,7 +38,7 @@ std::string UsageText(const std::string& programName) {
 
 std::string VersionText() {
     const ProductTexts texts = LoadProductTexts();
-    return texts[0] + " " + texts[1] + "\n";
+    return TextOf(texts, ProductText::Title) + " " + TextOf(texts, ProductText::Version) + "\n";
 }
 
 }  // namespace dd

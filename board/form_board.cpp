@@ -76,7 +76,8 @@ void FormBoard::FormCreate() {
     helpViewer_ = new HelpViewer(prompts_, HelpViewer::DefaultFolders(), this);
     table_.SetPlacingMode(true);
     table_.SetClearLogOnBet(false);
-    setWindowTitle(QString::fromStdString(productTexts_[0] + " " + productTexts_[1]));
+    setWindowTitle(QString::fromStdString(TextOf(productTexts_, ProductText::Title) + " " +
+                                          TextOf(productTexts_, ProductText::Version)));
     programIcon_ = ImageLibrary::pixmap(QStringLiteral("mainicon"));
     setWindowIcon(programIcon_);
     spotDisplay_->SetRingVisible(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace dd {
@@ -11,8 +12,25 @@ namespace dd {
 // read through a buffer of that size would; empty for an unknown number.
 std::string LoadString(int number, int bufferSize);
 
-// Product texts 1..9 (entries 65..73, read through 48 bytes); index 0 is text 1.
+// Product texts 1..9 (entries 65..73, read through 48 bytes), in this order.
+enum class ProductText {
+    Title,
+    Version,
+    ReleaseDate,
+    Year,
+    Owner,
+    Email,
+    PostalBox,
+    PostalAddress,
+    Quip,
+};
+
+// Indexed by ProductText: index 0 is text 1.
 using ProductTexts = std::array<std::string, 9>;
 ProductTexts LoadProductTexts();
+
+inline const std::string& TextOf(const ProductTexts& texts, ProductText which) {
+    return texts.at(static_cast<std::size_t>(which));
+}
 
 }  // namespace dd

@@ -68,21 +68,21 @@ constexpr std::array<LabelLook, 8> kPanelLabels = {{
 }};
 // clang-format on
 
-// Product text n of the table (1-based, as the texts are numbered).
-QString ProductText(const ProductTexts& texts, int number) {
-    return QString::fromStdString(texts.at(number - 1));
+QString Text(const ProductTexts& texts, ProductText which) {
+    return QString::fromStdString(TextOf(texts, which));
 }
 
 std::array<QString, kPanelLabels.size()> PanelTexts(const ProductTexts& texts) {
     return {
         AboutBox::tr("Frontier Edition"),
-        ProductText(texts, 1),
-        AboutBox::tr("Version %1").arg(ProductText(texts, 2)),
-        ProductText(texts, 3),
-        AboutBox::tr("Copyright %1 %2").arg(ProductText(texts, 4), ProductText(texts, 5)),
-        ProductText(texts, 6),
-        ProductText(texts, 7),
-        ProductText(texts, 8),
+        Text(texts, ProductText::Title),
+        AboutBox::tr("Version %1").arg(Text(texts, ProductText::Version)),
+        Text(texts, ProductText::ReleaseDate),
+        AboutBox::tr("Copyright %1 %2")
+            .arg(Text(texts, ProductText::Year), Text(texts, ProductText::Owner)),
+        Text(texts, ProductText::Email),
+        Text(texts, ProductText::PostalBox),
+        Text(texts, ProductText::PostalAddress),
     };
 }
 
@@ -110,7 +110,7 @@ void AboutBox::FormCreate(const ProductTexts& texts, const QPixmap& programIcon)
     SetFixedDialogFrame(*this, kClientSize);
     setFont(PixelFont(QStringLiteral("System"), 13));
     SetBackground(*this, Qt::black);
-    setWindowTitle(tr("About %1").arg(ProductText(texts, 1)));
+    setWindowTitle(tr("About %1").arg(Text(texts, ProductText::Title)));
 
     BuildMotto();
     BuildPanel(texts, programIcon);
@@ -145,7 +145,7 @@ void AboutBox::BuildPanel(const ProductTexts& texts, const QPixmap& programIcon)
     icon->setGeometry(kIconProgram);
     icon->setScaledContents(true);
     icon->setPixmap(programIcon);
-    icon->setAccessibleName(ProductText(texts, 1));
+    icon->setAccessibleName(Text(texts, ProductText::Title));
 }
 
 void AboutBox::showEvent(QShowEvent* event) {
