@@ -4,6 +4,7 @@
 
 #include "card_names.h"
 #include "image_library.h"
+#include "vga_palette.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -19,10 +20,10 @@ namespace {
 
 constexpr QRect kImageCase{336, 8, 144, 104};
 
-constexpr QRgb kYellow = qRgb(255, 255, 0);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kNavy = qRgb(0, 0, 128);
+using palette::kBlack;
+using palette::kBlue;
+using palette::kNavy;
+using palette::kYellow;
 
 // Panels and wires as (x1, y1)-(x2, y2): columns x1..x2-1, rows y1..y2-1.
 struct Corners {

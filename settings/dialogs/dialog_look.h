@@ -2,6 +2,8 @@
 // Window frame, fonts and colours shared by the options dialog and the about box.
 #pragma once
 
+#include "vga_palette.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -12,11 +14,11 @@ class QWidget;
 
 namespace dd {
 
-inline constexpr QColor kSilver{192, 192, 192};
-inline constexpr QColor kLime{0, 255, 0};
-inline constexpr QColor kGreen{0, 128, 0};
-inline constexpr QColor kAqua{0, 255, 255};
-inline constexpr QColor kYellow{255, 255, 0};
+inline constexpr QColor kSilver = palette::Colour(palette::kSilver);
+inline constexpr QColor kLime = palette::Colour(palette::kLime);
+inline constexpr QColor kGreen = palette::Colour(palette::kGreen);
+inline constexpr QColor kAqua = palette::Colour(palette::kAqua);
+inline constexpr QColor kYellow = palette::Colour(palette::kYellow);
 
 enum class FontWeight { Normal, Bold };
 enum class FontSlant { Upright, Italic };

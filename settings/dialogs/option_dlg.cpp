@@ -137,7 +137,7 @@ void OptionDlg::BuildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIc
         seatBoxes_[seat]->setObjectName(SeatControlName("CheckBox", seat));
         seatBoxes_[seat]->setGeometry(SeatBoxRect(seat));
         seatBoxes_[seat]->setFont(seatFont);
-        SetTextColour(*seatBoxes_[seat], kSeatColours[seat]);
+        SetTextColour(*seatBoxes_[seat], SeatColour(seat));
     }
 }
 

@@ -2,8 +2,8 @@
 // The colour of each seat's checks, for the dialogs and windows that show seats.
 #pragma once
 
-#include "dialog_look.h"
 #include "types.h"
+#include "vga_palette.h"
 
 #include <QColor>
 
@@ -11,11 +11,10 @@
 
 namespace dd {
 
-inline constexpr std::array<QColor, kSeatCount> kSeatColours = {
-    kSilver, kYellow, QColor{255, 0, 255}, QColor{255, 0, 0}, kAqua, kLime, QColor{0, 0, 255}};
+static_assert(palette::kSeatColours.size() == kSeatCount);
 
 inline QColor SeatColour(Seat seat) {
-    return kSeatColours.at(seat);
+    return palette::Colour(palette::kSeatColours.at(seat));
 }
 
 }  // namespace dd
