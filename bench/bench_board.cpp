@@ -8,6 +8,7 @@
 #include "quiet_prompts.h"
 #include "spot_display.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +92,27 @@ BENCHMARK(BM_BoardTurn)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The same busy turn with the odds and the statistics windows open beside the board.
+void BM_BoardTurnWithWindows(benchmark::State& state) {
+    ShownBoard shown;
+    FormBoard& board = shown.board();
+    SeatEverySeat(shown.settings(), board);
+    board.findChild<QAction*>(QStringLiteral("ItemOdds"))->trigger();
+    board.findChild<QAction*>(QStringLiteral("ItemStatistics"))->trigger();
+    auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        BetOnEverySpot(board);
+        PaintPendingRedraws();
+        state.ResumeTiming();
+
+        QTest::mouseClick(play, Qt::LeftButton);
+        PaintPendingRedraws();
+    }
+}
+
+BENCHMARK(BM_BoardTurnWithWindows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each click places the first bet on an empty spot, the spots taken in turn; once all are
 // taken the layout and the log are cleared outside the timing.

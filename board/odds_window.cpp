@@ -105,6 +105,8 @@ void OddsWindow::Follow() {
     if (!isVisible()) {
         return;
     }
+    // One repaint for the whole table, not one for each of its cells.
+    spots_->setUpdatesEnabled(false);
     const RankCounts left = CardsLeft(table_.state.CaseCounts);
     if (shownCardsLeft_ != left) {
         shownCardsLeft_ = left;
@@ -113,6 +115,7 @@ void OddsWindow::Follow() {
         ShowCalls(odds);
     }
     MarkBets();
+    spots_->setUpdatesEnabled(true);
 }
 
 void OddsWindow::ShowOdds(const NextTurnOdds& odds) {

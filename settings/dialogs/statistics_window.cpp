@@ -25,6 +25,7 @@ namespace {
 enum SeatColumn { kSeatName, kTurns, kWon, kLost, kSplits, kBest, kWorst, kWorthNow };
 constexpr int kSeatColumns = 8;
 constexpr int kGap = 8;
+constexpr std::size_t kMostPointsPlotted = 256;
 
 QString Signed(std::int64_t amount) {
     return amount > 0 ? QStringLiteral("+%1").arg(amount) : QString::number(amount);
@@ -86,7 +87,6 @@ void StatisticsWindow::BuildChart() {
     }
     chartView_ = new QChartView(chart_, this);
     chartView_->setObjectName(QStringLiteral("ChartWorth"));
-    chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setAccessibleName(tr("Plot of each player's worth after every turn"));
     chartView_->setMinimumHeight(280);
 }
@@ -117,19 +117,14 @@ void StatisticsWindow::Follow() {
 void StatisticsWindow::AddNewPoints() {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const auto& worth = night_.seat(seat).worth;
-        if (plotted_[seat] == worth.size()) {
-            continue;
-        }
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(worth.size() - plotted_[seat]));
         for (std::size_t i = plotted_[seat]; i < worth.size(); ++i) {
-            points.append(QPointF(static_cast<qreal>(worth[i].turn), worth[i].worth));
             lowest_ = anyPoint_ ? std::min(lowest_, worth[i].worth) : worth[i].worth;
             highest_ = anyPoint_ ? std::max(highest_, worth[i].worth) : worth[i].worth;
             anyPoint_ = true;
         }
-        series_[seat]->append(points);
-        plotted_[seat] = worth.size();
+        if (plotted_[seat] != worth.size()) {
+            PlotSeat(seat);
+        }
     }
     // Only seats that have sat through a turn are named in the legend.
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
@@ -138,6 +133,42 @@ void StatisticsWindow::AddNewPoints() {
             marker->setVisible(shown);
         }
     }
+}
+
+void StatisticsWindow::PlotSeat(Seat seat) {
+    // A long evening is drawn from every stride-th turn and the last one: the plot never holds
+    // more points than it has pixels to show them, so a turn's update stays cheap.
+    const auto& worth = night_.seat(seat).worth;
+    const auto point = [&worth](std::size_t i) {
+        return QPointF(static_cast<qreal>(worth[i].turn), worth[i].worth);
+    };
+    std::size_t stride = 1;
+    while (worth.size() / stride > kMostPointsPlotted) {
+        stride *= 2;
+    }
+    QLineSeries* line = series_[seat];
+    const std::size_t before = plotted_[seat];
+    if (stride != strides_[seat] || before == 0) {
+        QList<QPointF> points;
+        for (std::size_t i = 0; i < worth.size(); i += stride) {
+            points.append(point(i));
+        }
+        if ((worth.size() - 1) % stride != 0) {
+            points.append(point(worth.size() - 1));
+        }
+        line->replace(points);
+    } else {
+        if ((before - 1) % stride != 0) {
+            line->remove(line->count() - 1);  // the last turn, drawn off the stride
+        }
+        for (std::size_t i = before; i < worth.size(); ++i) {
+            if (i % stride == 0 || i + 1 == worth.size()) {
+                line->append(point(i));
+            }
+        }
+    }
+    strides_[seat] = stride;
+    plotted_[seat] = worth.size();
 }
 
 void StatisticsWindow::FitAxes() {

@@ -40,6 +40,7 @@ private:
     void BuildChart();
     void BuildSeatTable();
     void AddNewPoints();
+    void PlotSeat(Seat seat);
     void FitAxes();
     void ShowSeatRows();
 
@@ -52,6 +53,7 @@ private:
     QValueAxis* worthAxis_ = nullptr;
     std::array<QLineSeries*, kSeatCount> series_{};
     std::array<std::size_t, kSeatCount> plotted_{};  // points of the record already in the plot
+    std::array<std::size_t, kSeatCount> strides_{};  // every how many turns a point is drawn
     QTableWidget* seats_ = nullptr;
     std::int32_t lowest_ = 0;
     std::int32_t highest_ = 0;
