@@ -2,9 +2,8 @@
 // Times one turn's update of the statistics window, shown offscreen, after 10,000 turns of
 // seven seats are already recorded and plotted: the record, the plot, the table and the repaint.
 
-#include "silent_board.h"
-
 #include "night_record.h"
+#include "silent_board.h"
 #include "statistics_window.h"
 #include "table.h"
 
