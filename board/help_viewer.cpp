@@ -4,11 +4,13 @@
 #include "help_viewer.h"
 
 #include "help_accessibility.h"
+#include "program_translators.h"
 #include "prompts.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QToolBar>
 #include <QUrl>
@@ -23,6 +25,13 @@ constexpr QSize kViewerSize(560, 520);
 QString MissingFileMessage(const QStringList& folders) {
     return HelpViewer::tr("The help file %1 was not found in %2.")
         .arg(QString::fromLatin1(kHelpFileName), folders.join(HelpViewer::tr(" or ")));
+}
+
+// Whether the help file has the topic's anchor, <a name="301">.
+bool HasTopic(const QString& file, int context) {
+    QFile help(file);
+    const QByteArray anchor = "name=\"" + QByteArray::number(context) + '"';
+    return help.open(QIODevice::ReadOnly) && help.readAll().contains(anchor);
 }
 
 }  // namespace
@@ -95,9 +104,21 @@ QStringList HelpViewer::DefaultFolders() {
     return {programFolder, dataFolder};
 }
 
-QString HelpViewer::FindHelpFile() const {
+QString HelpViewer::FindHelpFile(int context) const {
+    const QString language = ProgramTranslators::Current();
+    if (!language.isEmpty()) {
+        // A topic added to the English help before its translation still opens, in English.
+        const QString translated = FindFile(QStringLiteral("dustdeal_%1.hlp").arg(language));
+        if (!translated.isEmpty() && HasTopic(translated, context)) {
+            return translated;
+        }
+    }
+    return FindFile(QString::fromLatin1(kHelpFileName));
+}
+
+QString HelpViewer::FindFile(const QString& name) const {
     for (const QString& folder : folders_) {
-        const QFileInfo candidate(QDir(folder), QString::fromLatin1(kHelpFileName));
+        const QFileInfo candidate(QDir(folder), name);
         if (candidate.isFile() && candidate.isReadable()) {
             return candidate.absoluteFilePath();
         }
@@ -106,7 +127,7 @@ QString HelpViewer::FindHelpFile() const {
 }
 
 bool HelpViewer::ShowContext(int context) {
-    const QString file = FindHelpFile();
+    const QString file = FindHelpFile(context);
     if (file.isEmpty()) {
         prompts_.Error(MissingFileMessage(folders_));
         return false;

@@ -28,8 +28,9 @@ public:
     // the installed tree was moved, else the configured one).
     static QStringList DefaultFolders();
 
-    // The full path of the first help file found, or an empty string.
-    QString FindHelpFile() const;
+    // The full path of the first help file found, or an empty string: the help in the
+    // program's language (dustdeal_de.hlp) when it has the topic, else the English one.
+    QString FindHelpFile(int context = kContentsContext) const;
     // Shows the window at the topic whose anchor is the context number; a missing
     // file is reported in a message box and nothing opens.
     bool ShowContext(int context);
@@ -45,6 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QString FindFile(const QString& name) const;  // in the first folder that has it
     void buildNavigation();
     QAction* addNavigation(const QString& text, QStyle::StandardPixmap icon,
                            const QKeySequence& key);

@@ -15,6 +15,11 @@ namespace {
 
 const QString kCatalogueFolder = QStringLiteral(":/translations");
 
+QString& CurrentLanguage() {
+    static QString language;
+    return language;
+}
+
 QString CatalogueFile(const QString& language) {
     return kCatalogueFolder + QStringLiteral("/dustdeal_") + language + QStringLiteral(".qm");
 }
@@ -56,10 +61,16 @@ ProgramTranslators::ProgramTranslators(const QStringList& uiLanguages)
     SetTextTranslator([](const char* context, const char* english) {
         return QCoreApplication::translate(context, english).toStdString();
     });
+    CurrentLanguage() = language_;
+}
+
+QString ProgramTranslators::Current() {
+    return CurrentLanguage();
 }
 
 ProgramTranslators::~ProgramTranslators() {
     SetTextTranslator(nullptr);
+    CurrentLanguage().clear();
     // Each translator leaves the application as it is destroyed.
 }
 

@@ -27,6 +27,8 @@ public:
 
     // "de", "es", "fr", or empty for English.
     const QString& language() const { return language_; }
+    // The language of the translators alive now; empty for English or when none are.
+    static QString Current();
 
 private:
     QString language_;

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// The help in the player's language: dustdeal_de.hlp beside dustdeal.hlp, chosen as the
+// catalogue is, with English for a topic not yet translated.
+
+#include "help_viewer.h"
+#include "program_translators.h"
+#include "scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace dd::test {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+void WriteHelp(const QTemporaryDir& folder, const QString& name, const QString& body) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(body.toUtf8());
+}
+
+QSet<QString> Matches(const QString& file, const QString& pattern) {
+    QFile help(file);
+    EXPECT_TRUE(help.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QString text = QString::fromUtf8(help.readAll());
+    QSet<QString> found;
+    for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text)) {
+        found.insert(match.captured(1));
+    }
+    return found;
+}
+
+QString SourceHelp(const QString& name) {
+    return QStringLiteral(DUSTDEAL_SOURCE_DIR "/resources/") + name;
+}
+
+TEST(HelpLanguage, TheViewerOpensTheHelpOfTheProgramsLanguage) {
+    QTemporaryDir folder;
+    WriteHelp(folder, u"dustdeal.hlp"_s, u"<a name=\"301\"></a><a name=\"399\"></a>"_s);
+    WriteHelp(folder, u"dustdeal_de.hlp"_s, u"<a name=\"301\"></a>"_s);
+    ScriptedPrompts prompts;
+    const HelpViewer viewer(prompts, {folder.path()});
+    const QString english = folder.filePath(u"dustdeal.hlp"_s);
+    const QString german = folder.filePath(u"dustdeal_de.hlp"_s);
+
+    EXPECT_EQ(viewer.FindHelpFile(301), english) << "no translators installed";
+    {
+        const ProgramTranslators translators({u"de-AT"_s});
+        EXPECT_EQ(viewer.FindHelpFile(301), german);
+        EXPECT_EQ(viewer.FindHelpFile(399), english) << "a topic not yet translated";
+    }
+    {
+        const ProgramTranslators translators({u"fr-FR"_s});
+        EXPECT_EQ(viewer.FindHelpFile(301), english) << "no French help in the folder";
+    }
+    {
+        const ProgramTranslators translators({u"en-US"_s, u"de-DE"_s});
+        EXPECT_EQ(viewer.FindHelpFile(301), english);
+    }
+}
+
+// Each translation holds only topics the English help has, every topic it links to, and the
+// same picture of the board.
+TEST(HelpLanguage, EveryTranslatedHelpKeepsTheEnglishTopicsAndLinks) {
+    const QString anchor = u"<a name=\"(\\d+)\">"_s;
+    const QString link = u"href=\"#(\\d+)\""_s;
+    const QString picture = u"<img src=\"([^\"]+)\""_s;
+    const QSet<QString> englishTopics = Matches(SourceHelp(u"dustdeal.hlp"_s), anchor);
+    for (const QString& language : {u"de"_s, u"es"_s, u"fr"_s}) {
+        const QString file = SourceHelp(u"dustdeal_"_s + language + u".hlp"_s);
+        const QSet<QString> topics = Matches(file, anchor);
+        EXPECT_TRUE(topics.contains(u"301"_s)) << language.toStdString();
+        EXPECT_TRUE(englishTopics.contains(topics)) << language.toStdString();
+        EXPECT_TRUE(topics.contains(Matches(file, link))) << language.toStdString();
+        EXPECT_EQ(Matches(file, picture), Matches(SourceHelp(u"dustdeal.hlp"_s), picture))
+            << language.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace dd::test
