@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Where the board window and the controls that no display part owns lie.
+// Every rectangle of the board, one section per part: the window, the betting controls, the log
+// pane, the card display, the case keeper, and the spots with the stacks and the ring.
 #pragma once
+
+#include "types.h"
 
 #include <QCoreApplication>
 #include <QPoint>
@@ -55,4 +58,113 @@ inline constexpr int kLabelTurn = 2;
 
 inline constexpr QRect kMemoLog(496, 0, 144, 388);
 
+// The card display.
+inline constexpr QRect kImageBanker{200, 16, 36, 52};
+inline constexpr QRect kImagePlayer{264, 16, 36, 52};
+inline constexpr QRect kLabelBanker{188, 80, 60, 16};
+inline constexpr QRect kLabelPlayer{256, 80, 52, 16};
+
+struct BoxPart {
+    const char* name;
+    QPoint place;
+};
+// In the order of the icons handed in, which is their stacking order from the bottom.
+inline constexpr std::array<BoxPart, 4> kBoxParts{{
+    {"ImageBoxne", {272, 12}},
+    {"ImageBoxnw", {255, 12}},
+    {"ImageBoxse", {272, 44}},
+    {"ImageBoxsw", {255, 44}},
+}};
+inline constexpr int kBoxIconSize = 32;
+
+// The case keeper.
+inline constexpr QRect kImageCase{336, 8, 144, 104};
+
 }  // namespace dd::layout
+
+// The spots, the rank cards, the stacks and the ring.
+namespace dd::geometry {
+
+struct Point {
+    int left;
+    int top;
+};
+
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline constexpr Box kFelt{16, 120, 465, 200};
+inline constexpr Box kHiCard{216, 120, 72, 24};
+
+struct RankCardPlace {
+    const char* name;
+    Point place;
+};
+
+// Indexed by Rank; each shows the card of that number, the Ace to the King of spades.
+inline constexpr int kRankCardWidth = 36;
+inline constexpr int kRankCardHeight = 52;
+inline constexpr std::array<RankCardPlace, kRankCount> kRankCards{{
+    {"icarda", {432, 164}},
+    {"icard2", {364, 164}},
+    {"icard3", {296, 164}},
+    {"icard4", {228, 164}},
+    {"icard5", {160, 164}},
+    {"icard6", {92, 164}},
+    {"icard7", {24, 204}},
+    {"icard8", {92, 248}},
+    {"icard9", {160, 248}},
+    {"icardt", {228, 248}},
+    {"icardj", {296, 248}},
+    {"icardq", {364, 248}},
+    {"icardk", {432, 248}},
+}};
+
+// Coin image of each spot, indexed by SpotIndex; its amount label lies 8 pixels lower.
+inline constexpr int kCoinSize = 32;
+inline constexpr int kAmountWidth = 32;
+inline constexpr int kAmountHeight = 14;
+inline constexpr int kAmountDrop = 8;
+inline constexpr std::array<Point, kSpotCount> kCoins{{
+    {434, 174}, {366, 174}, {298, 174}, {230, 174}, {162, 174}, {94, 174},  {26, 216},  {94, 258},
+    {162, 258}, {230, 258}, {298, 258}, {366, 258}, {434, 258}, {230, 116}, {400, 174}, {332, 174},
+    {264, 174}, {196, 174}, {128, 174}, {60, 192},  {60, 236},  {128, 258}, {196, 258}, {264, 258},
+    {332, 258}, {400, 258}, {434, 216}, {366, 216}, {298, 216}, {230, 216}, {162, 216}, {94, 216},
+    {412, 142}, {344, 142}, {276, 142}, {208, 142}, {140, 142}, {140, 290}, {208, 290}, {276, 290},
+    {344, 290}, {412, 290}, {412, 202}, {344, 202}, {276, 202}, {208, 202}, {140, 202}, {412, 230},
+    {344, 230}, {276, 230}, {208, 230}, {140, 230}, {366, 116}, {162, 116},
+}};
+
+constexpr Box CoinBox(SpotIndex spot) {
+    return {kCoins[spot].left, kCoins[spot].top, kCoinSize, kCoinSize};
+}
+constexpr Box AmountBox(SpotIndex spot) {
+    return {kCoins[spot].left, kCoins[spot].top + kAmountDrop, kAmountWidth, kAmountHeight};
+}
+
+// Seat stacks: the image with the label over its middle, one every 40 pixels.
+inline constexpr int kStackTop = 320;
+inline constexpr int kStackLabelTop = 328;
+constexpr int StackLeft(Seat seat) {
+    return 16 + 40 * seat;
+}
+constexpr Box StackImageBox(Seat seat) {
+    return {StackLeft(seat), kStackTop, 32, 32};
+}
+constexpr Box StackLabelBox(Seat seat) {
+    return {StackLeft(seat), kStackLabelTop, 32, 14};
+}
+
+// The current seat's ring: 4 pixels left of the stack image, same top.
+inline constexpr int kRingWidth = 40;
+inline constexpr int kRingHeight = 32;
+inline constexpr int kRingPenWidth = 2;
+constexpr Box RingBox(Seat seat) {
+    return {StackLeft(seat) - 4, kStackTop, kRingWidth, kRingHeight};
+}
+
+}  // namespace dd::geometry

@@ -3,6 +3,7 @@
 #include "card_display.h"
 
 #include "board_label.h"
+#include "board_layout.h"
 #include "card_names.h"
 
 #include <QLabel>
@@ -12,23 +13,12 @@ namespace dd {
 
 namespace {
 
-constexpr QRect kImageBanker{200, 16, 36, 52};
-constexpr QRect kImagePlayer{264, 16, 36, 52};
-constexpr QRect kLabelBanker{188, 80, 60, 16};
-constexpr QRect kLabelPlayer{256, 80, 52, 16};
-
-struct BoxPart {
-    const char* name;
-    QPoint place;
-};
-// In the order of the icons handed in, which is their stacking order from the bottom.
-constexpr std::array<BoxPart, 4> kBoxParts{{
-    {"ImageBoxne", {272, 12}},
-    {"ImageBoxnw", {255, 12}},
-    {"ImageBoxse", {272, 44}},
-    {"ImageBoxsw", {255, 44}},
-}};
-constexpr int kBoxIconSize = 32;
+using layout::kBoxIconSize;
+using layout::kBoxParts;
+using layout::kImageBanker;
+using layout::kImagePlayer;
+using layout::kLabelBanker;
+using layout::kLabelPlayer;
 
 QLabel* MakeCardImage(QWidget* canvas, const char* name, const QRect& place, const QString& hint) {
     auto* image = new QLabel(canvas);

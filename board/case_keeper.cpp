@@ -2,6 +2,7 @@
 // The case keeper: bead wires drawn pixel for pixel into a copy of the CASE picture.
 #include "case_keeper.h"
 
+#include "board_layout.h"
 #include "card_names.h"
 #include "image_library.h"
 #include "vga_palette.h"
@@ -18,7 +19,7 @@ namespace dd {
 
 namespace {
 
-constexpr QRect kImageCase{336, 8, 144, 104};
+using layout::kImageCase;
 
 using palette::kBlack;
 using palette::kBlue;

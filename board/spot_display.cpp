@@ -5,9 +5,9 @@
 #include "betting_layout.h"
 #include "board_controls.h"
 #include "board_label.h"
+#include "board_layout.h"
 #include "card_names.h"
 #include "shape_widget.h"
-#include "spot_geometry.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "spot_focus.h"
 
-#include "spot_geometry.h"
+#include "board_layout.h"
 #include "spot_navigation.h"
 
 #include <QKeyEvent>
