@@ -2,6 +2,7 @@
 // A drawn shape control: the felt's rounded rectangle and the current seat's ring.
 #include "shape_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -14,8 +15,31 @@ ShapeWidget::ShapeWidget(const Style& style, QWidget* parent) : QWidget(parent),
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ShapeWidget::paintEvent(QPaintEvent*) {
+// Where a filled rounded rectangle shows only its brush: the whole control less its pen and
+// its corners, as two crossed bands.
+bool ShapeWidget::showsOnlyBrush(const QRect& exposed) const {
+    if (style_.kind != Kind::RoundRect || !style_.brush) {
+        return false;
+    }
+    // One pixel more than the pen and the corners, against rounding at their edges.
+    const int edge = style_.penWidth + 1;
+    const int corner = cornerRadius() + edge;
+    return rect().adjusted(corner, edge, -corner, -edge).contains(exposed) ||
+           rect().adjusted(edge, corner, -edge, -corner).contains(exposed);
+}
+
+int ShapeWidget::cornerRadius() const {
+    return (std::min(width(), height()) + 7) / 8;
+}
+
+void ShapeWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // A spot's repaint exposes a small piece of the felt; filling it draws the same pixels
+    // for a fraction of the cost of the whole outline clipped to it.
+    if (showsOnlyBrush(event->rect())) {
+        painter.fillRect(event->rect(), *style_.brush);
+        return;
+    }
     QPen pen(style_.pen, style_.penWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);

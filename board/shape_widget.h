@@ -27,6 +27,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool showsOnlyBrush(const QRect& exposed) const;
+    int cornerRadius() const;  // rounded up
+
     Style style_;
 };
 

@@ -3,8 +3,10 @@
 // holding and showing exactly what its lines say, however many come at once.
 #include "display_fixture.h"
 #include "game_log.h"
+#include "shape_widget.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -161,6 +163,26 @@ TEST_F(LogPaneTest, ThePaneDrawsItsTextRightOfTheMargin) {
     const int margin = static_cast<int>(log.memo()->document()->documentMargin());
     EXPECT_GT(lit(margin, pane.width()), 0);
     EXPECT_EQ(lit(0, margin - 1), 0);
+}
+
+// A piece of the felt painted on its own, as a spot's repaint exposes it, shows the pixels the
+// whole felt shows there: in the middle, along each edge and in the rounded corners. The
+// outline has a colour of its own here, so that a piece painted over it shows.
+TEST(FeltPaintTest, APiecePaintedAloneMatchesTheWholeFelt) {
+    const QColor green(0, 128, 0);
+    ShapeWidget felt({ShapeWidget::Kind::RoundRect, Qt::yellow, 3, green});
+    felt.resize(400, 240);
+    QImage whole(felt.size(), QImage::Format_RGB32);
+    whole.fill(Qt::black);
+    felt.render(&whole);
+    for (const QRect& piece : {QRect(180, 100, 30, 30), QRect(2, 100, 30, 30),
+                               QRect(180, 0, 30, 3), QRect(368, 208, 32, 32),
+                               QRect(0, 0, 60, 60), QRect(4, 4, 12, 12), QRect(45, 2, 20, 20)}) {
+        QImage alone(felt.size(), QImage::Format_RGB32);
+        alone.fill(Qt::black);
+        felt.render(&alone, piece.topLeft(), QRegion(piece));
+        EXPECT_EQ(alone.copy(piece), whole.copy(piece)) << piece.x() << "," << piece.y();
+    }
 }
 
 }  // namespace
