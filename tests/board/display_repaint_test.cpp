@@ -175,9 +175,9 @@ TEST(FeltPaintTest, APiecePaintedAloneMatchesTheWholeFelt) {
     QImage whole(felt.size(), QImage::Format_RGB32);
     whole.fill(Qt::black);
     felt.render(&whole);
-    for (const QRect& piece : {QRect(180, 100, 30, 30), QRect(2, 100, 30, 30),
-                               QRect(180, 0, 30, 3), QRect(368, 208, 32, 32),
-                               QRect(0, 0, 60, 60), QRect(4, 4, 12, 12), QRect(45, 2, 20, 20)}) {
+    for (const QRect& piece : {QRect(180, 100, 30, 30), QRect(2, 100, 30, 30), QRect(180, 0, 30, 3),
+                               QRect(368, 208, 32, 32), QRect(0, 0, 60, 60), QRect(4, 4, 12, 12),
+                               QRect(45, 2, 20, 20)}) {
         QImage alone(felt.size(), QImage::Format_RGB32);
         alone.fill(Qt::black);
         felt.render(&alone, piece.topLeft(), QRegion(piece));
