@@ -24,6 +24,7 @@ constexpr int kDefaultRuns = 15;
 constexpr int kProcessTimeoutMs = 60'000;
 constexpr double kStartupGoal = 1.3;
 constexpr double kMemoryGoal = 1.3;
+constexpr double kTranslatedMemoryGoal = 1.25;
 
 struct Reading {
     double startupMs = 0;
@@ -56,11 +57,20 @@ std::optional<std::int64_t> Field(const QString& report, const QString& name) {
 }
 
 // Both programs run on the X platform, whatever the caller's environment asks for, so that
-// both pay for the same real connection and paints.
-std::optional<Reading> RunOnce(const QString& program, const QStringList& arguments = {}) {
+// both pay for the same real connection and paints; in English unless a language is given,
+// as a desktop in that language would set it.
+std::optional<Reading> RunOnce(const QString& program, const QStringList& arguments = {},
+                               const QString& language = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.insert(QStringLiteral("LANGUAGE"),
+                       language.isEmpty() ? QStringLiteral("C") : language);
+    environment.insert(QStringLiteral("LANG"), language.isEmpty()
+                                                   ? QStringLiteral("C.UTF-8")
+                                                   : language + QStringLiteral(".UTF-8"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const std::int64_t started = dd::bench::MonotonicNanoseconds();
@@ -82,7 +92,7 @@ std::optional<Reading> RunOnce(const QString& program, const QStringList& argume
 }
 
 void PrintFigure(const char* what, double board, double baseline, const char* unit, double goal) {
-    std::printf("%s %.2fx baseline (goal <= %.1fx): board %.1f %s, baseline %.1f %s\n", what,
+    std::printf("%s %.2fx baseline (goal <= %gx): board %.1f %s, baseline %.1f %s\n", what,
                 board / baseline, goal, board, unit, baseline, unit);
 }
 
@@ -103,13 +113,15 @@ int main(int argc, char* argv[]) {
     Samples baseline;
     Samples board;
     Samples firstRun;
+    Samples german;
     // The first round writes the returning player's file and warms the file cache; it is not
     // counted. Then the programs alternate, so a change in the machine's load falls on all.
     for (int run = 0; run <= runs; ++run) {
         const auto baselineReading = RunOnce(baselineProgram);
         const auto boardReading = RunOnce(boardProgram, returning);
         const auto firstRunReading = RunOnce(boardProgram);
-        if (!baselineReading || !boardReading || !firstRunReading) {
+        const auto germanReading = RunOnce(boardProgram, returning, QStringLiteral("de_DE"));
+        if (!baselineReading || !boardReading || !firstRunReading || !germanReading) {
             return 1;
         }
         if (run == 0) {
@@ -120,6 +132,8 @@ int main(int argc, char* argv[]) {
         board.startupMs.push_back(boardReading->startupMs);
         board.peakMib.push_back(boardReading->peakMib);
         firstRun.startupMs.push_back(firstRunReading->startupMs);
+        german.startupMs.push_back(germanReading->startupMs);
+        german.peakMib.push_back(germanReading->peakMib);
     }
     std::printf("median of %d runs each, X platform (xcb)\n", runs);
     PrintFigure("start-up", Median(board.startupMs), Median(baseline.startupMs), "ms",
@@ -127,5 +141,9 @@ int main(int argc, char* argv[]) {
     PrintFigure("first start (writes the settings file)", Median(firstRun.startupMs),
                 Median(baseline.startupMs), "ms", kStartupGoal);
     PrintFigure("peak memory", Median(board.peakMib), Median(baseline.peakMib), "MiB", kMemoryGoal);
+    PrintFigure("start-up with the German catalogue", Median(german.startupMs),
+                Median(baseline.startupMs), "ms", kStartupGoal);
+    PrintFigure("peak memory with the German catalogue", Median(german.peakMib),
+                Median(baseline.peakMib), "MiB", kTranslatedMemoryGoal);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "full_table.h"
 #include "message_box_prompts.h"
 #include "process_figures.h"
+#include "program_translators.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -37,6 +38,8 @@ void PlayBusyTurns(dd::BoardProgram& program) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // As the program does: the catalogues of the user's languages before the first window.
+    const dd::ProgramTranslators translators;
     // The settings file lies in the folder named on the command line, else in a new one.
     QTemporaryDir newFolder;
     const QStringList arguments = QApplication::arguments();
