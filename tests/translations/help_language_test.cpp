@@ -6,12 +6,12 @@
 #include "program_translators.h"
 #include "scripted_prompts.h"
 
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 namespace dd::test {
 namespace {
