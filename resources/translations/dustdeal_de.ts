@@ -706,11 +706,11 @@
     </message>
     <message>
         <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
-        <translation>Spieler %1, sagen Sie die Reihenfolge der letzten drei Karten an: die Karte der Bank, die Karte der Spieler, dann der Hock.</translation>
+        <translation>Spieler %1, sagen Sie die Reihenfolge der letzten drei Karten an: die Karte der Bank, die Karte des Spielers, dann der Hock.</translation>
     </message>
     <message>
         <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>
-        <translation>Spieler %1 hat %2 angesagt (die Karte der Bank, die Karte der Spieler, dann der Hock).</translation>
+        <translation>Spieler %1 hat %2 angesagt (die Karte der Bank, die Karte des Spielers, dann der Hock).</translation>
     </message>
     <message>
         <source>A right call pays one to one.</source>
@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Calling the turn: the banker&apos;s card, the player&apos;s card, the hock</source>
-        <translation>Ansage des letzten Abzugs: Karte der Bank, Karte der Spieler, Hock</translation>
+        <translation>Ansage des letzten Abzugs: Karte der Bank, Karte des Spielers, Hock</translation>
     </message>
     <message>
         <source>Call</source>
