@@ -36,8 +36,6 @@ BettingControls::BettingControls(const Surroundings& surroundings, QObject* pare
     SetCursorNumber(BoardCursor::Placing);
     buildButtons(surroundings.canvas);
     buildLabels(surroundings.canvas);
-    SetPullBetsCaption(QCoreApplication::translate("BettingCommands", "&Pull Bets"));
-    SetPullLabelText(QCoreApplication::translate("BettingCommands", "&Place"));
     SetCopperMode(false);
     connect(buttons_[layout::kButtonTurn], &QPushButton::clicked, this,
             &BettingControls::turnClicked);
