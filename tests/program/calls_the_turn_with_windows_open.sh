@@ -36,30 +36,49 @@ open_view_windows() {
     expect_running "opening the odds and the statistics"
 }
 
+# Returns 1 when the item gives no dialog: the box's last three cards are then of one rank, the
+# order is certain and the item rightly stays disabled.
 call_the_turn() {
     focus_board
     press_keys alt+e
     press_keys t
     local dialog
-    dialog=$(wait_for_window "Call the Turn") || fail "Edit, Call the Turn opened no dialog"
+    if ! dialog=$(wait_for_window "Call the Turn" 5); then
+        press_keys Escape
+        return 1
+    fi
     xdotool windowfocus --sync "$dialog" || true
     # The first order is chosen and Call is the default button.
     press_keys Return
     expect_running "the call"
 }
 
+play_turns() {
+    local turn
+    for turn in $(seq "$1"); do
+        click_client $play_button
+    done
+}
+
+# About one deal in five hundred leaves three cards of one rank in the box: that deal is played
+# out and the next one tried.
 inside_display() {
     start_board "$1"
     open_view_windows
-    local turn
-    for turn in $(seq 24); do
-        click_client $play_button
+    local deal
+    for deal in 1 2 3; do
+        play_turns 24
+        expect_running "24 turns"
+        if call_the_turn; then
+            click_client $play_button
+            expect_running "the last turn"
+            exit_by_menu
+            return
+        fi
+        # The last turn, then the press that shuffles and shows the next soda.
+        play_turns 2
     done
-    expect_running "24 turns"
-    call_the_turn
-    click_client $play_button
-    expect_running "the last turn"
-    exit_by_menu
+    fail "Edit, Call the Turn opened no dialog in three deals"
 }
 
 if [[ "${1:-}" == "--inside" ]]; then

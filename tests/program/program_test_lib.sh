@@ -17,7 +17,7 @@ fail() {
 
 # Waits for a window with the exact caption and prints its id.
 wait_for_window() {
-    local caption=$1 deadline=$((SECONDS + window_timeout))
+    local caption=$1 deadline=$((SECONDS + ${2:-$window_timeout}))
     local id=""
     while [[ -z "$id" ]]; do
         ((SECONDS < deadline)) || return 1
