@@ -172,13 +172,22 @@ void StatisticsWindow::PlotSeat(Seat seat) {
 }
 
 void StatisticsWindow::FitAxes() {
-    const auto turns = static_cast<qreal>(std::max<std::int64_t>(night_.turnsPlayed(), 1));
-    turnAxis_->setRange(0, turns);
+    // A new range lays the whole chart out again: the turn axis reaches a little past the last
+    // turn and moves on only once play passes its end.
+    const std::int64_t turns = std::max<std::int64_t>(night_.turnsPlayed(), 1);
+    if (static_cast<qreal>(turns) > turnAxis_->max()) {
+        turnAxis_->setRange(0, static_cast<qreal>(turns + std::max<std::int64_t>(5, turns / 10)));
+    }
+    // A margin of a tenth each side; refitted only once a worth leaves it or it grows too loose.
     const qreal margin = std::max<qreal>(10, (highest_ - lowest_) / 10.0);
     const qreal low = anyPoint_ ? lowest_ - margin : 0;
     const qreal high = anyPoint_ ? highest_ + margin : 200;
-    if (worthAxis_->min() != low || worthAxis_->max() != high) {
-        worthAxis_->setRange(low, high);
+    const bool outside = lowest_ < worthAxis_->min() || highest_ > worthAxis_->max();
+    const bool loose = worthAxis_->max() - worthAxis_->min() > 2 * (high - low);
+    if (!anyPoint_ || outside || loose) {
+        if (worthAxis_->min() != low || worthAxis_->max() != high) {
+            worthAxis_->setRange(low, high);
+        }
     }
 }
 
