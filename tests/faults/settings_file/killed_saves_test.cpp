@@ -21,10 +21,8 @@ extern char** environ;
 namespace dd::test {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Starts the saver on file and kills it delay after it said it is about to save, so that a
-// slow start on a loaded machine does not eat the delay; false when it could not be started
+// Starts the saver on file and kills it delay after it said its first save is done, so that
+// the kill lands in a later save however slow the machine; false when it could not be started
 // or ended on its own, which means it failed.
 bool SaveUntilKilled(const std::filesystem::path& file, std::chrono::microseconds delay) {
     const std::string saver = SETTINGS_SAVER_PATH;
@@ -45,18 +43,18 @@ bool SaveUntilKilled(const std::filesystem::path& file, std::chrono::microsecond
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(ready[1]);
     char said = 0;
-    const bool readyToSave = started && ::read(ready[0], &said, 1) == 1;
+    const bool saved = started && ::read(ready[0], &said, 1) == 1;
     ::close(ready[0]);
     if (!started) {
         return false;
     }
-    if (readyToSave) {
+    if (saved) {
         std::this_thread::sleep_for(delay);
     }
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return readyToSave && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return saved && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 TEST(KilledSaves, EveryKillLeavesTheOldOrTheNewFileWhole) {
@@ -67,32 +65,27 @@ TEST(KilledSaves, EveryKillLeavesTheOldOrTheNewFileWhole) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // From within the saver's first save to well into its loop.
-    std::uniform_int_distribution<int> delayMicroseconds(200, 25000);
+    // From within the saver's second save to well into its loop.
+    std::uniform_int_distribution<int> delayMicroseconds(0, 25000);
 
     long long lastVersion = 0;
-    int rounds = 0;
-    int roundsThatSaved = 0;
-    const auto end = Clock::now() + std::chrono::seconds(3);
-    while (rounds < 400 && Clock::now() < end) {
-        ++rounds;
+    for (int round = 1; round <= 150; ++round) {
         const std::chrono::microseconds delay(delayMicroseconds(random));
-        ASSERT_TRUE(SaveUntilKilled(file, delay)) << "the saver failed in round " << rounds;
+        ASSERT_TRUE(SaveUntilKilled(file, delay)) << "the saver failed in round " << round;
 
         const std::string bytes = ReadBytes(file);
         const auto version =
             ClaimedVersion(ProfileFile(file).ReadString(kSavedSection, kSavedKey, ""));
-        ASSERT_TRUE(version.has_value()) << "round " << rounds << " left no readable version";
-        ASSERT_GE(*version, lastVersion) << "round " << rounds << " went back to an older file";
+        ASSERT_TRUE(version.has_value()) << "round " << round << " left no readable version";
+        // Every round saved at least once before its kill.
+        ASSERT_GT(*version, lastVersion)
+            << "round " << round << " kept or went back to an older file";
         const std::string expected = SavedFile(*version);
         ASSERT_TRUE(bytes == expected)
-            << "round " << rounds << " left version " << *version
+            << "round " << round << " left version " << *version
             << " cut or mixed: " << bytes.size() << " bytes of " << expected.size();
-        roundsThatSaved += *version > lastVersion ? 1 : 0;
         lastVersion = *version;
     }
-    // Kills that all came before the first write would prove nothing.
-    EXPECT_GT(roundsThatSaved, rounds / 4) << rounds << " rounds";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Saves the next version of the settings file, again and again, until it is killed. Says
-// "ready" on its standard output once it has read the file, just before the first save.
+// "saved" on its standard output once its first save is done, and nothing after.
 #include "profile_file.h"
 #include "saved_versions.h"
 
@@ -17,12 +17,14 @@ int main(int argc, char* argv[]) {
         const std::string current =
             profile.ReadString(dd::test::kSavedSection, dd::test::kSavedKey, "");
         long long version = dd::test::ClaimedVersion(current).value_or(0);
-        std::fputs("ready\n", stdout);
-        std::fflush(stdout);
-        for (;;) {
+        for (bool first = true;; first = false) {
             ++version;
             profile.WriteString(dd::test::kSavedSection, dd::test::kSavedKey,
                                 dd::test::SavedPayload(version));
+            if (first) {
+                std::fputs("saved\n", stdout);
+                std::fflush(stdout);
+            }
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "settings_saver: %s\n", error.what());
