@@ -48,10 +48,7 @@ inside_display() {
     fi
     xdotool windowfocus --sync "$window" || true
     [[ "$help" != with-help ]] || check_help "$window"
-    xdotool key --clearmodifiers alt+f
-    sleep 0.5
-    xdotool key --clearmodifiers x
-    wait_for_exit "$pid" || fail "the program did not end after File, Exit"
+    choose_file_exit "$window" "$pid" || fail "the program did not end after File, Exit"
     [[ "$exit_code" == 0 ]] || fail "exit code $exit_code, expected 0"
 }
 

@@ -74,12 +74,29 @@ press_keys() {
     sleep 0.2
 }
 
+# Chooses File, Exit by keyboard on the window until the process ends: on a loaded machine the
+# menu may open after its letter was typed, and is then closed with Escape and chosen again.
+# Then waits for the end as wait_for_exit does.
+choose_file_exit() {
+    local window=$1 pid=$2 attempt tenth
+    for attempt in 1 2 3; do
+        xdotool windowfocus --sync "$window" 2>/dev/null || true
+        press_keys alt+f
+        sleep 0.3
+        press_keys x
+        for tenth in $(seq 50); do
+            kill -0 "$pid" 2>/dev/null || break 2
+            sleep 0.2
+        done
+        xdotool key Escape Escape 2>/dev/null || true
+    done
+    wait_for_exit "$pid"
+}
+
 # File, Exit by keyboard, then the program must end with exit code 0.
 exit_by_menu() {
-    xdotool windowfocus --sync "$board_window" || true
-    press_keys alt+f
-    press_keys x
-    wait_for_exit "$program_pid" || fail "the program did not end after File, Exit"
+    choose_file_exit "$board_window" "$program_pid" ||
+        fail "the program did not end after File, Exit"
     [[ "$exit_code" == 0 ]] || fail "exit code $exit_code after File, Exit, expected 0"
 }
 
