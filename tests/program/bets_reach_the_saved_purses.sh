@@ -8,16 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
 
 # Standard bet 5, Collect: every decided bet leaves the layout. Tin and Brass seated.
-settings_text='[Nevada]
-fowl=teal
-fritter=1
-friend=5
-firkin=0
-[Anvil]
-drunk=1
-[Harness]
-drunk=1
-'
+seat_table 5 Anvil Harness
 
 # Client positions of the middles of the controls used.
 readonly high_card_coin="246 132"

@@ -8,14 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
 
-settings_text='[Nevada]
-fowl=teal
-fritter=1
-friend=2
-firkin=0
-[Anvil]
-drunk=1
-'
+seat_table 2 Anvil
 
 readonly play_button="458 346"
 

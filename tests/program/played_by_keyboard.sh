@@ -8,16 +8,7 @@ source "$(dirname "$0")/program_test_lib.sh"
 source "$(dirname "$0")/accessibility_session.sh"
 
 # Standard bet 2; Tin and Brass seated.
-settings_text='[Nevada]
-fowl=teal
-fritter=1
-friend=2
-firkin=0
-[Anvil]
-drunk=1
-[Harness]
-drunk=1
-'
+seat_table 2 Anvil Harness
 
 case "${1:-}" in
 --in-session)

@@ -100,6 +100,17 @@ exit_by_menu() {
     [[ "$exit_code" == 0 ]] || fail "exit code $exit_code after File, Exit, expected 0"
 }
 
+# Sets settings_text, the file a scenario starts from: a valid table with the given standard bet,
+# Collect, and the named seat sections seated.
+seat_table() {
+    local bet=$1 section
+    shift
+    settings_text=$(printf '[Nevada]\nfowl=teal\nfritter=1\nfriend=%s\nfirkin=0' "$bet")$'\n'
+    for section; do
+        settings_text+="[$section]"$'\n'"drunk=1"$'\n'
+    done
+}
+
 # Prints the value of a key in a section of a profile file; nothing when it is missing.
 ini_value() {
     local file=$1 section=$2 key=$3

@@ -7,14 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
 source "$(dirname "$0")/accessibility_session.sh"
 
-settings_text='[Nevada]
-fowl=teal
-fritter=1
-friend=2
-firkin=0
-[Anvil]
-drunk=1
-'
+seat_table 2 Anvil
 
 case "${1:-}" in
 --in-session)
