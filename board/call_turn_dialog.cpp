@@ -132,4 +132,11 @@ void CallTurnDialog::AcceptWith(CallAnswer::Kind kind) {
     accept();
 }
 
+CallAnswer CallTurnDialogOnDemand::AskCall(const CallQuestion& question) {
+    if (dialog_ == nullptr) {
+        dialog_ = new CallTurnDialog(parent_);
+    }
+    return dialog_->AskCall(question);
+}
+
 }  // namespace dd

@@ -38,4 +38,16 @@ private:
     std::vector<CallOrder> shownOrders_;
 };
 
+// Builds the dialog, as a Qt child of parent, the first time the player calls the turn.
+class CallTurnDialogOnDemand : public CallTurnAsker {
+public:
+    explicit CallTurnDialogOnDemand(QWidget* parent) : parent_(parent) {}
+
+    CallAnswer AskCall(const CallQuestion& question) override;
+
+private:
+    QWidget* parent_;
+    CallTurnDialog* dialog_ = nullptr;
+};
+
 }  // namespace dd

@@ -8,6 +8,7 @@
 #include "board_canvas.h"
 #include "board_layout.h"
 #include "button_arrows.h"
+#include "call_turn_dialog.h"
 #include "card_display.h"
 #include "case_keeper.h"
 #include "cursor_table.h"

@@ -26,7 +26,7 @@ class AboutBox;
 class BettingCommands;
 class BettingControls;
 class ButtonArrows;
-class CallTurnDialog;
+class CallTurnDialogOnDemand;
 class OddsWindow;
 class StatisticsWindow;
 class CardDisplay;
@@ -150,12 +150,12 @@ private:
     ButtonArrows* buttonArrows_ = nullptr;
     BettingControls* bettingControls_ = nullptr;
     QAction* itemCallTurn_ = nullptr;
-    CallTurnDialog* callTurnDialog_ = nullptr;
+    std::unique_ptr<CallTurnDialogOnDemand> callTurnAsker_;
     std::unique_ptr<TurnCallCommand> turnCall_;
     QAction* itemOdds_ = nullptr;
     NightRecord night_;
-    OddsWindow* oddsWindow_ = nullptr;
-    StatisticsWindow* statisticsWindow_ = nullptr;
+    OddsWindow* oddsWindow_ = nullptr;              // built on the first View, Odds
+    StatisticsWindow* statisticsWindow_ = nullptr;  // built on the first View, Statistics
 
     AboutBox* aboutBox_ = nullptr;
     OptionDlg* optionDlg_ = nullptr;

@@ -11,12 +11,11 @@
 
 namespace dd {
 
+// The dialog and the View windows are built when first asked for: most evenings never open
+// them, and a start-up that built them all would pay for their tables, plot and icons.
 void FormBoard::BuildExtras() {
-    callTurnDialog_ = new CallTurnDialog(this);
-    turnCall_ = std::make_unique<TurnCallCommand>(table_, prompts_, *callTurnDialog_);
-    oddsWindow_ = new OddsWindow(table_, this);
-    connect(oddsWindow_, &OddsWindow::shownChanged, itemOdds_, &QAction::setChecked);
-    statisticsWindow_ = new StatisticsWindow(night_, table_, this);
+    callTurnAsker_ = std::make_unique<CallTurnDialogOnDemand>(this);
+    turnCall_ = std::make_unique<TurnCallCommand>(table_, prompts_, *callTurnAsker_);
 }
 
 void FormBoard::ItemCallTurnClick() {
@@ -25,10 +24,17 @@ void FormBoard::ItemCallTurnClick() {
 }
 
 void FormBoard::ItemOddsClick() {
+    if (oddsWindow_ == nullptr) {
+        oddsWindow_ = new OddsWindow(table_, this);
+        connect(oddsWindow_, &OddsWindow::shownChanged, itemOdds_, &QAction::setChecked);
+    }
     oddsWindow_->setVisible(itemOdds_->isChecked());
 }
 
 void FormBoard::ItemStatisticsClick() {
+    if (statisticsWindow_ == nullptr) {
+        statisticsWindow_ = new StatisticsWindow(night_, table_, this);
+    }
     statisticsWindow_->show();
     statisticsWindow_->raise();
     statisticsWindow_->activateWindow();
@@ -36,8 +42,12 @@ void FormBoard::ItemStatisticsClick() {
 
 void FormBoard::FollowTable() {
     itemCallTurn_->setEnabled(turnCall_->ItemEnabled());
-    oddsWindow_->Follow();
-    statisticsWindow_->Follow();
+    if (oddsWindow_ != nullptr) {
+        oddsWindow_->Follow();
+    }
+    if (statisticsWindow_ != nullptr) {
+        statisticsWindow_->Follow();
+    }
 }
 
 }  // namespace dd

@@ -97,6 +97,8 @@ TEST_F(BoardCallTest, ARightCallIsMadeInTheDialogAndPaidAtTheLastTurn) {
         stake = Text(dialog, "LabelCallStake");
         ChooseAndCall(dialog, QStringLiteral("Five, Ace, King"));
     });
+    // Built by the first call, not with the board.
+    EXPECT_EQ(board().findChild<CallTurnDialog*>(), nullptr);
     ClickMenu("ItemCallTurn");
 
     EXPECT_EQ(title, QStringLiteral("Call the Turn"));

@@ -45,7 +45,7 @@ TEST_F(BoardViewTest, OddsOpensBesideTheBoardAndClosingUnchecksTheItem) {
     QAction* item = control<QAction>("ItemOdds");
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
-    EXPECT_FALSE(odds()->isVisible());
+    EXPECT_EQ(odds(), nullptr) << "built before it was asked for";
 
     item->trigger();
     EXPECT_TRUE(odds()->isVisible());
@@ -166,6 +166,7 @@ TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
         ClickCoin(player);
         Click("ButtonTurn");
     }
+    EXPECT_EQ(statistics(), nullptr) << "built before it was asked for";
     ClickMenu("ItemStatistics");
     ASSERT_EQ(statistics()->seatTable()->rowCount(), 2);
     const int won = 2 * (kTurns - pairs);
