@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cstdlib>
 #include <memory>
@@ -29,7 +28,7 @@ void PlayBusyTurns(dd::BoardProgram& program) {
     auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
     for (int turn = 0; turn < kTurnsPlayed; ++turn) {
         dd::bench::BetOnEverySpot(board);
-        QTest::mouseClick(play, Qt::LeftButton);
+        play->click();
         QApplication::processEvents();
     }
 }
