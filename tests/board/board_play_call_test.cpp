@@ -102,15 +102,17 @@ TEST_F(BoardCallTest, ARightCallIsMadeInTheDialogAndPaidAtTheLastTurn) {
     ClickMenu("ItemCallTurn");
 
     EXPECT_EQ(title, QStringLiteral("Call the Turn"));
-    EXPECT_EQ(shown, (QStringList{"Ace, Five, King", "Ace, King, Five", "Five, Ace, King",
-                                  "Five, King, Ace", "King, Ace, Five", "King, Five, Ace"}));
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("Ace, Five, King"), QStringLiteral("Ace, King, Five"),
+                           QStringLiteral("Five, Ace, King"), QStringLiteral("Five, King, Ace"),
+                           QStringLiteral("King, Ace, Five"), QStringLiteral("King, Five, Ace")}));
     EXPECT_EQ(stake, QStringLiteral("Stake: 2 checks. A right call pays four to one."));
-    EXPECT_EQ(lastLogLines(1), QStringList{"Tin player calls Five, Ace, King"});
+    EXPECT_EQ(lastLogLines(1), QStringList{QStringLiteral("Tin player calls Five, Ace, King")});
     EXPECT_EQ(stackText(0), QStringLiteral("98"));
 
     Click("ButtonTurn");
-    EXPECT_EQ(lastLogLines(2),
-              (QStringList{"The hock is the King of diamonds", "Tin player's call wins 8"}));
+    EXPECT_EQ(lastLogLines(2), (QStringList{QStringLiteral("The hock is the King of diamonds"),
+                                            QStringLiteral("Tin player's call wins 8")}));
     EXPECT_EQ(stackText(0), QStringLiteral("108"));
 }
 
@@ -125,12 +127,14 @@ TEST_F(BoardCallTest, ACatHopOffersThreeOrdersAndAWrongCallLoses) {
         ChooseAndCall(dialog, QStringLiteral("King, Ace, Ace"));
     });
     ClickMenu("ItemCallTurn");
-    EXPECT_EQ(shown, (QStringList{"Ace, Ace, King", "Ace, King, Ace", "King, Ace, Ace"}));
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("Ace, Ace, King"), QStringLiteral("Ace, King, Ace"),
+                           QStringLiteral("King, Ace, Ace")}));
     EXPECT_EQ(stake, QStringLiteral("Stake: 2 checks. A right call pays one to one."));
 
     Click("ButtonTurn");
-    EXPECT_EQ(lastLogLines(2),
-              (QStringList{"The hock is the Ace of hearts", "Tin player's call loses 2"}));
+    EXPECT_EQ(lastLogLines(2), (QStringList{QStringLiteral("The hock is the Ace of hearts"),
+                                            QStringLiteral("Tin player's call loses 2")}));
     EXPECT_EQ(stackText(0), QStringLiteral("98"));
 }
 
@@ -145,14 +149,15 @@ TEST_F(BoardCallTest, NoChecksInHandIsAWarningAndNoDialog) {
     PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
     ASSERT_TRUE(callItem()->isEnabled());
     ClickMenu("ItemCallTurn");
-    EXPECT_EQ(prompts.texts(), QStringList{"You have no checks to call the turn."});
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("You have no checks to call the turn.")});
     EXPECT_FALSE(board().table().CallOf(0).standing);
 }
 
 TEST_F(BoardCallTest, ReopeningShowsTheCallAndWithdrawsIt) {
     StartWith("[Anvil]\ndrunk=1\n");
     PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
-    AnswerCall([](CallTurnDialog& dialog) { ChooseAndCall(dialog, "Ace, King, Five"); });
+    AnswerCall(
+        [](CallTurnDialog& dialog) { ChooseAndCall(dialog, QStringLiteral("Ace, King, Five")); });
     ClickMenu("ItemCallTurn");
 
     QString prompt;
@@ -173,7 +178,7 @@ TEST_F(BoardCallTest, ReopeningShowsTheCallAndWithdrawsIt) {
     EXPECT_EQ(current, QStringLiteral("Ace, King, Five"));
     EXPECT_FALSE(listEnabled);
     EXPECT_FALSE(callShown);
-    EXPECT_EQ(lastLogLines(1), QStringList{"Tin player withdraws the call"});
+    EXPECT_EQ(lastLogLines(1), QStringList{QStringLiteral("Tin player withdraws the call")});
     EXPECT_EQ(stackText(0), QStringLiteral("100"));
 }
 
@@ -191,7 +196,8 @@ TEST_F(BoardCallTest, CancelLeavesEverythingAsItWas) {
 TEST_F(BoardCallTest, FileNewGivesTheStakeBack) {
     StartWith("[Anvil]\ndrunk=1\ncheque=60\n");
     PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
-    AnswerCall([](CallTurnDialog& dialog) { ChooseAndCall(dialog, "Five, Ace, King"); });
+    AnswerCall(
+        [](CallTurnDialog& dialog) { ChooseAndCall(dialog, QStringLiteral("Five, Ace, King")); });
     ClickMenu("ItemCallTurn");
     ASSERT_EQ(purse(0).Checks, 58);
     ClickMenu("ItemNew");
@@ -203,7 +209,8 @@ TEST_F(BoardCallTest, FileNewGivesTheStakeBack) {
 TEST_F(BoardCallTest, ExitWithACallStandingSavesItsStakeHome) {
     StartWith("[Anvil]\ndrunk=1\ncheque=60\n");
     PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
-    AnswerCall([](CallTurnDialog& dialog) { ChooseAndCall(dialog, "Five, Ace, King"); });
+    AnswerCall(
+        [](CallTurnDialog& dialog) { ChooseAndCall(dialog, QStringLiteral("Five, Ace, King")); });
     ClickMenu("ItemCallTurn");
     ASSERT_EQ(purse(0).Checks, 58);
     ClickMenu("Exit1");
@@ -217,11 +224,12 @@ TEST_F(BoardCallTest, TheCallIsTheCurrentSeatsAlone) {
     StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
     PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
     ClickStack(1);
-    AnswerCall([](CallTurnDialog& dialog) { ChooseAndCall(dialog, "Five, Ace, King"); });
+    AnswerCall(
+        [](CallTurnDialog& dialog) { ChooseAndCall(dialog, QStringLiteral("Five, Ace, King")); });
     ClickMenu("ItemCallTurn");
     EXPECT_TRUE(board().table().CallOf(1).standing);
     EXPECT_FALSE(board().table().CallOf(0).standing);
-    EXPECT_EQ(lastLogLines(1), QStringList{"Brass player calls Five, Ace, King"});
+    EXPECT_EQ(lastLogLines(1), QStringList{QStringLiteral("Brass player calls Five, Ace, King")});
 }
 
 }  // namespace

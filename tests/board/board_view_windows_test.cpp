@@ -106,7 +106,8 @@ TEST_F(BoardViewTest, OddsListTheCallsBeforeTheLastTurnAndNothingAfterIt) {
     QTableWidget* shown = odds()->callTable();
     EXPECT_TRUE(shown->isVisible());
     ASSERT_EQ(shown->rowCount(), static_cast<int>(calls.size()));
-    EXPECT_EQ(shown->item(0, 1)->text(), calls.size() == 6 ? QStringLiteral("1/6") : "1/3");
+    EXPECT_EQ(shown->item(0, 1)->text(),
+              calls.size() == 6 ? QStringLiteral("1/6") : QStringLiteral("1/3"));
 
     Click("ButtonTurn");
     EXPECT_TRUE(shown->isHidden());
@@ -175,8 +176,8 @@ TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
     EXPECT_EQ(StatisticsCell(0, 2), QString::number(won));
     EXPECT_EQ(StatisticsCell(0, 3), QStringLiteral("0"));
     EXPECT_EQ(StatisticsCell(0, 4), QString::number(pairs));
-    EXPECT_EQ(StatisticsCell(0, 5), pairs == kTurns ? QStringLiteral("-1") : "+2");
-    EXPECT_EQ(StatisticsCell(0, 6), pairs > 0 ? QStringLiteral("-1") : "+2");
+    EXPECT_EQ(StatisticsCell(0, 5), pairs == kTurns ? QStringLiteral("-1") : QStringLiteral("+2"));
+    EXPECT_EQ(StatisticsCell(0, 6), pairs > 0 ? QStringLiteral("-1") : QStringLiteral("+2"));
     EXPECT_EQ(StatisticsCell(0, 7), QString::number(100 + won - pairs));
     EXPECT_EQ(StatisticsCell(1, 0), QStringLiteral("Brass"));
     EXPECT_EQ(StatisticsCell(1, 1), QString::number(kTurns));

@@ -22,9 +22,9 @@ TEST_F(CardShowingTest, SodaHidesTheBankersCardAndLabel) {
     EXPECT_EQ(ShownColour(player()), CardColour(37));
     EXPECT_FALSE(shown(&banker()));
     EXPECT_FALSE(shown(&bankerLabel()));
-    EXPECT_EQ(playerLabel().text(), "Soda");
+    EXPECT_EQ(playerLabel().text(), QStringLiteral("Soda"));
     EXPECT_TRUE(shown(&playerLabel()));
-    EXPECT_EQ(bankerLabel().text(), "Banker");
+    EXPECT_EQ(bankerLabel().text(), QStringLiteral("Banker"));
 }
 
 TEST_F(CardShowingTest, TurnWithLabelsShowsBothCardsAndLabels) {
@@ -34,8 +34,8 @@ TEST_F(CardShowingTest, TurnWithLabelsShowsBothCardsAndLabels) {
     EXPECT_EQ(ShownColour(banker()), CardColour(50));
     EXPECT_TRUE(shown(&banker()));
     EXPECT_TRUE(shown(&bankerLabel()));
-    EXPECT_EQ(playerLabel().text(), "Player");
-    EXPECT_EQ(bankerLabel().text(), "Banker");
+    EXPECT_EQ(playerLabel().text(), QStringLiteral("Player"));
+    EXPECT_EQ(bankerLabel().text(), QStringLiteral("Banker"));
 }
 
 TEST_F(CardShowingTest, TurnWithoutLabelsLeavesThemHiddenUntilSwitchedOn) {
@@ -45,7 +45,7 @@ TEST_F(CardShowingTest, TurnWithoutLabelsLeavesThemHiddenUntilSwitchedOn) {
     EXPECT_TRUE(shown(&banker()));
     EXPECT_FALSE(shown(&bankerLabel()));
     EXPECT_FALSE(shown(&playerLabel()));
-    EXPECT_EQ(playerLabel().text(), "Player");
+    EXPECT_EQ(playerLabel().text(), QStringLiteral("Player"));
     cardDisplay.ApplyLabelsSetting(true);
     EXPECT_TRUE(shown(&playerLabel()));
     EXPECT_TRUE(shown(&bankerLabel()));

@@ -126,33 +126,34 @@ TEST_F(DisplayTest, StackClicksNameTheirSeat) {
 }
 
 TEST_F(DisplayTest, HintsNameTheSpotsSeatsAndCards) {
-    EXPECT_EQ(spots.coin(0)->toolTip(), "Ace bet");
-    EXPECT_EQ(spots.amount(0)->toolTip(), "Ace bet");
-    EXPECT_EQ(spots.coin(20)->accessibleName(), "Seven & Eight");
-    EXPECT_EQ(spots.amount(33)->toolTip(), "Deuce & four bet");
-    EXPECT_EQ(spots.stackImage(0)->toolTip(), "Tin Player checks");
+    EXPECT_EQ(spots.coin(0)->toolTip(), QStringLiteral("Ace bet"));
+    EXPECT_EQ(spots.amount(0)->toolTip(), QStringLiteral("Ace bet"));
+    EXPECT_EQ(spots.coin(20)->accessibleName(), QStringLiteral("Seven & Eight"));
+    EXPECT_EQ(spots.amount(33)->toolTip(), QStringLiteral("Deuce & four bet"));
+    EXPECT_EQ(spots.stackImage(0)->toolTip(), QStringLiteral("Tin Player checks"));
     EXPECT_EQ(spots.stackImage(3)->toolTip(), QString());
     // The stack image's hint is its name for readers; its description, the checks.
-    EXPECT_EQ(spots.stackImage(3)->accessibleName(), "Cherry Player checks");
+    EXPECT_EQ(spots.stackImage(3)->accessibleName(), QStringLiteral("Cherry Player checks"));
     spots.SetChecksLabel(3, QStringLiteral("40"));
-    EXPECT_EQ(spots.stackImage(3)->accessibleDescription(), "40 checks");
-    EXPECT_EQ(spots.stackLabel(3)->toolTip(), "Cherry Player checks");
-    EXPECT_EQ(cardDisplay.imagePlayer()->toolTip(), "Players card");
-    EXPECT_EQ(cardDisplay.imageBanker()->toolTip(), "Bankers card");
-    EXPECT_EQ(caseKeeper.image()->toolTip(), "Case");
+    EXPECT_EQ(spots.stackImage(3)->accessibleDescription(), QStringLiteral("40 checks"));
+    EXPECT_EQ(spots.stackLabel(3)->toolTip(), QStringLiteral("Cherry Player checks"));
+    EXPECT_EQ(cardDisplay.imagePlayer()->toolTip(), QStringLiteral("Players card"));
+    EXPECT_EQ(cardDisplay.imageBanker()->toolTip(), QStringLiteral("Bankers card"));
+    EXPECT_EQ(caseKeeper.image()->toolTip(), QStringLiteral("Case"));
 }
 
 TEST_F(DisplayTest, LabelsUseArialElevenPixelsCentred) {
     for (QLabel* label : {spots.amount(9), spots.stackLabel(2), cardDisplay.labelPlayer(),
                           cardDisplay.labelBanker()}) {
-        EXPECT_EQ(label->font().family(), "Arial") << label->objectName().toStdString();
+        EXPECT_EQ(label->font().family(), QStringLiteral("Arial"))
+            << label->objectName().toStdString();
         EXPECT_EQ(label->font().pixelSize(), 11);
         EXPECT_EQ(label->alignment(), Qt::AlignCenter);
         EXPECT_FALSE(label->autoFillBackground());
     }
     EXPECT_EQ(spots.stackLabel(2)->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(cardDisplay.labelPlayer()->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_EQ(cardDisplay.labelBanker()->text(), "Banker");
+    EXPECT_EQ(cardDisplay.labelBanker()->text(), QStringLiteral("Banker"));
 }
 
 TEST_F(DisplayTest, RingSurroundsTheChosenStack) {
@@ -176,8 +177,8 @@ TEST_F(DisplayTest, FeltIsGreenWithRoundedCorners) {
 
 TEST_F(DisplayTest, StacksShowTheirChecksAndHideTogether) {
     EXPECT_EQ(ShownColour(*spots.stackImage(5)), CheckColour(5));
-    spots.SetChecksLabel(5, "123");
-    EXPECT_EQ(spots.stackLabel(5)->text(), "123");
+    spots.SetChecksLabel(5, QStringLiteral("123"));
+    EXPECT_EQ(spots.stackLabel(5)->text(), QStringLiteral("123"));
     spots.SetStackVisible(5, false);
     EXPECT_TRUE(spots.stackImage(5)->isHidden());
     EXPECT_TRUE(spots.stackLabel(5)->isHidden());

@@ -35,7 +35,7 @@ TEST_F(SpotDrawingTest, CurrentSeatsBetWinsTheSpot) {
     bet(6, 5, 9);
     spots.RedrawSpot(5);
     EXPECT_EQ(coinColour(5), CheckColour(0));
-    EXPECT_EQ(amountText(5), "5");
+    EXPECT_EQ(amountText(5), QStringLiteral("5"));
     EXPECT_TRUE(amountShown(5));
 }
 
@@ -46,7 +46,7 @@ TEST_F(SpotDrawingTest, WithoutTheCurrentSeatTheHighestSeatWins) {
     bet(6, 30, -4);
     spots.RedrawSpot(30);
     EXPECT_EQ(coinColour(30), CheckColour(4));
-    EXPECT_EQ(amountText(30), "8");
+    EXPECT_EQ(amountText(30), QStringLiteral("8"));
 }
 
 TEST_F(SpotDrawingTest, CopperedBetShowsTheCopperIconWithAWhiteAmount) {
@@ -62,8 +62,11 @@ TEST_F(SpotDrawingTest, CopperedBetShowsTheCopperIconWithAWhiteAmount) {
 }
 
 TEST_F(SpotDrawingTest, AmountsShowTheBetModuloAThousand) {
-    const std::pair<std::int32_t, const char*> cases[] = {
-        {7, "7"}, {1000, "0"}, {1250, "250"}, {1999, "999"}, {2005, "5"}};
+    const std::pair<std::int32_t, QLatin1String> cases[] = {{7, QLatin1String("7")},
+                                                            {1000, QLatin1String("0")},
+                                                            {1250, QLatin1String("250")},
+                                                            {1999, QLatin1String("999")},
+                                                            {2005, QLatin1String("5")}};
     for (const auto& [amount, shown] : cases) {
         bet(0, 13, amount);
         spots.RedrawSpot(13);
@@ -79,7 +82,7 @@ TEST_F(SpotDrawingTest, LastBetPulledLeavesTheSpotEmptyAndKeepsTheText) {
     spots.RedrawSpot(40);
     EXPECT_EQ(coinColour(40), kEmptyColour);
     EXPECT_FALSE(amountShown(40));
-    EXPECT_EQ(amountText(40), "12");
+    EXPECT_EQ(amountText(40), QStringLiteral("12"));
 }
 
 TEST_F(SpotDrawingTest, NegativeOrZeroBetsAreDrawnAsNoBet) {
@@ -103,10 +106,10 @@ TEST_F(SpotDrawingTest, ChangingTheCurrentSeatSwitchesEverySpot) {
     table.state.CurrentSeat = 3;
     spots.RedrawAllSpots();
     EXPECT_EQ(coinColour(0), CopperColour(3));
-    EXPECT_EQ(amountText(0), "11");
+    EXPECT_EQ(amountText(0), QStringLiteral("11"));
     EXPECT_EQ(coinColour(47), CheckColour(3));
     EXPECT_EQ(coinColour(9), CheckColour(0));
-    EXPECT_EQ(amountText(9), "6");
+    EXPECT_EQ(amountText(9), QStringLiteral("6"));
     EXPECT_EQ(coinColour(1), kEmptyColour);
 }
 

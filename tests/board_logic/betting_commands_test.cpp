@@ -113,7 +113,7 @@ TEST_F(BettingFixture, PullingFromAnEmptySpotWarnsAndRunsOnWithNothing) {
 
     betting.betareaClick(kAce);
 
-    EXPECT_THAT(prompts.texts(), ElementsAre("You have no checks here to pull."));
+    EXPECT_THAT(prompts.texts(), ElementsAre(QStringLiteral("You have no checks here to pull.")));
     EXPECT_EQ(Bet(0, kAce), -3);
     EXPECT_TRUE(Coppered(0, kAce));
     EXPECT_EQ(Checks(0), 100);
@@ -149,7 +149,7 @@ TEST_F(BettingFixture, CopperOnAnEmptySpotWarnsAndStaysArmed) {
 
     betting.betareaClick(kAce);
 
-    EXPECT_THAT(prompts.texts(), ElementsAre("You have no bet here to copper."));
+    EXPECT_THAT(prompts.texts(), ElementsAre(QStringLiteral("You have no bet here to copper.")));
     EXPECT_THAT(board.viewCalls, IsEmpty());
     EXPECT_TRUE(board.copperMode);
     EXPECT_EQ(board.cursor, BoardCursor::CopperArmed);
@@ -289,7 +289,7 @@ TEST_F(BettingFixture, CopperButtonArmsInPlacingModeAndDisarmsWithTheCoinCursor)
     EXPECT_TRUE(board.copperMode);
     EXPECT_EQ(board.cursor, BoardCursor::CopperArmed);
     EXPECT_TRUE(board.placeButtonVisible);
-    EXPECT_EQ(board.pullLabelText, "&Place");
+    EXPECT_EQ(board.pullLabelText, QStringLiteral("&Place"));
 
     betting.ItemPullBetsClick();
     betting.ButtonCopperClick();

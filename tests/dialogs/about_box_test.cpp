@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dd::test {
 namespace {
 
@@ -33,7 +35,7 @@ protected:
         EXPECT_NE(label, nullptr) << name;
         return label != nullptr ? label->text() : QString();
     }
-    QPushButton* Close() { return box.findChild<QPushButton*>("ButtonClose"); }
+    QPushButton* Close() { return box.findChild<QPushButton*>(u"ButtonClose"_s); }
     void Open() {
         box.show();
         QApplication::setActiveWindow(&box);
@@ -44,27 +46,28 @@ protected:
 };
 
 TEST_F(AboutBoxTest, ShowsTheProductTextsAndTheAboutLines) {
-    EXPECT_EQ(box.windowTitle(), "About Title");
-    EXPECT_EQ(Text("LabelProduct"), "Title");
-    EXPECT_EQ(Text("LabelVersion"), "Version 2.5");
-    EXPECT_EQ(Text("LabelDate"), "Dated");
-    EXPECT_EQ(Text("LabelCopyright"), "Copyright 1999 Owner");
-    EXPECT_EQ(Text("LabelEmail"), "mail@example.org");
-    EXPECT_EQ(Text("LabelAddress1"), "Box 7");
-    EXPECT_EQ(Text("LabelAddress2"), "Some Street");
-    EXPECT_EQ(Text("LabelPart"), "Frontier Edition");
-    EXPECT_EQ(Text("LabelPresents"), "The Dry Wash Boys present...");  // a plural label: "present"
-    EXPECT_EQ(Text("LabelSub1"), "AN EDUCATIONAL EXPOSITION");
-    EXPECT_EQ(Text("LabelSub2"), "DESIGNED TO");
-    EXPECT_EQ(Text("LabelSub3"), "INSTRUCT THE YOUTH");
-    EXPECT_EQ(Text("LabelSub4"), "TO AVOID");
-    EXPECT_EQ(Text("LabelSub5"), "ALL FORMS OF GAMBLING");
-    EXPECT_EQ(Close()->text(), "Ok");
+    EXPECT_EQ(box.windowTitle(), u"About Title"_s);
+    EXPECT_EQ(Text("LabelProduct"), u"Title"_s);
+    EXPECT_EQ(Text("LabelVersion"), u"Version 2.5"_s);
+    EXPECT_EQ(Text("LabelDate"), u"Dated"_s);
+    EXPECT_EQ(Text("LabelCopyright"), u"Copyright 1999 Owner"_s);
+    EXPECT_EQ(Text("LabelEmail"), u"mail@example.org"_s);
+    EXPECT_EQ(Text("LabelAddress1"), u"Box 7"_s);
+    EXPECT_EQ(Text("LabelAddress2"), u"Some Street"_s);
+    EXPECT_EQ(Text("LabelPart"), u"Frontier Edition"_s);
+    EXPECT_EQ(Text("LabelPresents"),
+              u"The Dry Wash Boys present..."_s);  // a plural label: "present"
+    EXPECT_EQ(Text("LabelSub1"), u"AN EDUCATIONAL EXPOSITION"_s);
+    EXPECT_EQ(Text("LabelSub2"), u"DESIGNED TO"_s);
+    EXPECT_EQ(Text("LabelSub3"), u"INSTRUCT THE YOUTH"_s);
+    EXPECT_EQ(Text("LabelSub4"), u"TO AVOID"_s);
+    EXPECT_EQ(Text("LabelSub5"), u"ALL FORMS OF GAMBLING"_s);
+    EXPECT_EQ(Close()->text(), u"Ok"_s);
 }
 
 TEST_F(AboutBoxTest, TheProgramsOwnTextsFitTheirLabels) {
     AboutBox real(LoadProductTexts(), SampleIcon());
-    EXPECT_EQ(real.windowTitle(), "About Dust Deal");
+    EXPECT_EQ(real.windowTitle(), u"About Dust Deal"_s);
     for (QLabel* label : real.findChildren<QLabel*>()) {
         if (label->text().isEmpty())
             continue;  // the icon
@@ -101,21 +104,21 @@ TEST_F(AboutBoxTest, ControlsSitAtTheirPlacesWithTheirLooks) {
         SCOPED_TRACE(c.name);
         auto* control = box.findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->parentWidget()->objectName(), c.parent);
+        EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(c.parent));
         EXPECT_EQ(control->geometry(), c.place);
     }
-    auto* product = box.findChild<QLabel*>("LabelProduct");
-    EXPECT_EQ(product->font().family(), "Arial");
+    auto* product = box.findChild<QLabel*>(u"LabelProduct"_s);
+    EXPECT_EQ(product->font().family(), u"Arial"_s);
     EXPECT_EQ(product->font().pixelSize(), 32);
     EXPECT_EQ(product->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_TRUE(product->alignment() & Qt::AlignRight);
-    auto* presents = box.findChild<QLabel*>("LabelPresents");
+    auto* presents = box.findChild<QLabel*>(u"LabelPresents"_s);
     EXPECT_TRUE(presents->font().italic() && presents->font().bold());
     EXPECT_EQ(presents->palette().color(QPalette::WindowText), QColor(0, 255, 255));
-    EXPECT_EQ(box.findChild<QWidget*>("Panel1")->palette().color(QPalette::Window),
+    EXPECT_EQ(box.findChild<QWidget*>(u"Panel1"_s)->palette().color(QPalette::Window),
               QColor(0, 128, 0));
-    EXPECT_TRUE(box.findChild<QLabel*>("IconProgram")->hasScaledContents());
-    EXPECT_EQ(box.font().family(), "System");
+    EXPECT_TRUE(box.findChild<QLabel*>(u"IconProgram"_s)->hasScaledContents());
+    EXPECT_EQ(box.font().family(), u"System"_s);
     EXPECT_EQ(box.font().pixelSize(), 13);
 }
 

@@ -14,16 +14,18 @@
 
 #include <ostream>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dd::test {
 namespace {
 
 TEST_F(OptionDlgTest, WindowHasItsCaptionSizeAndFocusedDefaultOK) {
     Open();
-    EXPECT_EQ(dialog.windowTitle(), "Dust Deal Options");
+    EXPECT_EQ(dialog.windowTitle(), u"Dust Deal Options"_s);
     EXPECT_EQ(dialog.size(), QSize(282, 240));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(dialog.font().family(), "MS Sans Serif");
+    EXPECT_EQ(dialog.font().family(), u"MS Sans Serif"_s);
     EXPECT_EQ(dialog.font().pixelSize(), 11);
     EXPECT_TRUE(dialog.font().bold());
     EXPECT_TRUE(Button("ButtonOK")->isDefault());
@@ -55,11 +57,11 @@ TEST_F(OptionDlgTest, ControlsSitAtTheirPlacesInsideTheirGroups) {
         SCOPED_TRACE(c.name);
         auto* control = Find<QWidget>(QString::fromLatin1(c.name));
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->parentWidget()->objectName(), c.parent);
+        EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(c.parent));
         EXPECT_EQ(control->geometry(), c.place);
     }
-    EXPECT_EQ(Find<QGroupBox>("GroupParlee")->title(), "Bets");
-    EXPECT_EQ(Find<QGroupBox>("GroupStandard")->title(), "Standard Bet");
+    EXPECT_EQ(Find<QGroupBox>(u"GroupParlee"_s)->title(), u"Bets"_s);
+    EXPECT_EQ(Find<QGroupBox>(u"GroupStandard"_s)->title(), u"Standard Bet"_s);
 }
 
 // On the dialog's black a group's frame must be a visible line, through the middle of its
@@ -141,15 +143,15 @@ TEST_F(OptionDlgTest, SeatBoxesShowSeatNamesInSeatColoursBesideCopiesOfTheCheckI
     for (int seat = 0; seat < kSeatCount; ++seat) {
         SCOPED_TRACE(seat);
         QCheckBox* box = SeatBox(seat);
-        EXPECT_EQ(box->text(), seats[seat].name);
+        EXPECT_EQ(box->text(), QLatin1String(seats[seat].name));
         EXPECT_EQ(box->palette().color(QPalette::WindowText), seats[seat].colour);
-        EXPECT_EQ(box->font().family(), "Arial");
+        EXPECT_EQ(box->font().family(), u"Arial"_s);
         EXPECT_EQ(box->font().pixelSize(), 11);
         EXPECT_TRUE(box->font().bold());
         auto* image = Find<QLabel>(QStringLiteral("ImageCheck%1").arg(seat));
         EXPECT_EQ(image->pixmap().toImage(), icons[seat].toImage());
     }
-    EXPECT_EQ(Find<QCheckBox>("CheckHints")->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Find<QCheckBox>(u"CheckHints"_s)->palette().color(QPalette::WindowText),
               QColor(0, 255, 0));
 }
 
@@ -163,8 +165,8 @@ TEST_F(OptionDlgTest, EveryShowingLoadsTheControlsFromTheSettings) {
     settings.seatOccupied = {false, false, true, false, false, false, true};
     Open();
 
-    EXPECT_FALSE(Find<QCheckBox>("CheckHints")->isChecked());
-    EXPECT_TRUE(Find<QCheckBox>("CheckLabels")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(u"CheckHints"_s)->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(u"CheckLabels"_s)->isChecked());
     EXPECT_EQ(EditBet()->value(), 17);
     EXPECT_TRUE(BetModeItem("Parlee")->isChecked());
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -211,7 +213,7 @@ protected:
 
 TEST_P(StandardBetFieldTest, LeavingTheFieldCorrectsIt) {
     Type();
-    Find<QCheckBox>("CheckHints")->setFocus();
+    Find<QCheckBox>(u"CheckHints"_s)->setFocus();
     EXPECT_EQ(EditBet()->text(), QString::number(GetParam().stored));
     EXPECT_EQ(EditBet()->value(), GetParam().stored);
 }
@@ -236,10 +238,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, StandardBetFieldTest,
                                          TypedBet{"99999999999999999999", 100}));
 
 TEST(StandardBetFromText, ClampsWholeNumbersAndReadsOtherTextAsOne) {
-    EXPECT_EQ(StandardBetFromText(" 7 "), 7);
-    EXPECT_EQ(StandardBetFromText("+30"), 30);
-    EXPECT_EQ(StandardBetFromText("-99999999999999999999"), 1);
-    EXPECT_EQ(StandardBetFromText("4.5"), 1);
+    EXPECT_EQ(StandardBetFromText(u" 7 "_s), 7);
+    EXPECT_EQ(StandardBetFromText(u"+30"_s), 30);
+    EXPECT_EQ(StandardBetFromText(u"-99999999999999999999"_s), 1);
+    EXPECT_EQ(StandardBetFromText(u"4.5"_s), 1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <ostream>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace dd::test {
 namespace {
 
@@ -16,7 +18,7 @@ TEST_F(OptionDlgTest, LeavingSeatAnsweredYesIsReportedAndLeaves) {
     prompts.answers = {true};
     ClickOK();
 
-    EXPECT_EQ(Questions(), QStringList{"Does the Brass player really want to leave the game?"});
+    EXPECT_EQ(Questions(), QStringList{u"Does the Brass player really want to leave the game?"_s});
     EXPECT_EQ(leaving, std::vector<Seat>{1});
     EXPECT_FALSE(settings.seatOccupied[1]);
     EXPECT_TRUE(settings.seatOccupied[0]);
@@ -28,14 +30,14 @@ TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWhileOtherChangesAreStored) {
     SeatPlayer(2);
     Open();
     Click(SeatBox(2));
-    Click(Find<QCheckBox>("CheckHints"));
-    Click(Find<QCheckBox>("CheckLabels"));
+    Click(Find<QCheckBox>(u"CheckHints"_s));
+    Click(Find<QCheckBox>(u"CheckLabels"_s));
     Click(BetModeItem("Parlee"));
     EditBet()->setValue(9);
     prompts.answers = {false};
     ClickOK();
 
-    EXPECT_EQ(Questions(), QStringList{"Does the Grape player really want to leave the game?"});
+    EXPECT_EQ(Questions(), QStringList{u"Does the Grape player really want to leave the game?"_s});
     EXPECT_TRUE(SeatBox(2)->isChecked());
     EXPECT_TRUE(settings.seatOccupied[2]);
     EXPECT_TRUE(leaving.empty());
@@ -55,8 +57,8 @@ TEST_F(OptionDlgTest, TwoSeatsLeavingAreAskedInSeatOrderEachOnItsOwn) {
     prompts.answers = {false, true};
     ClickOK();
 
-    EXPECT_EQ(Questions(), (QStringList{"Does the Grape player really want to leave the game?",
-                                        "Does the Sky player really want to leave the game?"}));
+    EXPECT_EQ(Questions(), (QStringList{u"Does the Grape player really want to leave the game?"_s,
+                                        u"Does the Sky player really want to leave the game?"_s}));
     EXPECT_TRUE(settings.seatOccupied[2]);
     EXPECT_FALSE(settings.seatOccupied[4]);
     EXPECT_EQ(leaving, std::vector<Seat>{4});
@@ -97,7 +99,7 @@ TEST_F(OptionDlgTest, NoSeatCheckedShowsOnlyTheBankerWarningAndEndsWith1859) {
 
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Warning);
-    EXPECT_EQ(prompts.shown[0].text, "The Banker sees no players, and closes the game.");
+    EXPECT_EQ(prompts.shown[0].text, u"The Banker sees no players, and closes the game."_s);
     EXPECT_EQ(exitCodes, std::vector<int>{1859});
     EXPECT_TRUE(leaving.empty());
     EXPECT_TRUE(settings.seatOccupied[0]);
@@ -125,7 +127,7 @@ TEST_P(OptionDlgCancelTest, ChangesNothingAndReopeningShowsStoredSettings) {
     Open();
     Click(SeatBox(1));
     Click(SeatBox(6));
-    Click(Find<QCheckBox>("CheckHints"));
+    Click(Find<QCheckBox>(u"CheckHints"_s));
     Click(BetModeItem("Collect "));
     EditBet()->setValue(40);
     GetParam().leave(dialog);
@@ -142,7 +144,7 @@ TEST_P(OptionDlgCancelTest, ChangesNothingAndReopeningShowsStoredSettings) {
     Open();
     EXPECT_TRUE(SeatBox(1)->isChecked());
     EXPECT_FALSE(SeatBox(6)->isChecked());
-    EXPECT_TRUE(Find<QCheckBox>("CheckHints")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(u"CheckHints"_s)->isChecked());
     EXPECT_TRUE(BetModeItem("Maintain")->isChecked());
     EXPECT_EQ(EditBet()->value(), 12);
 }
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, OptionDlgCancelTest,
                          testing::Values(CancelWay{"CancelButton",
                                                    [](OptionDlg& d) {
                                                        QTest::mouseClick(d.findChild<QPushButton*>(
-                                                                             "ButtonCancel"),
+                                                                             u"ButtonCancel"_s),
                                                                          Qt::LeftButton);
                                                    }},
                                          CancelWay{"EscapeKey",

@@ -103,7 +103,7 @@ TEST(BetIcons, ShowTheSeatColourAndLeaveTheCornersClear) {
             EXPECT_EQ(qAlpha(icon.pixel(31, 0)), 0);
         }
     }
-    const QImage empty = ImageLibrary::image("null");
+    const QImage empty = ImageLibrary::image(QStringLiteral("null"));
     EXPECT_EQ(qAlpha(empty.pixel(15, 14)), 0);
     EXPECT_EQ(qAlpha(empty.pixel(0, 0)), 0);
     EXPECT_FALSE(opaqueColours(empty).isEmpty());
@@ -126,9 +126,9 @@ protected:
         QImage board(kBox.size(), QImage::Format_ARGB32);
         board.fill(Qt::black);
         QPainter painter(&board);
-        painter.drawImage(kCard.topLeft(), ImageLibrary::image("card0"));
+        painter.drawImage(kCard.topLeft(), ImageLibrary::image(QStringLiteral("card0")));
         for (const Piece& piece : kStackingOrder) {
-            painter.drawImage(piece.offset, ImageLibrary::image(piece.name));
+            painter.drawImage(piece.offset, ImageLibrary::image(QLatin1String(piece.name)));
         }
         return board;
     }
@@ -137,9 +137,10 @@ protected:
 TEST_F(DealingBox, PiecesAgreeWhereTheyOverlap) {
     for (const Piece& first : kStackingOrder) {
         for (const Piece& second : kStackingOrder) {
-            const QImage a = ImageLibrary::image(first.name).convertToFormat(QImage::Format_ARGB32);
-            const QImage b =
-                ImageLibrary::image(second.name).convertToFormat(QImage::Format_ARGB32);
+            const QImage a = ImageLibrary::image(QLatin1String(first.name))
+                                 .convertToFormat(QImage::Format_ARGB32);
+            const QImage b = ImageLibrary::image(QLatin1String(second.name))
+                                 .convertToFormat(QImage::Format_ARGB32);
             const QRect overlap =
                 QRect(first.offset, a.size()).intersected(QRect(second.offset, b.size()));
             for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
@@ -177,7 +178,7 @@ TEST(InstallIcons, AreTheProgramIconEnlargedByWholeFactors) {
     const auto icon = [&folder](int size) {
         return QImage(folder + QStringLiteral("/%1x%1/apps/dustdeal.png").arg(size));
     };
-    EXPECT_TRUE(test::samePixels(icon(32), ImageLibrary::image("mainicon")));
+    EXPECT_TRUE(test::samePixels(icon(32), ImageLibrary::image(QStringLiteral("mainicon"))));
     for (const auto& [size, drawnAt] :
          {std::pair{48, 16}, std::pair{64, 32}, std::pair{128, 32}, std::pair{256, 32}}) {
         SCOPED_TRACE(size);

@@ -23,7 +23,8 @@ constexpr std::array kColumnLefts = {10, 28, 46, 64, 82, 100, 118};
 
 class CasePicture : public testing::Test {
 protected:
-    QImage picture = ImageLibrary::image("CASE").convertToFormat(QImage::Format_RGB32);
+    QImage picture =
+        ImageLibrary::image(QStringLiteral("CASE")).convertToFormat(QImage::Format_RGB32);
 
     bool isWire(int x, const QRect& panel) const {
         const bool upper = panel == kUpperPanel;

@@ -45,7 +45,8 @@ TEST(ImageLibrary, LoadsEveryPictureWithItsSizeWhateverTheCase) {
 }
 
 TEST(ImageLibrary, DecodesEachPictureOnceAndSharesIt) {
-    EXPECT_EQ(ImageLibrary::image("card7").cacheKey(), ImageLibrary::image("Card7").cacheKey());
+    EXPECT_EQ(ImageLibrary::image(QStringLiteral("card7")).cacheKey(),
+              ImageLibrary::image(QStringLiteral("Card7")).cacheKey());
 }
 
 TEST(ImageLibrary, UnknownNamesThrowAnErrorNamingThem) {
@@ -70,8 +71,9 @@ TEST(ImageLibrary, CursorsCarryTheirHotSpotsOnAnOpaquePixel) {
         QString name;
         QPoint hotSpot;
     };
-    for (const Expected& cursor :
-         {Expected{"COIN2", {15, 15}}, Expected{"copper2", {15, 15}}, Expected{"Hand2", {9, 0}}}) {
+    for (const Expected& cursor : {Expected{QStringLiteral("COIN2"), {15, 15}},
+                                   Expected{QStringLiteral("copper2"), {15, 15}},
+                                   Expected{QStringLiteral("Hand2"), {9, 0}}}) {
         SCOPED_TRACE(cursor.name.toStdString());
         const QCursor loaded = ImageLibrary::cursor(cursor.name);
         EXPECT_EQ(loaded.shape(), Qt::BitmapCursor);
@@ -84,16 +86,16 @@ TEST(ImageLibrary, CursorsCarryTheirHotSpotsOnAnOpaquePixel) {
 }
 
 TEST(ImageLibrary, TheCopperCursorIsNotTheCopperIconOfSeatTwo) {
-    const QImage icon = ImageLibrary::image("COPPER2");
-    const QImage cursor = ImageLibrary::cursor("COPPER2").pixmap().toImage();
+    const QImage icon = ImageLibrary::image(QStringLiteral("COPPER2"));
+    const QImage cursor = ImageLibrary::cursor(QStringLiteral("COPPER2")).pixmap().toImage();
     EXPECT_NE(icon.convertToFormat(QImage::Format_ARGB32),
               cursor.convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(icon.pixel(3, 14), qRgb(255, 0, 255));  // seat 2's fuchsia rim
 }
 
 TEST(ImageLibrary, OnlyCursorResourcesMakeCursors) {
-    EXPECT_THROW(ImageLibrary::cursor("card0"), ResourceError);
-    EXPECT_THROW(ImageLibrary::cursor("coin3"), ResourceError);
+    EXPECT_THROW(ImageLibrary::cursor(QStringLiteral("card0")), ResourceError);
+    EXPECT_THROW(ImageLibrary::cursor(QStringLiteral("coin3")), ResourceError);
 }
 
 }  // namespace

@@ -146,9 +146,11 @@ void CheckModeControls(Failures& failures, const BoardControls& controls, const 
     failures.Check(!controls.buttonPlace->isHidden() == placing,
                    "ButtonPlace shown unlike the mode");
     failures.Check(controls.buttonPull->isHidden() == placing, "ButtonPull shown unlike the mode");
-    failures.Check(controls.labelPull->text() == (placing ? "&Place" : "&Pull"),
+    failures.Check(controls.labelPull->text() ==
+                       (placing ? QStringLiteral("&Place") : QStringLiteral("&Pull")),
                    "LabelPull reads " + controls.labelPull->text().toStdString());
-    failures.Check(controls.itemPullBets->text() == (placing ? "&Pull Bets" : "&Place Bets"),
+    failures.Check(controls.itemPullBets->text() ==
+                       (placing ? QStringLiteral("&Pull Bets") : QStringLiteral("&Place Bets")),
                    "ItemPullBets reads " + controls.itemPullBets->text().toStdString());
     failures.Check(controls.itemPullBets->isEnabled() == controls.itemPullAll->isEnabled(),
                    "ItemPullBets and ItemPullAll differ");
@@ -165,8 +167,9 @@ void CheckLabels(Failures& failures, const BoardControls& controls, const TableS
     }
     failures.Check(controls.labelBanker->isHidden() == !(labels && !soda),
                    "LabelBanker shown unlike the labels option and the deal");
-    failures.Check(controls.labelPlayer->text() == (soda ? "Soda" : "Player"),
-                   "LabelPlayer reads " + controls.labelPlayer->text().toStdString());
+    failures.Check(
+        controls.labelPlayer->text() == (soda ? QStringLiteral("Soda") : QStringLiteral("Player")),
+        "LabelPlayer reads " + controls.labelPlayer->text().toStdString());
     failures.Check(controls.board->tooltips().enabled() == now.settings.hints,
                    "the tool-tip switch differs from the hints option");
 }

@@ -34,7 +34,7 @@ TEST(CatalogueLanguage, FirstOfOursInTheUsersOrderAndEnglishNeedsNone) {
     };
     for (const LanguageCase& c : cases) {
         EXPECT_EQ(CatalogueLanguage(c.uiLanguages), c.expected)
-            << c.uiLanguages.join(',').toStdString();
+            << c.uiLanguages.join(u',').toStdString();
     }
 }
 

@@ -122,7 +122,8 @@ TEST_P(EnglishProgramTest, ShowsEveryTextAsTheRulesWriteIt) {
                                  u"Tin player has 96"_s}));
     EXPECT_EQ(prompts.texts(), QStringList{u"You have no checks here to pull."_s});
     EXPECT_EQ(turn.first(), u"Tin player starts 96"_s);
-    EXPECT_EQ(turn.last(), u"Tin player ends "_s + board().table().ChecksLabel(0).c_str());
+    EXPECT_EQ(turn.last(),
+              u"Tin player ends "_s + QString::fromStdString(board().table().ChecksLabel(0)));
     EXPECT_TRUE(turn.contains(u"Ace bet collects 4"_s)) << turn.join(u'\n').toStdString();
     EXPECT_TRUE(turn.contains(u"High Card bet cops 4"_s)) << turn.join(u'\n').toStdString();
 }
