@@ -70,18 +70,23 @@ def find_application(pid):
     return found[0]
 
 
+def descendants(node):
+    """The object and everything under it, depth first."""
+    todo = [node]
+    while todo:
+        node = todo.pop()
+        yield node
+        children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
+        todo.extend(reversed([child for child in children if child is not None]))
+
+
 class Board:
     def __init__(self, pid):
         self.app = find_application(pid)
 
     def all(self):
         """Every object of the program, depth first."""
-        todo = [self.app]
-        while todo:
-            node = todo.pop()
-            yield node
-            children = [node.get_child_at_index(i) for i in range(node.get_child_count())]
-            todo.extend(reversed([child for child in children if child is not None]))
+        return descendants(self.app)
 
     def find(self, name, role="push button"):
         found = []
@@ -223,6 +228,19 @@ def played_over_atspi(board):
 
 def keys(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def click(node):
+    """A left click with the mouse in the middle of the object, where the reader says it lies.
+
+    For a command that opens a modal box: an AT-SPI action waits for the program's reply, which
+    comes only once the box is closed again.
+    """
+    extents = node.get_extents(Atspi.CoordType.SCREEN)
+    if extents.width <= 0 or extents.height <= 0:
+        fail(f"{node.get_name()!r} has no place on the screen")
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
 
 
 def played_by_keyboard(board):
