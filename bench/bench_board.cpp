@@ -7,6 +7,7 @@
 #include "paint_count.h"
 #include "quiet_prompts.h"
 #include "spot_display.h"
+#include "table_set_up.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,7 +124,7 @@ void BM_SpotClick(benchmark::State& state) {
     const auto clearTable = [&] {
         table.ClearAllBets();
         board.ClearLog();
-        table.purses[table.state.CurrentSeat].Checks = kChecksInHand;
+        TableSetUp(table).purse(table.state().CurrentSeat).Checks = kChecksInHand;
         PaintPendingRedraws();
     };
     const auto clickSpot = [&board](SpotIndex spot) {

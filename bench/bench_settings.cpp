@@ -64,7 +64,7 @@ void BM_LoadSettings(benchmark::State& state) {
     QuietHost host;
     for (auto _ : state) {
         const SettingsStore store(File().path(), settings, table, host, ProductTexts{});
-        benchmark::DoNotOptimize(table.purses);
+        benchmark::DoNotOptimize(table.purses());
     }
 }
 BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMillisecond)->UseRealTime();

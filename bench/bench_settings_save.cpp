@@ -6,6 +6,7 @@
 #include "recording_board.h"
 #include "settings_store.h"
 #include "table.h"
+#include "table_set_up.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -96,7 +97,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> saves;
     std::vector<double> commits;
     for (int round = 0; round < rounds; ++round) {
-        table.purses[static_cast<std::size_t>(round % dd::kSeatCount)].Checks = round;
+        dd::TableSetUp(table).purse(static_cast<dd::Seat>(round % dd::kSeatCount)).Checks = round;
         saves.push_back(MillisecondsOf([&] { store.SaveSettings(); }));
         commits.push_back(MillisecondsOf([&] { CommitWithQSaveFile(other, bytes); }));
     }

@@ -6,6 +6,7 @@
 #include "silent_board.h"
 #include "statistics_window.h"
 #include "table.h"
+#include "table_set_up.h"
 
 #include <QApplication>
 #include <QLineSeries>
@@ -24,12 +25,13 @@ constexpr std::int32_t kChecksInHand = 1'000'000;
 
 // Every seat backs every spot, so each turn moves every seat's worth.
 void PlayOneTurn(Table& table, NightRecord& night) {
-    if (table.state.DeckPosition >= 50) {
+    if (table.state().DeckPosition >= 50) {
         table.StartDeal();
     }
+    TableSetUp fullTable(table);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        table.ledger.Bets[seat].fill(kBetPerSpot);
-        table.purses[seat].Checks = kChecksInHand;
+        fullTable.ledger().Bets[seat].fill(kBetPerSpot);
+        fullTable.purse(seat).Checks = kChecksInHand;
     }
     table.PlayTurn();
     night.RecordTurn(table);

@@ -3,6 +3,7 @@
 
 #include "silent_board.h"
 #include "table.h"
+#include "table_set_up.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,17 +28,18 @@ void BM_PlayTurn(benchmark::State& state) {
         // Settlement takes decided bets off the layout and the deal runs out after 25 turns,
         // so every turn starts from a full layout early in a fresh deal.
         state.PauseTiming();
+        TableSetUp fullTable(table);
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
-            table.ledger.Bets[seat].fill(kBetPerSpot);
-            table.purses[seat].Checks = kChecksInHand;
+            fullTable.ledger().Bets[seat].fill(kBetPerSpot);
+            fullTable.purse(seat).Checks = kChecksInHand;
         }
-        if (table.state.DeckPosition >= 50) {
+        if (table.state().DeckPosition >= 50) {
             table.StartDeal();
         }
         state.ResumeTiming();
 
         table.PlayTurn();
-        benchmark::DoNotOptimize(table.ledger);
+        benchmark::DoNotOptimize(table.ledger());
     }
 }
 

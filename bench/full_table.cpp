@@ -4,6 +4,7 @@
 
 #include "form_board.h"
 #include "game_settings.h"
+#include "table_set_up.h"
 
 #include <cstdint>
 
@@ -24,12 +25,13 @@ void SeatEverySeat(GameSettings& settings, FormBoard& board) {
 
 void BetOnEverySpot(FormBoard& board) {
     Table& table = board.table();
-    if (table.state.DeckPosition >= kLastTurnPosition) {
+    if (table.state().DeckPosition >= kLastTurnPosition) {
         table.StartDeal();
     }
+    TableSetUp fullTable(table);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        table.ledger.Bets[seat].fill(kBetPerSpot);
-        table.purses[seat].Checks = kChecksInHand;
+        fullTable.ledger().Bets[seat].fill(kBetPerSpot);
+        fullTable.purse(seat).Checks = kChecksInHand;
     }
     board.RedrawAllSpots();
     board.UpdatePullItems();

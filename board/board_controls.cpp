@@ -17,11 +17,11 @@ SeatStack::SeatStack(Seat seat, const Table& table, QWidget* parent)
 }
 
 bool SeatStack::isCurrent() const {
-    return table_.state.CurrentSeat == seat_;
+    return table_.state().CurrentSeat == seat_;
 }
 
 std::int32_t SeatStack::checks() const {
-    return table_.purses[seat_].Checks;
+    return table_.purses()[seat_].Checks;
 }
 
 }  // namespace dd

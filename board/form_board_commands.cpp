@@ -124,10 +124,10 @@ void FormBoard::AboutClick() {
 }
 
 void FormBoard::ButtonTurnClick() {
-    const std::int32_t before = table_.state.DeckPosition;
+    const std::int32_t before = table_.state().DeckPosition;
     table_.PlayTurn();
     // The press after the last turn deals anew and settles nothing.
-    if (table_.state.DeckPosition > before) {
+    if (table_.state().DeckPosition > before) {
         night_.RecordTurn(table_);
     }
     FollowTable();

@@ -107,7 +107,7 @@ void OddsWindow::Follow() {
     }
     // One repaint for the whole table, not one for each of its cells.
     spots_->setUpdatesEnabled(false);
-    const RankCounts left = CardsLeft(table_.state.CaseCounts);
+    const RankCounts left = CardsLeft(table_.state().CaseCounts);
     if (shownCardsLeft_ != left) {
         shownCardsLeft_ = left;
         const NextTurnOdds odds = OddsOfNextTurn(left);
@@ -157,16 +157,16 @@ void OddsWindow::ShowCalls(const NextTurnOdds& odds) {
 }
 
 void OddsWindow::MarkBets() {
-    const Seat seat = table_.state.CurrentSeat;
+    const Seat seat = table_.state().CurrentSeat;
     marked_->setText(
         tr("Marked: the %1 player's bets.").arg(QString::fromStdString(SeatColourName(seat))));
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        const std::int32_t bet = table_.ledger.Bets[seat][spot];
+        const std::int32_t bet = table_.ledger().Bets[seat][spot];
         const bool present = bet > 0;
         QString text;
         if (present) {
-            text = table_.ledger.Coppered[seat][spot] ? tr("%1 coppered").arg(bet)
-                                                      : QString::number(bet);
+            text = table_.ledger().Coppered[seat][spot] ? tr("%1 coppered").arg(bet)
+                                                        : QString::number(bet);
         }
         QTableWidgetItem* item = Cell(*spots_, spot, kYourBet);
         if (item->text() == text) {

@@ -152,18 +152,18 @@ void SpotDisplay::buildRing(QWidget* canvas) {
 }
 
 void SpotDisplay::ShowSeatBet(Seat seat, SpotIndex spot) {
-    const bool coppered = table_.ledger.Coppered[seat][spot];
+    const bool coppered = table_.ledger().Coppered[seat][spot];
     ShowPicture(*coins_[spot], coppered ? icons_.copper[seat] : icons_.check[seat]);
     ClickImage& amount = *amounts_[spot];
     SetLabelColour(amount, coppered ? Qt::white : Qt::black);
     amount.show();
-    amount.setText(QString::number(table_.ledger.Bets[seat][spot] % kAmountModulus));
+    amount.setText(QString::number(table_.ledger().Bets[seat][spot] % kAmountModulus));
     describeBets(spot);
 }
 
 void SpotDisplay::RedrawSpot(SpotIndex spot) {
-    const auto& bets = table_.ledger.Bets;
-    const Seat current = table_.state.CurrentSeat;
+    const auto& bets = table_.ledger().Bets;
+    const Seat current = table_.state().CurrentSeat;
     if (current < kSeatCount && bets[current][spot] > 0) {
         ShowSeatBet(current, spot);
         return;
@@ -191,10 +191,10 @@ void SpotDisplay::RedrawAllSpots() {
 void SpotDisplay::describeBets(SpotIndex spot) {
     QStringList bets;
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        const std::int32_t bet = table_.ledger.Bets[seat][spot];
+        const std::int32_t bet = table_.ledger().Bets[seat][spot];
         if (bet > 0) {
             const QString name = QString::fromStdString(SeatColourName(seat));
-            bets << (table_.ledger.Coppered[seat][spot] ? tr("%1 %2, coppered") : tr("%1 %2"))
+            bets << (table_.ledger().Coppered[seat][spot] ? tr("%1 %2, coppered") : tr("%1 %2"))
                         .arg(name)
                         .arg(bet);
         }
@@ -208,7 +208,7 @@ void SpotDisplay::describeBets(SpotIndex spot) {
 // Readers learn which stack is selected when the current seat changes; every change of seat
 // redraws all spots.
 void SpotDisplay::announceCurrentSeat() {
-    const Seat current = table_.state.CurrentSeat;
+    const Seat current = table_.state().CurrentSeat;
     if (current == announcedSeat_) {
         return;
     }
@@ -231,7 +231,7 @@ void SpotDisplay::SetChecksLabel(Seat seat, const QString& text) {
     stackLabels_[seat]->setText(text);
     stackImages_[seat]->setAccessibleDescription(tr("%1 checks").arg(text));
     if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(stackImages_[seat], table_.purses[seat].Checks);
+        QAccessibleValueChangeEvent event(stackImages_[seat], table_.purses()[seat].Checks);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -60,9 +60,11 @@ class Table {
 public:
     Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource = EntropySeed);
 
-    TableState state;
-    BetsLedger ledger;
-    std::array<SeatPurse, kSeatCount> purses;
+    // Read access for the board, the dialogs and the settings store; they change the table only
+    // through the operations below.
+    const TableState& state() const { return state_; }
+    const BetsLedger& ledger() const { return ledger_; }
+    const std::array<SeatPurse, kSeatCount>& purses() const { return purses_; }
 
     // Deal.
     void ShuffleDeck();
@@ -121,6 +123,9 @@ public:
     const GameSettings& settings() const { return settings_; }
 
 private:
+    // Tests and benchmarks lay a position out directly (tests/support/table_set_up.h).
+    friend class TableSetUp;
+
     // Every entry of the seat's ledger, whatever its sign.
     std::int64_t LedgerTotal(Seat seat) const;
     // Writes the decided spot's new amount and log line; returns what goes into the checks.
@@ -131,6 +136,9 @@ private:
 
     BoardRequests& board_;
     GameSettings& settings_;
+    TableState state_;
+    BetsLedger ledger_;
+    std::array<SeatPurse, kSeatCount> purses_;
     std::mt19937 generator_;
     std::array<std::string, kSeatCount> checksLabels_;
     std::array<TurnCall, kSeatCount> calls_{};

@@ -24,15 +24,15 @@ CallAvailability Table::TurnCallAvailability(Seat seat) const {
     if (calls_[seat].standing) {
         return CallAvailability::Called;
     }
-    return purses[seat].Checks > 0 ? CallAvailability::Open : CallAvailability::NoChecks;
+    return purses_[seat].Checks > 0 ? CallAvailability::Open : CallAvailability::NoChecks;
 }
 
 std::vector<CallOrder> Table::PossibleTurnCalls() const {
-    return PossibleCalls(CardsLeft(state.CaseCounts));
+    return PossibleCalls(CardsLeft(state_.CaseCounts));
 }
 
 std::int32_t Table::CallStake(Seat seat) const {
-    const std::int32_t checks = purses.at(seat).Checks;
+    const std::int32_t checks = purses_.at(seat).Checks;
     return std::clamp<std::int32_t>(checks, 0, settings_.standardBet);
 }
 
@@ -68,7 +68,7 @@ void Table::SettleCalls(Card player, Card banker) {
     if (std::none_of(calls_.begin(), calls_.end(), [](const TurnCall& c) { return c.standing; })) {
         return;
     }
-    const Card hock = state.Deck[kCardCount - 1];
+    const Card hock = state_.Deck[kCardCount - 1];
     board_.AppendLogLine(FillTemplate(TranslateText("Table", "The hock is the %1 of %2"),
                                       {RankName(RankOf(hock)), SuitName(hock)}));
     const CallOrder dealt{RankOf(banker), RankOf(player), RankOf(hock)};

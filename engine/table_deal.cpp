@@ -54,45 +54,45 @@ Table::Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource
 void Table::ShuffleDeck() {
     for (int i = kCardCount - 1; i > 0; --i) {
         const auto j = DrawBelow(generator_, static_cast<std::uint32_t>(i) + 1);
-        std::swap(state.Deck[i], state.Deck[j]);
+        std::swap(state_.Deck[i], state_.Deck[j]);
     }
 }
 
 void Table::ClearCaseCounts() {
-    state.CaseCounts.fill(0);
+    state_.CaseCounts.fill(0);
 }
 
 void Table::StartDeal() {
     ClearCaseCounts();
     ShuffleDeck();
-    state.DeckPosition = 0;
-    const Card soda = state.Deck[0];
+    state_.DeckPosition = 0;
+    const Card soda = state_.Deck[0];
     board_.ShowSodaCard(soda);
-    ++state.CaseCounts[RankOf(soda)];
-    board_.DrawCaseKeeper(state.CaseCounts);
+    ++state_.CaseCounts[RankOf(soda)];
+    board_.DrawCaseKeeper(state_.CaseCounts);
     board_.ClearLog();
 }
 
 void Table::PlayTurn() {
-    if (state.DeckPosition >= kLastTurnPosition) {
+    if (state_.DeckPosition >= kLastTurnPosition) {
         StartDeal();
         return;
     }
-    const Card player = state.Deck[++state.DeckPosition];
-    ++state.CaseCounts[RankOf(player)];
-    const Card banker = state.Deck[++state.DeckPosition];
-    ++state.CaseCounts[RankOf(banker)];
+    const Card player = state_.Deck[++state_.DeckPosition];
+    ++state_.CaseCounts[RankOf(player)];
+    const Card banker = state_.Deck[++state_.DeckPosition];
+    ++state_.CaseCounts[RankOf(banker)];
     board_.ShowTurnCards(player, banker);
-    board_.DrawCaseKeeper(state.CaseCounts);
+    board_.DrawCaseKeeper(state_.CaseCounts);
     board_.ClearLog();
-    state.ClearLogOnBet = true;
+    state_.ClearLogOnBet = true;
     tallies_.fill({});
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         if (settings_.seatOccupied[seat]) {
             SettleSeat(seat, RankOf(player), RankOf(banker));
         }
     }
-    if (state.DeckPosition == kLastTurnPosition) {
+    if (state_.DeckPosition == kLastTurnPosition) {
         SettleCalls(player, banker);
     }
     board_.RedrawAllSpots();
@@ -104,7 +104,7 @@ void Table::NewGame() {
     }
     ClearAllBets();
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        SeatPurse& purse = purses[seat];
+        SeatPurse& purse = purses_[seat];
         purse.Balance = SaturatingAdd(purse.Balance, -kFreshStack);
         purse.Checks = kFreshStack;
         SetChecksLabel(seat, std::to_string(kFreshStack));

@@ -14,8 +14,8 @@ constexpr std::int32_t kLabelModulus = 1000;
 }  // namespace
 
 void Table::ClearSeatBets(Seat seat) {
-    ledger.Bets.at(seat).fill(0);
-    ledger.Coppered.at(seat).fill(false);
+    ledger_.Bets.at(seat).fill(0);
+    ledger_.Coppered.at(seat).fill(false);
     board_.RedrawAllSpots();
 }
 
@@ -23,8 +23,8 @@ void Table::ClearAllBets() {
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         board_.HideAmountLabel(spot);
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
-            ledger.Bets[seat][spot] = 0;
-            ledger.Coppered[seat][spot] = false;
+            ledger_.Bets[seat][spot] = 0;
+            ledger_.Coppered[seat][spot] = false;
         }
     }
     board_.RedrawAllSpots();
@@ -33,7 +33,7 @@ void Table::ClearAllBets() {
 
 std::int64_t Table::LedgerTotal(Seat seat) const {
     std::int64_t total = 0;
-    for (const std::int32_t bet : ledger.Bets.at(seat)) {
+    for (const std::int32_t bet : ledger_.Bets.at(seat)) {
         total += bet;
     }
     return total;
@@ -41,12 +41,12 @@ std::int64_t Table::LedgerTotal(Seat seat) const {
 
 std::int32_t Table::SeatWorth(Seat seat) const {
     // A standing call of the turn is checks on the table, as a bet is.
-    return Saturate(std::int64_t{purses.at(seat).Checks} + calls_.at(seat).stake +
+    return Saturate(std::int64_t{purses_.at(seat).Checks} + calls_.at(seat).stake +
                     LedgerTotal(seat));
 }
 
 void Table::AdjustChecks(Seat seat, std::int32_t delta) {
-    SeatPurse& purse = purses.at(seat);
+    SeatPurse& purse = purses_.at(seat);
     purse.Checks = SaturatingAdd(purse.Checks, delta);
     if (SeatWorth(seat) < 0) {
         board_.ShowBrokeWarning(FillTemplate(
@@ -58,14 +58,14 @@ void Table::AdjustChecks(Seat seat, std::int32_t delta) {
 }
 
 void Table::AddToBet(Seat seat, SpotIndex spot, std::int32_t delta) {
-    std::int32_t& bet = ledger.Bets.at(seat).at(spot);
+    std::int32_t& bet = ledger_.Bets.at(seat).at(spot);
     bet = SaturatingAdd(bet, delta);
     board_.RedrawSpot(spot);
 }
 
 std::int32_t Table::SumOfBets(Seat seat) const {
     std::int64_t sum = 0;
-    for (const std::int32_t bet : ledger.Bets.at(seat)) {
+    for (const std::int32_t bet : ledger_.Bets.at(seat)) {
         if (bet > 0) {
             sum += bet;
         }

@@ -6,35 +6,35 @@
 namespace dd {
 
 void Table::SetPurse(Seat seat, const SeatPurse& purse) {
-    purses.at(seat) = purse;
+    purses_.at(seat) = purse;
 }
 
 void Table::SetCurrentSeat(Seat seat) {
-    state.CurrentSeat = seat;
+    state_.CurrentSeat = seat;
 }
 
 void Table::SetPlacingMode(bool placing) {
-    state.PlacingMode = placing;
+    state_.PlacingMode = placing;
 }
 
 bool Table::ToggleCopper(Seat seat, SpotIndex spot) {
-    bool& coppered = ledger.Coppered.at(seat).at(spot);
+    bool& coppered = ledger_.Coppered.at(seat).at(spot);
     coppered = !coppered;
     return coppered;
 }
 
 void Table::UncopperBet(Seat seat, SpotIndex spot) {
-    ledger.Coppered.at(seat).at(spot) = false;
+    ledger_.Coppered.at(seat).at(spot) = false;
 }
 
 bool Table::TakeClearLogOnBet() {
-    const bool clear = state.ClearLogOnBet;
-    state.ClearLogOnBet = false;
+    const bool clear = state_.ClearLogOnBet;
+    state_.ClearLogOnBet = false;
     return clear;
 }
 
 void Table::SetClearLogOnBet(bool clear) {
-    state.ClearLogOnBet = clear;
+    state_.ClearLogOnBet = clear;
 }
 
 }  // namespace dd

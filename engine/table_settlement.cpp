@@ -33,7 +33,7 @@ void Table::SettleSeat(Seat seat, Rank player, Rank banker) {
     board_.AppendLogLine(
         FillTemplate(TranslateText("Table", "%1 player starts %2"), {seatName, ChecksLabel(seat)}));
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        if (ledger.Bets.at(seat)[spot] > 0) {
+        if (ledger_.Bets.at(seat)[spot] > 0) {
             const SpotSettler settle = kSettlers[static_cast<std::size_t>(FamilyOf(spot))];
             AdjustChecks(seat, (this->*settle)(seat, spot, player, banker));
         }
@@ -59,12 +59,12 @@ std::int32_t Table::SettleEvenOdd(Seat seat, SpotIndex spot, Rank player, Rank b
 }
 
 std::int32_t Table::ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOutcome) {
-    const bool coppered = ledger.Coppered.at(seat).at(spot);
+    const bool coppered = ledger_.Coppered.at(seat).at(spot);
     const SpotOutcome outcome = coppered ? CopperedOutcome(plainOutcome) : plainOutcome;
     if (outcome == SpotOutcome::NoAction) {
         return 0;
     }
-    std::int32_t& bet = ledger.Bets[seat][spot];
+    std::int32_t& bet = ledger_.Bets[seat][spot];
     const SpotSettlement result = SettlementFor(outcome, settings_.betMode, bet);
     TallySpot(seat, outcome, std::int64_t{result.newAmount} - bet + result.paid);
     bet = result.newAmount;

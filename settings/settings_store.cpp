@@ -160,7 +160,7 @@ void SettingsStore::SaveSeat(Seat seat, ProfileWrites& writes) const {
     for (const keys::SettingKey* key : section.saveOrder) {
         const long long value = key == &keys::kDrunk    ? settings_.seatOccupied[seat]
                                 : key == &keys::kCheque ? worth
-                                                        : table_.purses[seat].Balance;
+                                                        : table_.purses()[seat].Balance;
         WriteNumber(writes, section.name, *key, value);
     }
 }

@@ -59,9 +59,9 @@ void BettingCommands::betareaClick(SpotIndex spot) {
         ToggleCopper(spot);
         return;
     }
-    const Seat seat = table_.state.CurrentSeat;
+    const Seat seat = table_.state().CurrentSeat;
     const std::int32_t amount =
-        table_.state.PlacingMode ? PlaceBet(seat, spot) : PullBet(seat, spot);
+        table_.state().PlacingMode ? PlaceBet(seat, spot) : PullBet(seat, spot);
     table_.AddToBet(seat, spot, amount);
     // Negated in 64 bits: the most negative amount has no 32-bit opposite.
     table_.AdjustChecks(seat, Saturate(-std::int64_t{amount}));
@@ -70,8 +70,8 @@ void BettingCommands::betareaClick(SpotIndex spot) {
 }
 
 void BettingCommands::ToggleCopper(SpotIndex spot) {
-    const Seat seat = table_.state.CurrentSeat;
-    if (table_.ledger.Bets.at(seat).at(spot) <= 0) {
+    const Seat seat = table_.state().CurrentSeat;
+    if (table_.ledger().Bets.at(seat).at(spot) <= 0) {
         prompts_.Warning(tr("You have no bet here to copper."));
         return;
     }
@@ -84,7 +84,7 @@ void BettingCommands::ToggleCopper(SpotIndex spot) {
 }
 
 std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
-    const std::int32_t checks = table_.purses.at(seat).Checks;
+    const std::int32_t checks = table_.purses().at(seat).Checks;
     const std::int32_t standardBet = settings_.standardBet;
     const std::int32_t amount = checks >= standardBet ? standardBet : checks;
     board_.AppendLogLine(SpotLine(tr("%1 placed %2"), spot, amount));
@@ -93,7 +93,7 @@ std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
 }
 
 std::int32_t BettingCommands::PullBet(Seat seat, SpotIndex spot) {
-    const std::int32_t bet = table_.ledger.Bets.at(seat).at(spot);
+    const std::int32_t bet = table_.ledger().Bets.at(seat).at(spot);
     const std::int32_t standardBet = settings_.standardBet;
     std::int32_t amount = 0;
     if (bet <= 0) {
@@ -115,7 +115,7 @@ void BettingCommands::ShowBettingMode(bool placing) {
 }
 
 void BettingCommands::ItemPullBetsClick() {
-    const TableState& state = table_.state;
+    const TableState& state = table_.state();
     // A seat without bets has nothing to pull, so it always lands on placing.
     table_.SetPlacingMode(table_.SumOfBets(state.CurrentSeat) > 0 ? !state.PlacingMode : true);
     ShowBettingMode(state.PlacingMode);
@@ -123,7 +123,7 @@ void BettingCommands::ItemPullBetsClick() {
 }
 
 void BettingCommands::ItemPullAllClick() {
-    const Seat seat = table_.state.CurrentSeat;
+    const Seat seat = table_.state().CurrentSeat;
     table_.ReturnAllBets(seat);
     table_.ClearSeatBets(seat);
     UpdatePullItems();
@@ -142,7 +142,7 @@ void BettingCommands::ButtonCopperClick() {
 }
 
 void BettingCommands::UpdatePullItems() {
-    view_.SetPullItemsEnabled(table_.SumOfBets(table_.state.CurrentSeat) > 0);
+    view_.SetPullItemsEnabled(table_.SumOfBets(table_.state().CurrentSeat) > 0);
 }
 
 void BettingCommands::ClearLogAfterTurn() {

@@ -36,15 +36,15 @@ void SeatsAndKeys::ApplySeating(const GameSettings& settings) {
         }
     }
     if (seated >= 2) {
-        view_.PlaceRing(table_.state.CurrentSeat);
+        view_.PlaceRing(table_.state().CurrentSeat);
     }
     view_.SetRingVisible(seated >= 2);
 }
 
 void SeatsAndKeys::ApplyConfirmedSeating(const GameSettings& settings) {
-    const Seat previous = table_.state.CurrentSeat;
+    const Seat previous = table_.state().CurrentSeat;
     ApplySeating(settings);
-    if (table_.state.CurrentSeat != previous) {
+    if (table_.state().CurrentSeat != previous) {
         table_.SetPlacingMode(true);
         betting_.ShowBettingMode(true);
     }
@@ -88,7 +88,7 @@ bool SeatsAndKeys::BoardWideKeyDown(int key, bool isKeypad) {
 }
 
 Seat SeatsAndKeys::NeighbourSeat(int step) const {
-    const Seat current = table_.state.CurrentSeat;
+    const Seat current = table_.state().CurrentSeat;
     for (int distance = 1; distance < kSeatCount; ++distance) {
         const auto seat = static_cast<Seat>((current + step * distance + kSeatCount) % kSeatCount);
         if (settings_.seatOccupied[seat]) {

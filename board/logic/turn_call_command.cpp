@@ -14,13 +14,13 @@ TurnCallCommand::TurnCallCommand(Table& table, Prompts& prompts, CallTurnAsker& 
     : table_(table), prompts_(prompts), asker_(asker) {}
 
 bool TurnCallCommand::ItemEnabled() const {
-    const CallAvailability availability = table_.TurnCallAvailability(table_.state.CurrentSeat);
+    const CallAvailability availability = table_.TurnCallAvailability(table_.state().CurrentSeat);
     return availability != CallAvailability::NotNow &&
            availability != CallAvailability::OrderCertain;
 }
 
 void TurnCallCommand::ItemCallTurnClick() {
-    const Seat seat = table_.state.CurrentSeat;
+    const Seat seat = table_.state().CurrentSeat;
     switch (table_.TurnCallAvailability(seat)) {
         case CallAvailability::NotNow:
         case CallAvailability::OrderCertain:

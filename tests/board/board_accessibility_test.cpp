@@ -7,6 +7,7 @@
 #include "board_play_fixture.h"
 #include "card_display.h"
 #include "spot_focus.h"
+#include "table_set_up.h"
 
 #include <QAccessible>
 #include <QScrollArea>
@@ -56,7 +57,7 @@ TEST_F(BoardAccessibilityTest, SpotsAreButtonsThatTellTheirBetsAndBetWhenPressed
     Press(ace);
     EXPECT_EQ(Description(ace), QStringLiteral("Tin 4, coppered; Brass 2; Ocean 2"));
     // A bet of more than the amount label shows is told in full.
-    board().table().ledger.Bets[6][0] = 1250;
+    TableSetUp(board().table()).ledger().Bets[6][0] = 1250;
     board().RedrawSpot(0);
     EXPECT_EQ(Description(ace), QStringLiteral("Tin 4, coppered; Brass 2; Ocean 1250"));
 }
@@ -83,7 +84,7 @@ TEST_F(BoardAccessibilityTest, StacksAreButtonsWithTheirChecksAndTheCurrentSeatS
     EXPECT_TRUE(Reader("ImageCheck0")->state().selected);
 
     Press(brass);
-    EXPECT_EQ(board().table().state.CurrentSeat, 1);
+    EXPECT_EQ(board().table().state().CurrentSeat, 1);
     EXPECT_TRUE(brass->state().selected);
     EXPECT_FALSE(Reader("ImageCheck0")->state().selected);
     EXPECT_EQ(logLines(), QStringList{QStringLiteral("Brass player has 30")});

@@ -113,7 +113,7 @@ protected:
 TEST_F(BoardHiDpiTest, CaseKeeperIsItsPictureBlownUpWithItsColoursAlone) {
     QWidget canvas;
     CaseKeeper reference(&canvas, ImageLibrary::image(QStringLiteral("case")));
-    reference.DrawCaseKeeper(board().table().state.CaseCounts);
+    reference.DrawCaseKeeper(board().table().state().CaseCounts);
     ExpectArtIn("ImageCase", reference.picture());
 
     const QRect place = control("ImageCase")->geometry();

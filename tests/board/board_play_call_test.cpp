@@ -4,6 +4,7 @@
 
 #include "board_play_fixture.h"
 #include "call_turn_dialog.h"
+#include "table_set_up.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -32,7 +33,7 @@ protected:
     // Puts these cards last in the box of the deal on the table and plays its first 24 turns.
     void PlayToLastTurn(Card banker, Card player, Card hock) {
         Table& table = board().table();
-        auto& deck = table.state.Deck;
+        auto& deck = TableSetUp(table).state().Deck;
         // Each shuffle starts from the last deal's order, so a new deal soon shows another soda.
         while (deck[0] == banker || deck[0] == player || deck[0] == hock) {
             table.StartDeal();

@@ -14,19 +14,19 @@ class BoardDealTest : public BoardPlayTest {
 protected:
     // The ranks of the next turn's player's and banker's cards, read from the shuffled deck.
     std::pair<Rank, Rank> NextTurn() {
-        const TableState& state = board().table().state;
+        const TableState& state = board().table().state();
         return {RankOf(state.Deck[state.DeckPosition + 1]),
                 RankOf(state.Deck[state.DeckPosition + 2])};
     }
 
     // After the deal, the 26th press deals anew and settles nothing.
     void ExpectANewDealOnTheNextPress(const std::function<void()>& press) {
-        const auto before = board().table().purses;
+        const auto before = board().table().purses();
         press();
-        EXPECT_EQ(board().table().state.DeckPosition, 0);
+        EXPECT_EQ(board().table().state().DeckPosition, 0);
         EXPECT_EQ(control<QLabel>("LabelPlayer")->text(), QStringLiteral("Soda"));
         EXPECT_TRUE(logLines().isEmpty());
-        EXPECT_EQ(board().table().purses[0].Checks, before[0].Checks);
+        EXPECT_EQ(board().table().purses()[0].Checks, before[0].Checks);
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(BoardDealTest, TwoSeatsPlayADealByMouseAlone) {
         Click("ButtonTurn");
 
         expected += player == banker ? -1 : 2;
-        EXPECT_EQ(board().table().state.DeckPosition, 2 * turn);
+        EXPECT_EQ(board().table().state().DeckPosition, 2 * turn);
         for (Seat seat : {Seat{0}, Seat{1}}) {
             EXPECT_EQ(purse(seat).Checks, expected) << "turn " << turn << " seat " << int(seat);
             EXPECT_EQ(stackText(seat), QString::number(expected)) << turn;
@@ -76,7 +76,7 @@ TEST_F(BoardDealTest, OneSeatPlaysADealByKeyboardAlone) {
         Key(Qt::Key_Space);
 
         expected += player == banker ? -2 : 4;
-        EXPECT_EQ(board().table().state.DeckPosition, 2 * turn);
+        EXPECT_EQ(board().table().state().DeckPosition, 2 * turn);
         EXPECT_EQ(purse(0).Checks, expected) << turn;
         EXPECT_EQ(board().table().SumOfBets(0), 0) << turn;
         EXPECT_EQ(logLines().last(), QStringLiteral("Tin player ends %1").arg(expected));

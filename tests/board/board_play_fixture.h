@@ -49,8 +49,8 @@ protected:
         ASSERT_EQ(board().focusWidget(), control(name));
     }
 
-    const BetsLedger& ledger() { return board().table().ledger; }
-    const SeatPurse& purse(Seat seat) { return board().table().purses[seat]; }
+    const BetsLedger& ledger() { return board().table().ledger(); }
+    const SeatPurse& purse(Seat seat) { return board().table().purses()[seat]; }
     QStringList logLines() { return board().gameLog().lines(); }
     QStringList lastLogLines(int count) {
         const QStringList lines = logLines();
@@ -64,7 +64,7 @@ protected:
     std::string Modes() {
         const bool placeShown = control("ButtonPlace")->isVisible();
         const bool pullShown = control("ButtonPull")->isVisible();
-        std::string text = board().table().state.PlacingMode ? "placing" : "pulling";
+        std::string text = board().table().state().PlacingMode ? "placing" : "pulling";
         text += board().bettingControls().CopperMode() ? " armed" : " unarmed";
         text +=
             " cursor " + std::to_string(static_cast<int>(board().bettingControls().CursorNumber()));

@@ -135,14 +135,14 @@ TEST_F(BoardFocusTest, ArrowsOnTheButtonsMoveAmongTheButtonsOnly) {
     EXPECT_EQ(focusName(), QStringLiteral("ButtonPull"));
     Key(Qt::Key_Left);
     EXPECT_EQ(focusName(), QStringLiteral("ButtonCopper"));
-    EXPECT_EQ(board().table().state.DeckPosition, 0);
+    EXPECT_EQ(board().table().state().DeckPosition, 0);
 }
 
 TEST_F(BoardFocusTest, SeatKeysGoRoundTheSeatedSeatsAsAStackClickDoes) {
     StartWith("[Anvil]\ndrunk=1\n[Kettle]\ndrunk=1\ncheque=40\n[Wagon]\ndrunk=1\n", 1);
     Key(Qt::Key_A);
     Key(Qt::Key_P);
-    ASSERT_FALSE(board().table().state.PlacingMode);
+    ASSERT_FALSE(board().table().state().PlacingMode);
     const struct {
         Qt::Key key;
         Seat current;
@@ -154,7 +154,7 @@ TEST_F(BoardFocusTest, SeatKeysGoRoundTheSeatedSeatsAsAStackClickDoes) {
     };
     for (const auto& step : steps) {
         Key(step.key);
-        EXPECT_EQ(board().table().state.CurrentSeat, step.current) << step.line;
+        EXPECT_EQ(board().table().state().CurrentSeat, step.current) << step.line;
         EXPECT_EQ(logLines(), QStringList{QString::fromLatin1(step.line)});
         EXPECT_EQ(board().spotDisplay().ring()->x(), 16 + 40 * step.current - 4) << step.line;
     }
@@ -166,16 +166,16 @@ TEST_F(BoardFocusTest, TheSeatAndDealKeysActWhereverTheFocusIsOnTheBoard) {
     StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n", 1);
     Key(Qt::Key_Q);
     Key(Qt::Key_P);  // ButtonPull shown until the first seat key
-    int deckPosition = board().table().state.DeckPosition;
+    int deckPosition = board().table().state().DeckPosition;
     Seat current = 0;
     for (const char* focused : {"ButtonPull", "ButtonTurn", "ButtonCopper", "coin0", "MemoLog"}) {
         Focus(focused);
         Key(Qt::Key_D);
-        EXPECT_EQ(board().table().state.DeckPosition, deckPosition + 2) << focused;
-        deckPosition = board().table().state.DeckPosition;
+        EXPECT_EQ(board().table().state().DeckPosition, deckPosition + 2) << focused;
+        deckPosition = board().table().state().DeckPosition;
         Key(Qt::Key_N);
         current = static_cast<Seat>(1 - current);
-        EXPECT_EQ(board().table().state.CurrentSeat, current) << focused;
+        EXPECT_EQ(board().table().state().CurrentSeat, current) << focused;
     }
     // The log pane still keeps the key map's keys to itself.
     Key(Qt::Key_K);

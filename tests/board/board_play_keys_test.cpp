@@ -31,7 +31,7 @@ protected:
     void ToPulling() {
         Key(Qt::Key_Q);
         Key(Qt::Key_P);
-        ASSERT_FALSE(board().table().state.PlacingMode);
+        ASSERT_FALSE(board().table().state().PlacingMode);
     }
 
     // What every key may change: the bets, the modes and the log.
@@ -154,7 +154,7 @@ TEST_F(BoardKeysTest, KeysActFromTheWindowAndItsThreeKeyButtons) {
     Key(Qt::Key_K);
     EXPECT_EQ(ledger().Bets[0][12], 4);
     // No key played a turn or pressed a button on the way.
-    EXPECT_EQ(board().table().state.DeckPosition, 0);
+    EXPECT_EQ(board().table().state().DeckPosition, 0);
     EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items on");
 }
 

@@ -30,14 +30,14 @@ TEST_F(BoardPlayTest, TheRingMarksTheCurrentSeatOnlyWithTwoSeatsOrMore) {
     for (const Case& c : cases) {
         StartWith(c.seats);
         QWidget* ring = board().spotDisplay().ring();
-        EXPECT_EQ(board().table().state.CurrentSeat, c.current);
+        EXPECT_EQ(board().table().state().CurrentSeat, c.current);
         EXPECT_EQ(ring->isVisible(), c.ringShown);
         if (c.ringShown) {
             EXPECT_EQ(ring->geometry(), QRect(16 + 40 * c.current - 4, 320, 40, 32));
         }
 
         ClickStack(c.clicked);
-        EXPECT_EQ(board().table().state.CurrentSeat, c.clicked);
+        EXPECT_EQ(board().table().state().CurrentSeat, c.clicked);
         EXPECT_EQ(ring->isVisible(), c.ringShown);
         EXPECT_EQ(ring->x(), c.ringLeftAfterClick);
         EXPECT_EQ(ring->y(), 320);
@@ -112,7 +112,7 @@ TEST_F(BoardPlayTest, ConfirmedOptionsMakeTheLowestSeatedSeatCurrentAgain) {
     });
     ClickMenu("ItemOptions");
 
-    EXPECT_EQ(board().table().state.CurrentSeat, 1);
+    EXPECT_EQ(board().table().state().CurrentSeat, 1);
     EXPECT_TRUE(board().spotDisplay().ring()->isVisible());
     EXPECT_EQ(board().spotDisplay().ring()->x(), 52);
     EXPECT_EQ(amountText(0), QStringLiteral("2"));  // redrawn for Brass
@@ -141,7 +141,7 @@ TEST_F(BoardPlayTest, ANewCurrentSeatAfterOptionsIsPlacingWithItsOwnPullItems) {
     ConfirmOptionsWith({{0, false}});
     ClickMenu("ItemOptions");  // the leave question is answered Yes
 
-    EXPECT_EQ(board().table().state.CurrentSeat, 1);
+    EXPECT_EQ(board().table().state().CurrentSeat, 1);
     EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
     prompts.clear();
     ClickCoin(0);

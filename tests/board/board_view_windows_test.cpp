@@ -36,8 +36,8 @@ protected:
         return statistics()->seatTable()->item(row, column)->text();
     }
     // Cards of the rank not yet shown, and all cards not yet shown.
-    int Left(Rank rank) { return 4 - board().table().state.CaseCounts[rank]; }
-    int Left() { return 51 - board().table().state.DeckPosition; }
+    int Left(Rank rank) { return 4 - board().table().state().CaseCounts[rank]; }
+    int Left() { return 51 - board().table().state().DeckPosition; }
 };
 
 TEST_F(BoardViewTest, OddsOpensBesideTheBoardAndClosingUnchecksTheItem) {
@@ -139,7 +139,7 @@ TEST_F(BoardViewTest, StatisticsPlotEachSeatedSeatsWorthInItsColour) {
 
     for (int turn = 1; turn <= 3; ++turn) {
         ClickStack(0);
-        ClickCoin(RankOf(board().table().state.Deck[board().table().state.DeckPosition + 1]));
+        ClickCoin(RankOf(board().table().state().Deck[board().table().state().DeckPosition + 1]));
         Click("ButtonTurn");
         ASSERT_EQ(statistics()->series(0)->count(), turn);
         EXPECT_EQ(statistics()->series(0)->at(turn - 1).y(), board().table().SeatWorth(0));
@@ -160,7 +160,7 @@ TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
     int pairs = 0;
     constexpr int kTurns = 5;
     for (int turn = 0; turn < kTurns; ++turn) {
-        const TableState& state = board().table().state;
+        const TableState& state = board().table().state();
         const Rank player = RankOf(state.Deck[state.DeckPosition + 1]);
         pairs += player == RankOf(state.Deck[state.DeckPosition + 2]) ? 1 : 0;
         ClickStack(0);

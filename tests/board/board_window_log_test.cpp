@@ -3,6 +3,7 @@
 
 #include "board_window_fixture.h"
 #include "game_log.h"
+#include "table_set_up.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -90,7 +91,7 @@ TEST_F(BoardWindowTest, TheScrollBarFollowsTheTextThroughTurnsDealsAndClicks) {
     // the spots of the two cards drawn fill more rows than the pane holds.
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-            board().table().ledger.Bets[seat][spot] = 1;
+            TableSetUp(board().table()).ledger().Bets[seat][spot] = 1;
         }
     }
     GameLog& log = board().gameLog();

@@ -51,7 +51,7 @@ TEST_F(BoardOptionsTest, OkAppliesLabelsSeatingAndHints) {
          {"LabelPlayer", "LabelBanker", "LabelCopper", "LabelPull", "LabelTurn"}) {
         EXPECT_FALSE(control(label)->isVisible()) << label;
     }
-    EXPECT_EQ(board().table().state.CurrentSeat, 0);
+    EXPECT_EQ(board().table().state().CurrentSeat, 0);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const bool seated = seat == 0 || seat == 2 || seat == 5;
         EXPECT_EQ(board().spotDisplay().stackImage(seat)->isVisible(), seated) << int(seat);
@@ -73,7 +73,7 @@ TEST_F(BoardOptionsTest, OkGivesALeavingSeatItsBetsBack) {
     AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckBox1", false); }, "ButtonOK");
     board().ItemOptionsClick();
 
-    EXPECT_EQ(table.purses[1].Checks, 100);
+    EXPECT_EQ(table.purses()[1].Checks, 100);
     EXPECT_EQ(table.SumOfBets(1), 0);
     EXPECT_FALSE(board().spotDisplay().stackImage(1)->isVisible());
     EXPECT_FALSE(board().spotDisplay().amount(5)->isVisible());
@@ -96,7 +96,7 @@ TEST_F(BoardOptionsTest, OkGivesALeavingSeatTheStakeOfItsCallOfTheTurnBack) {
     board().ItemOptionsClick();
 
     EXPECT_FALSE(table.CallOf(1).standing);
-    EXPECT_EQ(table.purses[1].Checks, 100);
+    EXPECT_EQ(table.purses()[1].Checks, 100);
     EXPECT_TRUE(
         board().gameLog().lines().contains(QStringLiteral("Brass player withdraws the call")));
 }

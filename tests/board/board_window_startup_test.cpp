@@ -80,7 +80,7 @@ TEST_F(BoardWindowTest, StartUpAppliesTheLoadedSeatingAfterTheFirstDeal) {
         "[Kettle]\ndrunk=1\ncheque=250\n[Anvil]\ndrunk=0\n[Wagon]\ndrunk=1\n");
     Start();
 
-    const TableState& state = board().table().state;
+    const TableState& state = board().table().state();
     EXPECT_EQ(state.DeckPosition, 0);
     EXPECT_EQ(state.CaseCounts[RankOf(state.Deck[0])], 1);
     EXPECT_EQ(state.CurrentSeat, 2);
@@ -162,14 +162,14 @@ TEST_F(BoardWindowTest, NewGameAndPlayDealThroughTheTable) {
     const std::int16_t games = settings().gameCount;
 
     control<QPushButton>("ButtonTurn")->click();
-    EXPECT_EQ(board().table().state.DeckPosition, 2);
+    EXPECT_EQ(board().table().state().DeckPosition, 2);
     EXPECT_EQ(control<QLabel>("LabelPlayer")->text(), QStringLiteral("Player"));
     EXPECT_TRUE(control("ImageBanker")->isVisible());
     EXPECT_EQ(board().gameLog().lines(), QStringList({QStringLiteral("Tin player starts 100"),
                                                       QStringLiteral("Tin player ends 100")}));
 
     control<QAction>("ItemNew")->trigger();
-    EXPECT_EQ(board().table().state.DeckPosition, 0);
+    EXPECT_EQ(board().table().state().DeckPosition, 0);
     EXPECT_EQ(control<QLabel>("LabelPlayer")->text(), QStringLiteral("Soda"));
     EXPECT_EQ(settings().gameCount, games + 1);
 }

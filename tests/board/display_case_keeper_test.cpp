@@ -139,7 +139,7 @@ TEST_F(DisplayTest, FullDealLeavesOneBeadOfTheLastCardsRank) {
         table.PlayTurn();
     }
     caseKeeper.DrawCaseKeeper(board.caseKeeper());
-    const Rank leftInTheBox = RankOf(table.state.Deck[51]);
+    const Rank leftInTheBox = RankOf(table.state().Deck[51]);
     for (Rank rank = 0; rank < kRankCount; ++rank) {
         ExpectBeads(caseKeeper.picture(), rank,
                     rank == leftInTheBox ? std::set{0, 3, 4, 5} : std::set{2, 3, 4, 5});

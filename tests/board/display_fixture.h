@@ -9,6 +9,7 @@
 #include "recording_board.h"
 #include "spot_display.h"
 #include "table.h"
+#include "table_set_up.h"
 
 #include <QImage>
 #include <QWidget>
@@ -48,6 +49,7 @@ protected:
     RecordingBoard board;
     GameSettings settings;
     Table table;
+    TableSetUp tableSetUp{table};
     std::array<QPixmap, kCardCount> cards;
     QWidget canvas;
     SpotDisplay spots;

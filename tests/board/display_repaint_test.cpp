@@ -34,9 +34,9 @@ private:
 };
 
 TEST_F(DisplayTest, RedrawingSpotsThatDidNotChangePaintsNothing) {
-    table.ledger.Bets[0].fill(4);
-    table.ledger.Bets[3][20] = 7;
-    table.ledger.Coppered[0][9] = true;
+    tableSetUp.ledger().Bets[0].fill(4);
+    tableSetUp.ledger().Bets[3][20] = 7;
+    tableSetUp.ledger().Coppered[0][9] = true;
     canvas.show();
     spots.RedrawAllSpots();
     QApplication::processEvents();
@@ -46,7 +46,7 @@ TEST_F(DisplayTest, RedrawingSpotsThatDidNotChangePaintsNothing) {
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
 
-    table.ledger.Bets[0][20] = 0;  // seat 3's bet shows through now
+    tableSetUp.ledger().Bets[0][20] = 0;  // seat 3's bet shows through now
     spots.RedrawAllSpots();
     QApplication::processEvents();
     EXPECT_GT(counter.paints, 0);

@@ -11,8 +11,8 @@ namespace {
 class SpotDrawingTest : public DisplayTest {
 protected:
     void bet(Seat seat, SpotIndex spot, std::int32_t amount, bool coppered = false) {
-        table.ledger.Bets[seat][spot] = amount;
-        table.ledger.Coppered[seat][spot] = coppered;
+        tableSetUp.ledger().Bets[seat][spot] = amount;
+        tableSetUp.ledger().Coppered[seat][spot] = coppered;
     }
     QColor coinColour(SpotIndex spot) const { return ShownColour(*spots.coin(spot)); }
     QString amountText(SpotIndex spot) const { return spots.amount(spot)->text(); }
@@ -30,7 +30,7 @@ TEST_F(SpotDrawingTest, SpotsStartEmptyWithTheirAmountsHidden) {
 }
 
 TEST_F(SpotDrawingTest, CurrentSeatsBetWinsTheSpot) {
-    table.state.CurrentSeat = 0;
+    table.SetCurrentSeat(0);
     bet(0, 5, 5);
     bet(6, 5, 9);
     spots.RedrawSpot(5);
@@ -40,7 +40,7 @@ TEST_F(SpotDrawingTest, CurrentSeatsBetWinsTheSpot) {
 }
 
 TEST_F(SpotDrawingTest, WithoutTheCurrentSeatTheHighestSeatWins) {
-    table.state.CurrentSeat = 2;
+    table.SetCurrentSeat(2);
     bet(1, 30, 3);
     bet(4, 30, 8);
     bet(6, 30, -4);
@@ -50,12 +50,12 @@ TEST_F(SpotDrawingTest, WithoutTheCurrentSeatTheHighestSeatWins) {
 }
 
 TEST_F(SpotDrawingTest, CopperedBetShowsTheCopperIconWithAWhiteAmount) {
-    table.state.CurrentSeat = 2;
+    table.SetCurrentSeat(2);
     bet(2, 52, 6, true);
     spots.RedrawSpot(52);
     EXPECT_EQ(coinColour(52), CopperColour(2));
     EXPECT_EQ(amountColour(52), QColor(Qt::white));
-    table.ledger.Coppered[2][52] = false;
+    tableSetUp.ledger().Coppered[2][52] = false;
     spots.ShowSeatBet(2, 52);
     EXPECT_EQ(coinColour(52), CheckColour(2));
     EXPECT_EQ(amountColour(52), QColor(Qt::black));
@@ -86,7 +86,7 @@ TEST_F(SpotDrawingTest, LastBetPulledLeavesTheSpotEmptyAndKeepsTheText) {
 }
 
 TEST_F(SpotDrawingTest, NegativeOrZeroBetsAreDrawnAsNoBet) {
-    table.state.CurrentSeat = 1;
+    table.SetCurrentSeat(1);
     bet(1, 21, -3);
     bet(5, 21, 0, true);
     spots.RedrawSpot(21);
@@ -99,11 +99,11 @@ TEST_F(SpotDrawingTest, ChangingTheCurrentSeatSwitchesEverySpot) {
     bet(3, 0, 11, true);
     bet(3, 47, 2);
     bet(0, 9, 6);
-    table.state.CurrentSeat = 0;
+    table.SetCurrentSeat(0);
     spots.RedrawAllSpots();
     EXPECT_EQ(coinColour(0), CheckColour(0));
     EXPECT_EQ(coinColour(47), CheckColour(3));
-    table.state.CurrentSeat = 3;
+    table.SetCurrentSeat(3);
     spots.RedrawAllSpots();
     EXPECT_EQ(coinColour(0), CopperColour(3));
     EXPECT_EQ(amountText(0), QStringLiteral("11"));

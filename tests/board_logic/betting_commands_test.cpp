@@ -89,7 +89,7 @@ TEST_F(BettingFixture, PlacingOnACopperedBetMakesItPlain) {
 
 TEST_F(BettingFixture, PullingTakesBackOneStandardBetThenTheRest) {
     Bet(0, kAce) = 5;
-    table.state.PlacingMode = false;
+    table.SetPlacingMode(false);
 
     std::vector<std::int32_t> bets;
     for (int click = 0; click < 3; ++click) {
@@ -102,14 +102,14 @@ TEST_F(BettingFixture, PullingTakesBackOneStandardBetThenTheRest) {
     EXPECT_THAT(board.log(),
                 ElementsAre("Ace bet pulled 2", "Tin player has 102", "Ace bet pulled 2",
                             "Tin player has 104", "Ace bet pulled 1", "Tin player has 105"));
-    EXPECT_FALSE(table.state.PlacingMode);
+    EXPECT_FALSE(table.state().PlacingMode);
     EXPECT_THAT(prompts.shown, IsEmpty());
 }
 
 TEST_F(BettingFixture, PullingFromAnEmptySpotWarnsAndRunsOnWithNothing) {
     Bet(0, kAce) = -3;
     Coppered(0, kAce) = true;
-    table.state.PlacingMode = false;
+    table.SetPlacingMode(false);
 
     betting.betareaClick(kAce);
 
@@ -164,7 +164,7 @@ TEST_F(BettingFixture, CopperArmedBeforeSwitchingToPullingCoppersAndKeepsPulling
     Bet(0, kAce) = 4;
     betting.ButtonCopperClick();
     betting.ItemPullBetsClick();
-    ASSERT_FALSE(table.state.PlacingMode);
+    ASSERT_FALSE(table.state().PlacingMode);
     ASSERT_TRUE(board.copperMode);
     ASSERT_EQ(board.cursor, BoardCursor::Pulling);
 
@@ -172,7 +172,7 @@ TEST_F(BettingFixture, CopperArmedBeforeSwitchingToPullingCoppersAndKeepsPulling
 
     EXPECT_TRUE(Coppered(0, kAce));
     EXPECT_EQ(Bet(0, kAce), 4);
-    EXPECT_FALSE(table.state.PlacingMode);
+    EXPECT_FALSE(table.state().PlacingMode);
     EXPECT_FALSE(board.copperMode);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
     EXPECT_TRUE(board.pullButtonVisible);
@@ -185,7 +185,7 @@ TEST_P(FirstClickAfterTurnTest, ClearsTheLogBeforeItsOwnLines) {
     const bool copperArmed = GetParam();
     Bet(0, kAce) = 4;
     board.AppendLogLine("Tin player ends 100");
-    table.state.ClearLogOnBet = true;
+    table.SetClearLogOnBet(true);
     if (copperArmed) {
         betting.ButtonCopperClick();
     }
@@ -196,7 +196,7 @@ TEST_P(FirstClickAfterTurnTest, ClearsTheLogBeforeItsOwnLines) {
 
     EXPECT_EQ(board.viewCalls.front(), "ClearLog");
     EXPECT_EQ(board.count("ClearLog"), 1u);
-    EXPECT_FALSE(table.state.ClearLogOnBet);
+    EXPECT_FALSE(table.state().ClearLogOnBet);
     EXPECT_EQ(board.log().front(), copperArmed ? "Ace bet coppered" : "Ace bet placed 2");
 }
 
@@ -210,7 +210,7 @@ TEST_F(BettingFixture, PullAllReturnsEveryEntryAndClearsTheSeat) {
     Coppered(0, kKing) = true;
     Bet(3, kAce) = 9;
     board.pullItemsEnabled = true;
-    table.state.PlacingMode = false;
+    table.SetPlacingMode(false);
     board.AppendLogLine("Ace bet placed 2");
     ForgetCalls();
 
@@ -224,7 +224,7 @@ TEST_F(BettingFixture, PullAllReturnsEveryEntryAndClearsTheSeat) {
     EXPECT_EQ(board.count("RedrawAllSpots"), 1u);
     EXPECT_FALSE(board.pullItemsEnabled);
     EXPECT_THAT(board.log(), ElementsAre("Ace bet placed 2"));
-    EXPECT_FALSE(table.state.PlacingMode);
+    EXPECT_FALSE(table.state().PlacingMode);
 }
 
 struct ModeSwitchCase {
@@ -241,11 +241,11 @@ TEST_P(ModeSwitchTest, AlternatesOnlyWhileTheSeatHasBets) {
     const ModeSwitchCase& c = GetParam();
     Bet(0, kAce) = c.bet;
     Bet(1, kAce) = 8;  // another seat's bets do not count
-    table.state.PlacingMode = c.placingBefore;
+    table.SetPlacingMode(c.placingBefore);
 
     betting.ItemPullBetsClick();
 
-    EXPECT_EQ(table.state.PlacingMode, c.placingAfter);
+    EXPECT_EQ(table.state().PlacingMode, c.placingAfter);
     EXPECT_EQ(board.cursor, c.placingAfter ? BoardCursor::Placing : BoardCursor::Pulling);
 }
 
@@ -281,11 +281,11 @@ TEST_F(BettingFixture, ModeSwitchShowsThePullLabelByTheLabelsSetting) {
 
 TEST_F(BettingFixture, CopperButtonArmsInPlacingModeAndDisarmsWithTheCoinCursor) {
     Bet(0, kAce) = 4;
-    table.state.PlacingMode = false;
+    table.SetPlacingMode(false);
     betting.ShowBettingMode(false);
 
     betting.ButtonCopperClick();
-    EXPECT_TRUE(table.state.PlacingMode);
+    EXPECT_TRUE(table.state().PlacingMode);
     EXPECT_TRUE(board.copperMode);
     EXPECT_EQ(board.cursor, BoardCursor::CopperArmed);
     EXPECT_TRUE(board.placeButtonVisible);
@@ -295,7 +295,7 @@ TEST_F(BettingFixture, CopperButtonArmsInPlacingModeAndDisarmsWithTheCoinCursor)
     betting.ButtonCopperClick();
     EXPECT_FALSE(board.copperMode);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
-    EXPECT_FALSE(table.state.PlacingMode);
+    EXPECT_FALSE(table.state().PlacingMode);
 }
 
 TEST_F(BettingFixture, PullItemsFollowTheCurrentSeatsPresentBets) {
@@ -309,7 +309,7 @@ TEST_F(BettingFixture, PullItemsFollowTheCurrentSeatsPresentBets) {
         EXPECT_EQ(board.pullItemsEnabled, c.enabled) << "bet " << c.bet;
     }
     Bet(0, kAce) = 0;
-    table.state.CurrentSeat = 2;
+    table.SetCurrentSeat(2);
     Bet(2, kKing) = 3;
     betting.UpdatePullItems();
     EXPECT_TRUE(board.pullItemsEnabled);

@@ -8,6 +8,7 @@
 #include "scripted_prompts.h"
 #include "seats_and_keys.h"
 #include "table.h"
+#include "table_set_up.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,15 @@ protected:
     static constexpr SpotIndex kAce = 0;
     static constexpr SpotIndex kKing = 12;
 
-    std::int32_t& Bet(Seat seat, SpotIndex spot) { return table.ledger.Bets.at(seat).at(spot); }
-    bool& Coppered(Seat seat, SpotIndex spot) { return table.ledger.Coppered.at(seat).at(spot); }
-    std::int32_t& Checks(Seat seat) { return table.purses.at(seat).Checks; }
-    Seat Current() const { return table.state.CurrentSeat; }
+    // A case's position is laid out through these, and read back through them.
+    std::int32_t& Bet(Seat seat, SpotIndex spot) {
+        return tableSetUp.ledger().Bets.at(seat).at(spot);
+    }
+    bool& Coppered(Seat seat, SpotIndex spot) {
+        return tableSetUp.ledger().Coppered.at(seat).at(spot);
+    }
+    std::int32_t& Checks(Seat seat) { return tableSetUp.purse(seat).Checks; }
+    Seat Current() const { return table.state().CurrentSeat; }
 
     // Forgets what the set-up of a case showed, so a test sees only its own command.
     void ForgetCalls() {
@@ -36,6 +42,7 @@ protected:
     FakeBettingBoard board;
     ScriptedPrompts prompts;
     Table table{board, settings, [] { return 1u; }};
+    TableSetUp tableSetUp{table};
     BettingCommands betting{table, prompts, settings, board, board};
     SeatsAndKeys seats{table, betting, settings, board, board};
 };

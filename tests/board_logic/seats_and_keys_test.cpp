@@ -33,7 +33,7 @@ TEST_P(SeatingTest, ShowsSeatedStacksAndMakesTheLowestCurrent) {
     for (const int seat : c.seated) {
         settings.seatOccupied[seat] = true;
     }
-    table.state.CurrentSeat = c.currentBefore;
+    table.SetCurrentSeat(c.currentBefore);
     board.ringVisible = !c.ringVisible;
 
     seats.ApplySeating(settings);
@@ -62,7 +62,7 @@ TEST_F(BettingFixture, StackClickRunsItsStepsInOrder) {
     seats.ApplySeating(settings);
     Checks(4) = 37;
     table.AdjustChecks(4, 0);
-    table.state.ClearLogOnBet = true;
+    table.SetClearLogOnBet(true);
     board.AppendLogLine("Sky player ends 37");
     ForgetCalls();
 
@@ -75,18 +75,18 @@ TEST_F(BettingFixture, StackClickRunsItsStepsInOrder) {
                     "SetPullButtonVisible 0", "SetPullItemsEnabled 0", "ClearLog",
                     "AppendLogLine Sky player has 37"));
     EXPECT_FALSE(board.ringVisible);
-    EXPECT_TRUE(table.state.ClearLogOnBet);
+    EXPECT_TRUE(table.state().ClearLogOnBet);
 }
 
 TEST_F(BettingFixture, StackClickMakesTheSeatCurrentInPlacingMode) {
     Bet(1, kAce) = 4;
-    table.state.PlacingMode = false;
+    table.SetPlacingMode(false);
     betting.ShowBettingMode(false);
 
     seats.LabelCheckClick(1);
 
     EXPECT_EQ(Current(), 1);
-    EXPECT_TRUE(table.state.PlacingMode);
+    EXPECT_TRUE(table.state().PlacingMode);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
     EXPECT_TRUE(board.pullItemsEnabled);
     EXPECT_THAT(board.log(), ElementsAre("Brass player has 100"));
@@ -157,7 +157,7 @@ TEST_F(BettingFixture, ShiftTogglesCopperByTheCursor) {
     seats.FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
     EXPECT_FALSE(board.copperMode);
-    EXPECT_TRUE(table.state.PlacingMode);
+    EXPECT_TRUE(table.state().PlacingMode);
 }
 
 TEST_F(BettingFixture, ShiftInPullingModeDisarmsAndKeepsPulling) {
@@ -195,7 +195,7 @@ TEST_F(BettingFixture, ShiftThenACoppersInPullingMode) {
     EXPECT_TRUE(Coppered(0, kAce));
     EXPECT_EQ(Bet(0, kAce), 4);
     EXPECT_FALSE(board.copperMode);
-    EXPECT_FALSE(table.state.PlacingMode);
+    EXPECT_FALSE(table.state().PlacingMode);
     EXPECT_THAT(board.log(), ElementsAre("Ace bet coppered"));
 }
 
@@ -223,7 +223,7 @@ TEST_F(BettingFixture, ModifiersPlayNoPartInTheKeyMap) {
     EXPECT_TRUE(seats.FormKeyDown(Qt::Key_C, Qt::AltModifier, false));
     EXPECT_TRUE(board.copperMode);
     EXPECT_TRUE(seats.FormKeyDown(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, false));
-    EXPECT_FALSE(table.state.PlacingMode);
+    EXPECT_FALSE(table.state().PlacingMode);
 }
 
 TEST_F(BettingFixture, KeypadDigitsAndUnmappedKeysDoNothing) {

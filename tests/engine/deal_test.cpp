@@ -54,17 +54,17 @@ bool IsPermutation(const std::array<Card, kCardCount>& deck) {
 }
 
 TEST_F(TableTest, DeckHoldsTheStartOrderUntilTheFirstShuffle) {
-    EXPECT_EQ(table.state.Deck, OrderedDeck());
-    EXPECT_EQ(table.state.DeckPosition, 0);
-    EXPECT_TRUE(table.state.PlacingMode);
-    EXPECT_FALSE(table.state.ClearLogOnBet);
+    EXPECT_EQ(table.state().Deck, OrderedDeck());
+    EXPECT_EQ(table.state().DeckPosition, 0);
+    EXPECT_TRUE(table.state().PlacingMode);
+    EXPECT_FALSE(table.state().ClearLogOnBet);
 }
 
 TEST_F(TableTest, ShufflesFromAFixedSourceMatchTheGoldenDecks) {
     table.ShuffleDeck();
-    EXPECT_THAT(table.state.Deck, ElementsAreArray(kDeckAfterOneShuffle));
+    EXPECT_THAT(table.state().Deck, ElementsAreArray(kDeckAfterOneShuffle));
     table.ShuffleDeck();
-    EXPECT_THAT(table.state.Deck, ElementsAreArray(kDeckAfterTwoShuffles));
+    EXPECT_THAT(table.state().Deck, ElementsAreArray(kDeckAfterTwoShuffles));
 }
 
 TEST(TableShuffle, TheSourceSeedsTheGeneratorOnceForTheWholeRun) {
@@ -75,11 +75,11 @@ TEST(TableShuffle, TheSourceSeedsTheGeneratorOnceForTheWholeRun) {
     const std::uint32_t drawnBySeeding = drawn;
     for (int i = 0; i < 500; ++i) {
         table.ShuffleDeck();
-        ASSERT_TRUE(IsPermutation(table.state.Deck)) << "after shuffle " << i;
+        ASSERT_TRUE(IsPermutation(table.state().Deck)) << "after shuffle " << i;
     }
     EXPECT_GT(drawnBySeeding, 0u);
     EXPECT_EQ(drawn, drawnBySeeding);
-    EXPECT_NE(table.state.Deck, OrderedDeck());
+    EXPECT_NE(table.state().Deck, OrderedDeck());
 }
 
 TEST(TableShuffle, TwoRunsSeededFromTheSystemDealDifferently) {
@@ -89,7 +89,7 @@ TEST(TableShuffle, TwoRunsSeededFromTheSystemDealDifferently) {
     Table second{board, settings};
     first.ShuffleDeck();
     second.ShuffleDeck();
-    EXPECT_NE(first.state.Deck, second.state.Deck);
+    EXPECT_NE(first.state().Deck, second.state().Deck);
 }
 
 // Where each card goes relative to where the previous deal left it, over many shuffles: a fair
@@ -106,11 +106,11 @@ TEST(TableShuffle, EveryCardGoesToEveryPositionEquallyOften) {
     for (int shuffle = 0; shuffle < kShuffles; ++shuffle) {
         std::array<int, kCardCount> from{};
         for (int position = 0; position < kCardCount; ++position) {
-            from[table.state.Deck[position]] = position;
+            from[table.state().Deck[position]] = position;
         }
         table.ShuffleDeck();
         for (int position = 0; position < kCardCount; ++position) {
-            ++landed[from[table.state.Deck[position]]][position];
+            ++landed[from[table.state().Deck[position]]][position];
         }
     }
     const double expected = double{kShuffles} / kCardCount;
@@ -128,9 +128,9 @@ TEST(TableShuffle, EveryCardGoesToEveryPositionEquallyOften) {
 TEST_F(TableTest, StartDealShowsTheSodaCountsItAndClearsTheLog) {
     board.AppendLogLine("old line");
     board.forget();
-    table.state.ClearLogOnBet = true;
-    table.state.CurrentSeat = 4;
-    table.state.PlacingMode = false;
+    table.SetClearLogOnBet(true);
+    table.SetCurrentSeat(4);
+    table.SetPlacingMode(false);
 
     table.StartDeal();
 
@@ -138,12 +138,12 @@ TEST_F(TableTest, StartDealShowsTheSodaCountsItAndClearsTheLog) {
     expected[RankOf(49)] = 1;
     EXPECT_THAT(board.calls(),
                 ElementsAre("ShowSodaCard 49", CaseKeeperCall(expected), "ClearLog"));
-    EXPECT_EQ(table.state.DeckPosition, 0);
-    EXPECT_EQ(table.state.CaseCounts, expected);
+    EXPECT_EQ(table.state().DeckPosition, 0);
+    EXPECT_EQ(table.state().CaseCounts, expected);
     EXPECT_THAT(board.log(), IsEmpty());
-    EXPECT_TRUE(table.state.ClearLogOnBet);
-    EXPECT_EQ(table.state.CurrentSeat, 4);
-    EXPECT_FALSE(table.state.PlacingMode);
+    EXPECT_TRUE(table.state().ClearLogOnBet);
+    EXPECT_EQ(table.state().CurrentSeat, 4);
+    EXPECT_FALSE(table.state().PlacingMode);
 }
 
 TEST_F(TableTest, TwentyFiveTurnsShowTheDeckInPairsAndNeverTheLastCard) {
@@ -151,15 +151,15 @@ TEST_F(TableTest, TwentyFiveTurnsShowTheDeckInPairsAndNeverTheLastCard) {
     for (int turn = 1; turn <= 25; ++turn) {
         board.forget();
         table.PlayTurn();
-        const auto& deck = table.state.Deck;
+        const auto& deck = table.state().Deck;
         ASSERT_EQ(board.calls().front(), "ShowTurnCards " + std::to_string(deck[2 * turn - 1]) +
                                              " " + std::to_string(deck[2 * turn]));
-        EXPECT_EQ(table.state.DeckPosition, 2 * turn);
-        ExpectDealInvariants(table.state);
+        EXPECT_EQ(table.state().DeckPosition, 2 * turn);
+        ExpectDealInvariants(table.state());
     }
-    const auto& counts = table.state.CaseCounts;
+    const auto& counts = table.state().CaseCounts;
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 51);
-    EXPECT_EQ(counts[RankOf(table.state.Deck[51])], 3);
+    EXPECT_EQ(counts[RankOf(table.state().Deck[51])], 3);
 }
 
 TEST_F(TableTest, TurnRequestsComeInOrderAndSettleOnlySeatedSeats) {
@@ -170,16 +170,16 @@ TEST_F(TableTest, TurnRequestsComeInOrderAndSettleOnlySeatedSeats) {
 
     table.PlayTurn();
 
-    RankCounts counts = table.state.CaseCounts;
-    EXPECT_EQ(counts[0], 2 + (RankOf(table.state.Deck[0]) == 0 ? 1 : 0));
+    RankCounts counts = table.state().CaseCounts;
+    EXPECT_EQ(counts[0], 2 + (RankOf(table.state().Deck[0]) == 0 ? 1 : 0));
     EXPECT_THAT(
         board.calls(),
         ElementsAre("ShowTurnCards 13 26", CaseKeeperCall(counts), "ClearLog",
                     "AppendLogLine Tin player starts 100", "AppendLogLine Tin player ends 100",
                     "AppendLogLine Grape player starts 100", "AppendLogLine Grape player ends 100",
                     "RedrawAllSpots"));
-    EXPECT_TRUE(table.state.ClearLogOnBet);
-    EXPECT_EQ(table.purses[0].Checks, 100);
+    EXPECT_TRUE(table.state().ClearLogOnBet);
+    EXPECT_EQ(table.purses()[0].Checks, 100);
 }
 
 TEST_F(TableTest, TheTwentySixthTurnDealsAnewWithoutSettling) {
@@ -187,42 +187,42 @@ TEST_F(TableTest, TheTwentySixthTurnDealsAnewWithoutSettling) {
     for (int turn = 0; turn < 25; ++turn) {
         table.PlayTurn();
     }
-    table.ledger.Bets[0][5] = 30;
-    table.ledger.Coppered[0][5] = true;
-    const BetsLedger before = table.ledger;
+    tableSetUp.ledger().Bets[0][5] = 30;
+    tableSetUp.ledger().Coppered[0][5] = true;
+    const BetsLedger before = table.ledger();
     board.forget();
 
     table.PlayTurn();
 
-    const Card soda = table.state.Deck[0];
+    const Card soda = table.state().Deck[0];
     RankCounts counts{};
     counts[RankOf(soda)] = 1;
     EXPECT_THAT(board.calls(), ElementsAre("ShowSodaCard " + std::to_string(soda),
                                            CaseKeeperCall(counts), "ClearLog"));
-    EXPECT_EQ(table.state.DeckPosition, 0);
-    EXPECT_EQ(table.state.CaseCounts, counts);
-    EXPECT_EQ(table.ledger.Bets, before.Bets);
-    EXPECT_EQ(table.ledger.Coppered, before.Coppered);
+    EXPECT_EQ(table.state().DeckPosition, 0);
+    EXPECT_EQ(table.state().CaseCounts, counts);
+    EXPECT_EQ(table.ledger().Bets, before.Bets);
+    EXPECT_EQ(table.ledger().Coppered, before.Coppered);
     EXPECT_THAT(board.log(), IsEmpty());
-    EXPECT_EQ(table.purses[0].Checks, 100);
+    EXPECT_EQ(table.purses()[0].Checks, 100);
 }
 
 TEST_F(TableTest, NewGameClearsTheLayoutAndGivesEverySeatAFreshStack) {
     SeatOnly({0});
-    table.purses[0] = {250, -100};
-    table.purses[6] = {-40, -700};
-    table.ledger.Bets[3][12] = 50;
-    table.ledger.Coppered[3][12] = true;
+    table.SetPurse(0, {250, -100});
+    table.SetPurse(6, {-40, -700});
+    tableSetUp.ledger().Bets[3][12] = 50;
+    tableSetUp.ledger().Coppered[3][12] = true;
     settings.gameCount = 9;
 
     table.NewGame();
 
-    EXPECT_EQ(table.purses[0].Checks, 100);
-    EXPECT_EQ(table.purses[0].Balance, -200);
-    EXPECT_EQ(table.purses[6].Checks, 100);
-    EXPECT_EQ(table.purses[6].Balance, -800);
-    EXPECT_EQ(table.ledger.Bets[3][12], 0);
-    EXPECT_FALSE(table.ledger.Coppered[3][12]);
+    EXPECT_EQ(table.purses()[0].Checks, 100);
+    EXPECT_EQ(table.purses()[0].Balance, -200);
+    EXPECT_EQ(table.purses()[6].Checks, 100);
+    EXPECT_EQ(table.purses()[6].Balance, -800);
+    EXPECT_EQ(table.ledger().Bets[3][12], 0);
+    EXPECT_FALSE(table.ledger().Coppered[3][12]);
     EXPECT_EQ(settings.gameCount, 10);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         EXPECT_EQ(table.ChecksLabel(seat), "100");
@@ -232,7 +232,7 @@ TEST_F(TableTest, NewGameClearsTheLayoutAndGivesEverySeatAFreshStack) {
     const auto& calls = board.calls();
     const auto firstLabel = std::find(calls.begin(), calls.end(), "SetChecksLabel 0 100");
     EXPECT_EQ(*(firstLabel - 1), "UpdatePullItems");
-    EXPECT_EQ(*(firstLabel + 7), "ShowSodaCard " + std::to_string(table.state.Deck[0]));
+    EXPECT_EQ(*(firstLabel + 7), "ShowSodaCard " + std::to_string(table.state().Deck[0]));
     EXPECT_EQ(calls.back(), "ClearLog");
 }
 
@@ -241,7 +241,7 @@ TEST_F(TableTest, TwoNewGamesChargeTwoStacks) {
     table.NewGame();
     table.NewGame();
     EXPECT_EQ(settings.gameCount, 3);
-    for (const SeatPurse& purse : table.purses) {
+    for (const SeatPurse& purse : table.purses()) {
         EXPECT_EQ(purse.Balance, -300);
         EXPECT_EQ(purse.Checks, 100);
     }

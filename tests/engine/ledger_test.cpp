@@ -29,17 +29,17 @@ TEST_F(TableTest, ChecksLabelShowsTheLastThreeDigitsWithTheSign) {
     for (const Case& c : {Case{1500, "500"}, Case{1000, "0"}, Case{-1234, "-234"}, Case{-5, "-5"},
                           Case{999, "999"}, Case{0, "0"}, Case{kMin, "-648"}}) {
         SCOPED_TRACE(c.checks);
-        table.purses[0].Checks = 0;
+        tableSetUp.purse(0).Checks = 0;
         table.AdjustChecks(0, c.checks);
-        EXPECT_EQ(table.purses[0].Checks, c.checks);
+        EXPECT_EQ(table.purses()[0].Checks, c.checks);
         EXPECT_EQ(table.ChecksLabel(0), c.label);
         EXPECT_EQ(board.checksLabel(0), c.label);
     }
 }
 
 TEST_F(TableTest, BrokeTestIsStrictAndRunsBeforeTheLabel) {
-    table.purses[0].Checks = -20;
-    table.ledger.Bets[0][7] = 30;
+    tableSetUp.purse(0).Checks = -20;
+    tableSetUp.ledger().Bets[0][7] = 30;
     table.AdjustChecks(0, -10);  // worth exactly 0
     EXPECT_THAT(board.brokeWarnings(), IsEmpty());
     board.forget();
@@ -52,7 +52,7 @@ TEST_F(TableTest, BrokeTestIsStrictAndRunsBeforeTheLabel) {
 }
 
 TEST_F(TableTest, BrokeSeatIsWarnedAgainAtEveryAdjustmentEvenOfZero) {
-    table.purses[5].Checks = -1;
+    tableSetUp.purse(5).Checks = -1;
     table.AdjustChecks(5, 0);
     table.AdjustChecks(5, 0);
     table.ReturnAllBets(5);  // no bets: comes down to an adjustment of 0
@@ -64,11 +64,11 @@ TEST_F(TableTest, BrokeSeatIsWarnedAgainAtEveryAdjustmentEvenOfZero) {
 }
 
 TEST_F(TableTest, WorthCountsEveryEntryWhileTheSumCountsOnlyPresentBets) {
-    table.purses[2].Checks = 10;
-    table.ledger.Bets[2][0] = 40;
-    table.ledger.Bets[2][13] = 0;
-    table.ledger.Bets[2][53] = -15;
-    table.ledger.Bets[1][0] = 999;  // another seat's bet counts for neither
+    tableSetUp.purse(2).Checks = 10;
+    tableSetUp.ledger().Bets[2][0] = 40;
+    tableSetUp.ledger().Bets[2][13] = 0;
+    tableSetUp.ledger().Bets[2][53] = -15;
+    tableSetUp.ledger().Bets[1][0] = 999;  // another seat's bet counts for neither
     EXPECT_EQ(table.SumOfBets(2), 40);
     EXPECT_EQ(table.SeatWorth(2), 35);
 }
@@ -76,19 +76,19 @@ TEST_F(TableTest, WorthCountsEveryEntryWhileTheSumCountsOnlyPresentBets) {
 TEST_F(TableTest, AddToBetChangesOneEntryAndRedrawsItsSpot) {
     table.AddToBet(3, 44, 7);
     table.AddToBet(3, 44, -2);
-    EXPECT_EQ(table.ledger.Bets[3][44], 5);
+    EXPECT_EQ(table.ledger().Bets[3][44], 5);
     EXPECT_THAT(board.calls(), ElementsAre("RedrawSpot 44", "RedrawSpot 44"));
-    EXPECT_EQ(table.purses[3].Checks, 100);
+    EXPECT_EQ(table.purses()[3].Checks, 100);
 }
 
 TEST_F(TableTest, ReturnAllBetsPaysEveryEntryAndLeavesTheLedger) {
-    table.purses[1].Checks = 5;
-    table.ledger.Bets[1][3] = 20;
-    table.ledger.Bets[1][30] = 30;
-    table.ledger.Bets[1][31] = -4;
+    tableSetUp.purse(1).Checks = 5;
+    tableSetUp.ledger().Bets[1][3] = 20;
+    tableSetUp.ledger().Bets[1][30] = 30;
+    tableSetUp.ledger().Bets[1][31] = -4;
     table.ReturnAllBets(1);
-    EXPECT_EQ(table.purses[1].Checks, 51);
-    EXPECT_EQ(table.ledger.Bets[1][3], 20);
+    EXPECT_EQ(table.purses()[1].Checks, 51);
+    EXPECT_EQ(table.ledger().Bets[1][3], 20);
     EXPECT_THAT(board.calls(), ElementsAre("SetChecksLabel 1 51"));
 }
 
@@ -106,7 +106,7 @@ TEST_F(TableTest, TakingBetsBackKeepsTheSeatsWorth) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        table.purses[0].Checks = c.checks;
+        tableSetUp.purse(0).Checks = c.checks;
         table.ClearSeatBets(0);
         for (const auto& [spot, amount] : c.bets) {
             table.AddToBet(0, spot, amount);
@@ -114,34 +114,34 @@ TEST_F(TableTest, TakingBetsBackKeepsTheSeatsWorth) {
         const std::int32_t worth = table.SeatWorth(0);
         table.ReturnAllBets(0);
         table.ClearSeatBets(0);
-        EXPECT_EQ(table.purses[0].Checks, worth);
+        EXPECT_EQ(table.purses()[0].Checks, worth);
         EXPECT_EQ(table.SeatWorth(0), worth);
     }
 }
 
 TEST_F(TableTest, ClearSeatBetsClearsOneSeatAndNoPurse) {
-    table.ledger.Bets[4][10] = 12;
-    table.ledger.Coppered[4][10] = true;
-    table.ledger.Bets[0][10] = 8;
+    tableSetUp.ledger().Bets[4][10] = 12;
+    tableSetUp.ledger().Coppered[4][10] = true;
+    tableSetUp.ledger().Bets[0][10] = 8;
     table.ClearSeatBets(4);
-    EXPECT_EQ(table.ledger.Bets[4][10], 0);
-    EXPECT_FALSE(table.ledger.Coppered[4][10]);
-    EXPECT_EQ(table.ledger.Bets[0][10], 8);
-    EXPECT_EQ(table.purses[4].Checks, 100);
+    EXPECT_EQ(table.ledger().Bets[4][10], 0);
+    EXPECT_FALSE(table.ledger().Coppered[4][10]);
+    EXPECT_EQ(table.ledger().Bets[0][10], 8);
+    EXPECT_EQ(table.purses()[4].Checks, 100);
     EXPECT_THAT(board.calls(), ElementsAre("RedrawAllSpots"));
 }
 
 TEST_F(TableTest, ClearAllBetsDropsEveryBetWithoutPayingBack) {
-    table.purses[2].Checks = 50;
-    table.ledger.Bets[2][0] = 300;
-    table.ledger.Bets[6][53] = 1;
-    table.ledger.Coppered[6][53] = true;
+    tableSetUp.purse(2).Checks = 50;
+    tableSetUp.ledger().Bets[2][0] = 300;
+    tableSetUp.ledger().Bets[6][53] = 1;
+    tableSetUp.ledger().Coppered[6][53] = true;
 
     table.ClearAllBets();
 
-    EXPECT_EQ(table.purses[2].Checks, 50);
-    EXPECT_EQ(table.ledger.Bets, BetsLedger{}.Bets);
-    EXPECT_EQ(table.ledger.Coppered, BetsLedger{}.Coppered);
+    EXPECT_EQ(table.purses()[2].Checks, 50);
+    EXPECT_EQ(table.ledger().Bets, BetsLedger{}.Bets);
+    EXPECT_EQ(table.ledger().Coppered, BetsLedger{}.Coppered);
     const auto& calls = board.calls();
     ASSERT_EQ(calls.size(), 54u + 2u);
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
@@ -158,28 +158,28 @@ TEST_F(TableTest, SetChecksLabelKeepsTheTextForTheLog) {
 }
 
 TEST_F(TableTest, AmountsSaturateInsteadOfWrapping) {
-    table.purses[0].Checks = kMax - 5;
+    tableSetUp.purse(0).Checks = kMax - 5;
     table.AdjustChecks(0, 10);
-    EXPECT_EQ(table.purses[0].Checks, kMax);
+    EXPECT_EQ(table.purses()[0].Checks, kMax);
     EXPECT_EQ(table.ChecksLabel(0), "647");
 
-    table.purses[1].Checks = kMin + 5;
+    tableSetUp.purse(1).Checks = kMin + 5;
     table.AdjustChecks(1, -10);
-    EXPECT_EQ(table.purses[1].Checks, kMin);
+    EXPECT_EQ(table.purses()[1].Checks, kMin);
     EXPECT_THAT(board.brokeWarnings(),
                 ElementsAre("Brass player is broke. Take a break until the next game."));
 
     table.AddToBet(2, 0, kMax);
     table.AddToBet(2, 0, kMax);
     table.AddToBet(2, 1, kMax);
-    EXPECT_EQ(table.ledger.Bets[2][0], kMax);
+    EXPECT_EQ(table.ledger().Bets[2][0], kMax);
     EXPECT_EQ(table.SumOfBets(2), kMax);
     EXPECT_EQ(table.SeatWorth(2), kMax);
 
     // Worth is summed exactly before it is clamped: a huge debt against huge bets.
-    table.purses[3].Checks = kMin;
-    table.ledger.Bets[3][0] = kMax;
-    table.ledger.Bets[3][1] = 5;
+    tableSetUp.purse(3).Checks = kMin;
+    tableSetUp.ledger().Bets[3][0] = kMax;
+    tableSetUp.ledger().Bets[3][1] = 5;
     EXPECT_EQ(table.SeatWorth(3), 4);
 }
 

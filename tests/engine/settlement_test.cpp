@@ -105,18 +105,18 @@ class SpotSettlementTest : public TableTest, public ::testing::WithParamInterfac
 
 TEST_P(SpotSettlementTest, LeavesPaysAndLogs) {
     const SpotCase& c = GetParam();
-    table.purses[0].Checks = 1000;
+    tableSetUp.purse(0).Checks = 1000;
     table.SetChecksLabel(0, "1000");
-    table.ledger.Bets[0][c.spot] = c.bet;
-    table.ledger.Coppered[0][c.spot] = c.coppered;
+    tableSetUp.ledger().Bets[0][c.spot] = c.bet;
+    tableSetUp.ledger().Coppered[0][c.spot] = c.coppered;
     settings.betMode = c.mode;
 
     table.SettleSeat(0, c.player, c.banker);
 
-    EXPECT_EQ(table.ledger.Bets[0][c.spot], c.left);
-    EXPECT_EQ(table.ledger.Coppered[0][c.spot], c.coppered);
+    EXPECT_EQ(table.ledger().Bets[0][c.spot], c.left);
+    EXPECT_EQ(table.ledger().Coppered[0][c.spot], c.coppered);
     const auto checks = static_cast<std::int32_t>(std::min<std::int64_t>(1000LL + c.paid, kMax));
-    EXPECT_EQ(table.purses[0].Checks, checks);
+    EXPECT_EQ(table.purses()[0].Checks, checks);
     std::vector<std::string> expected = {"Tin player starts 1000"};
     if (*c.line != '\0') {
         expected.push_back(c.line);
@@ -134,15 +134,16 @@ TEST(SettlementRules, SpotOperationsReturnWhatTheyPay) {
     GameSettings settings;
     settings.betMode = BetMode::Maintain;
     Table table{board, settings, [] { return kFixedSeed; }};
-    table.ledger.Bets[0][0] = 10;
-    table.ledger.Bets[0][13] = 10;
-    table.ledger.Bets[0][14] = 10;
-    table.ledger.Bets[0][52] = 10;
+    TableSetUp tableSetUp{table};
+    tableSetUp.ledger().Bets[0][0] = 10;
+    tableSetUp.ledger().Bets[0][13] = 10;
+    tableSetUp.ledger().Bets[0][14] = 10;
+    tableSetUp.ledger().Bets[0][52] = 10;
     EXPECT_EQ(table.SettleSingleRank(0, 0, Ace, King), 10);
     EXPECT_EQ(table.SettleHighCard(0, 13, Ace, King), -10);
     EXPECT_EQ(table.SettleRankPair(0, 14, Ace, King), 10);
     EXPECT_EQ(table.SettleEvenOdd(0, 52, Ace, King), 0);
-    EXPECT_EQ(table.purses[0].Checks, 100) << "spot operations leave the purse to SettleSeat";
+    EXPECT_EQ(table.purses()[0].Checks, 100) << "spot operations leave the purse to SettleSeat";
     EXPECT_THAT(board.log(), ElementsAre("Ace bet collects 10", "High Card bet collects -10",
                                          "Ace & Deuce bet collects 10"));
 }
@@ -154,15 +155,15 @@ TEST_F(TableTest, SeatWithoutBetsWritesOnlyItsStartAndEndLines) {
 }
 
 TEST_F(TableTest, EachSpotIsWrittenThenLoggedThenPaid) {
-    table.ledger.Bets[0][0] = 100;
-    table.purses[0].Checks = -300;
+    tableSetUp.ledger().Bets[0][0] = 100;
+    tableSetUp.purse(0).Checks = -300;
     table.SetChecksLabel(0, "-300");
     std::int32_t betWhenLogged = -1;
     std::int32_t checksWhenLogged = -1;
     board.onCall = [&](const std::string& call) {
         if (call.starts_with("AppendLogLine Ace bet")) {
-            betWhenLogged = table.ledger.Bets[0][0];
-            checksWhenLogged = table.purses[0].Checks;
+            betWhenLogged = tableSetUp.ledger().Bets[0][0];
+            checksWhenLogged = table.purses()[0].Checks;
         }
     };
     board.forget();
@@ -179,9 +180,9 @@ TEST_F(TableTest, EachSpotIsWrittenThenLoggedThenPaid) {
 }
 
 TEST_F(TableTest, BrokeSeatIsWarnedOncePerBetHeld) {
-    table.purses[3].Checks = -100;
+    tableSetUp.purse(3).Checks = -100;
     for (const SpotIndex spot : {0, 14, 52}) {
-        table.ledger.Bets[3][spot] = 1;
+        tableSetUp.ledger().Bets[3][spot] = 1;
     }
     table.SettleSeat(3, Six, Eight);  // decides none of them: both cards are even
     EXPECT_THAT(board.brokeWarnings(),
@@ -192,8 +193,8 @@ TEST_F(TableTest, BrokeSeatIsWarnedOncePerBetHeld) {
 }
 
 TEST_F(TableTest, SeatWithWorthExactlyZeroIsNotWarned) {
-    table.purses[0].Checks = -10;
-    table.ledger.Bets[0][14] = 10;
+    tableSetUp.purse(0).Checks = -10;
+    tableSetUp.ledger().Bets[0][14] = 10;
     table.SettleSeat(0, Ace, Deuce);  // Ace & Deuce: no action, AdjustChecks(0) all the same
     EXPECT_TRUE(board.brokeWarnings().empty());
     EXPECT_EQ(board.count("SetChecksLabel 0 -10"), 1u);
@@ -203,7 +204,7 @@ TEST_F(TableTest, SeatWithWorthExactlyZeroIsNotWarned) {
 TEST_F(TableTest, ParleeKingRidesTwoWinsWithoutMovingTheChecks) {
     settings.betMode = BetMode::Parlee;
     table.StartDeal();
-    table.ledger.Bets[0][12] = 40;
+    tableSetUp.ledger().Bets[0][12] = 40;
     const Card kingOfSpades = 12;
     const Card kingOfHearts = 38;
     const Card twoOfClubs = 14;
@@ -211,12 +212,12 @@ TEST_F(TableTest, ParleeKingRidesTwoWinsWithoutMovingTheChecks) {
 
     StackNextTurn(kingOfSpades, twoOfClubs);
     table.PlayTurn();
-    EXPECT_EQ(table.ledger.Bets[0][12], 80);
+    EXPECT_EQ(table.ledger().Bets[0][12], 80);
     StackNextTurn(kingOfHearts, fiveOfDiamonds);
     table.PlayTurn();
 
-    EXPECT_EQ(table.ledger.Bets[0][12], 160);
-    EXPECT_EQ(table.purses[0].Checks, 100);
+    EXPECT_EQ(table.ledger().Bets[0][12], 160);
+    EXPECT_EQ(table.purses()[0].Checks, 100);
     EXPECT_THAT(board.log(),
                 ElementsAre("Tin player starts 100", "King bet collects 0", "Tin player ends 100"));
 }
@@ -226,10 +227,10 @@ TEST_F(TableTest, TurnSettlesSeatsInOrder) {
     settings.betMode = BetMode::Maintain;
     table.StartDeal();
     for (const Seat seat : {Seat{0}, Seat{1}, Seat{3}}) {
-        table.ledger.Bets[seat].fill(1);
+        tableSetUp.ledger().Bets[seat].fill(1);
     }
-    table.ledger.Bets[3][0] = 0;  // seat 3 has no Ace bet
-    StackNextTurn(0, 1);          // Ace, then Deuce: 13 spots decided
+    tableSetUp.ledger().Bets[3][0] = 0;  // seat 3 has no Ace bet
+    StackNextTurn(0, 1);                 // Ace, then Deuce: 13 spots decided
 
     table.PlayTurn();
 

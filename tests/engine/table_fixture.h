@@ -5,6 +5,7 @@
 #include "game_settings.h"
 #include "recording_board.h"
 #include "table.h"
+#include "table_set_up.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,18 @@ protected:
     RecordingBoard board;
     GameSettings settings;
     Table table{board, settings, [] { return kFixedSeed; }};
+    TableSetUp tableSetUp{table};
 
     // Moves `card` to deck position `position` by a swap, so the deck stays a permutation.
     void PlaceCard(int position, Card card) {
-        auto& deck = table.state.Deck;
+        auto& deck = tableSetUp.state().Deck;
         std::iter_swap(deck.begin() + position, std::find(deck.begin(), deck.end(), card));
     }
 
     // The next PlayTurn draws these two cards.
     void StackNextTurn(Card player, Card banker) {
-        PlaceCard(table.state.DeckPosition + 1, player);
-        PlaceCard(table.state.DeckPosition + 2, banker);
+        PlaceCard(table.state().DeckPosition + 1, player);
+        PlaceCard(table.state().DeckPosition + 2, banker);
     }
 
     void SeatOnly(std::initializer_list<Seat> seats) {

@@ -34,7 +34,7 @@ protected:
     // of the last turn, then the hock.
     void DealToLastTurn(Card banker, Card player, Card hock) {
         table.StartDeal();
-        const Card soda = table.state.Deck[0];
+        const Card soda = table.state().Deck[0];
         ASSERT_TRUE(soda != banker && soda != player && soda != hock) << "the soda is " << +soda;
         PlaceCard(49, player);
         PlaceCard(50, banker);
@@ -65,14 +65,14 @@ TEST_F(TurnCallTest, ARightCallOfThreeRanksPaysFourToOne) {
 
     ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}));
     EXPECT_THAT(board.allLogLines(), ElementsAre("Tin player calls Five, Ace, King"));
-    EXPECT_EQ(table.purses[0].Checks, 98);
+    EXPECT_EQ(table.purses()[0].Checks, 98);
     EXPECT_EQ(table.SeatWorth(0), 100);  // the stake counts as checks on the table
     EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::Called);
 
     table.PlayTurn();
     EXPECT_THAT(LinesAfterSettlement(),
                 ElementsAre("The hock is the King of diamonds", "Tin player's call wins 8"));
-    EXPECT_EQ(table.purses[0].Checks, 108);
+    EXPECT_EQ(table.purses()[0].Checks, 108);
     EXPECT_EQ(board.checksLabel(0), "108");
     EXPECT_FALSE(table.CallOf(0).standing);
     EXPECT_EQ(table.TurnTally(0).won, 8);
@@ -84,7 +84,7 @@ TEST_F(TurnCallTest, AWrongCallLosesItsStake) {
     table.PlayTurn();
     EXPECT_THAT(LinesAfterSettlement(),
                 ElementsAre("The hock is the King of diamonds", "Tin player's call loses 2"));
-    EXPECT_EQ(table.purses[0].Checks, 98);
+    EXPECT_EQ(table.purses()[0].Checks, 98);
     EXPECT_EQ(table.SeatWorth(0), 98);
     EXPECT_EQ(table.TurnTally(0).lost, 2);
 }
@@ -97,14 +97,14 @@ TEST_F(TurnCallTest, ARightCallOfACatHopPaysOneToOne) {
     table.PlayTurn();
     EXPECT_THAT(LinesAfterSettlement(),
                 ElementsAre("The hock is the Ace of hearts", "Tin player's call wins 2"));
-    EXPECT_EQ(table.purses[0].Checks, 102);
+    EXPECT_EQ(table.purses()[0].Checks, 102);
 }
 
 TEST_F(TurnCallTest, ThreeCardsOfOneRankLeaveNothingToCall) {
     DealToLastTurn(Spades(Queen), Hearts(Queen), Diamonds(Queen));
     EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::OrderCertain);
     EXPECT_FALSE(table.CallTheTurn(0, {Queen, Queen, Queen}));
-    EXPECT_EQ(table.purses[0].Checks, 100);
+    EXPECT_EQ(table.purses()[0].Checks, 100);
     EXPECT_THAT(board.calls(), IsEmpty());
 }
 
@@ -123,18 +123,18 @@ TEST_F(TurnCallTest, OnlyASeatedSeatMayCallAndOnlyBeforeTheLastTurn) {
 TEST_F(TurnCallTest, TheStakeIsAStandardBetOrAllTheChecksInHand) {
     settings.standardBet = 5;
     DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
-    table.purses[0].Checks = 3;
+    tableSetUp.purse(0).Checks = 3;
     EXPECT_EQ(table.CallStake(0), 3);
     ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}));
-    EXPECT_EQ(table.purses[0].Checks, 0);
+    EXPECT_EQ(table.purses()[0].Checks, 0);
     EXPECT_THAT(board.brokeWarnings(), IsEmpty());  // worth 3: the stake is still the seat's
     table.PlayTurn();
-    EXPECT_EQ(table.purses[0].Checks, 15);
+    EXPECT_EQ(table.purses()[0].Checks, 15);
 }
 
 TEST_F(TurnCallTest, NoChecksInHandMeansNoCall) {
     DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
-    table.purses[0].Checks = 0;
+    tableSetUp.purse(0).Checks = 0;
     EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::NoChecks);
     EXPECT_FALSE(table.CallTheTurn(0, {Five, Ace, King}));
     EXPECT_FALSE(table.CallOf(0).standing);
@@ -146,26 +146,26 @@ TEST_F(TurnCallTest, AWithdrawnCallGivesTheStakeBackAndMayBeMadeAnew) {
     table.WithdrawCall(0);
     EXPECT_THAT(board.allLogLines(),
                 ElementsAre("Tin player calls Ace, Five, King", "Tin player withdraws the call"));
-    EXPECT_EQ(table.purses[0].Checks, 100);
+    EXPECT_EQ(table.purses()[0].Checks, 100);
     EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::Open);
     table.WithdrawCall(0);
     EXPECT_EQ(board.allLogLines().size(), 2U) << "withdrawing no call changes nothing";
 
     ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}));
     table.PlayTurn();
-    EXPECT_EQ(table.purses[0].Checks, 108);
+    EXPECT_EQ(table.purses()[0].Checks, 108);
 }
 
 TEST_F(TurnCallTest, ANewGameGivesTheStakeBackBeforeTheFreshStack) {
     DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
-    table.purses[0].Balance = -100;
+    tableSetUp.purse(0).Balance = -100;
     ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}));
     board.forget();
     table.NewGame();
     EXPECT_EQ(board.allLogLines().front(), "Tin player withdraws the call");
     EXPECT_FALSE(table.CallOf(0).standing);
     EXPECT_EQ(table.SeatWorth(0), 100);
-    EXPECT_EQ(table.purses[0].Balance, -200);
+    EXPECT_EQ(table.purses()[0].Balance, -200);
 }
 
 TEST_F(TurnCallTest, CallsAreSettledInSeatOrderAfterEverySeat) {

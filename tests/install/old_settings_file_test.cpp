@@ -48,10 +48,10 @@ TEST_F(OldSettingsFileTest, IsReadUntilTheFirstSaveWritesTheUsersOwnFileFromIt) 
         EXPECT_EQ(run.settings.standardBet, 7);
         EXPECT_EQ(run.settings.gameCount, 30);
         EXPECT_TRUE(run.settings.seatOccupied[5]);
-        EXPECT_EQ(run.table.purses[5].Checks, 345);
+        EXPECT_EQ(run.table.purses()[5].Checks, 345);
         EXPECT_FALSE(fs::exists(own)) << "a valid old file needs no first-run keys";
 
-        run.table.purses[5] = {400, 55};
+        run.table.SetPurse(5, {400, 55});
         EXPECT_EQ(SaveFailure(*run.store), "");
     }
     EXPECT_EQ(ReadBytes(old), kOldFile);
@@ -63,13 +63,13 @@ TEST_F(OldSettingsFileTest, IsReadUntilTheFirstSaveWritesTheUsersOwnFileFromIt) 
     WriteBytes(old, "[Nevada]\nfowl=teal\nfriend=99\nfirkin=0\n");
     StoreRun again(location);
     EXPECT_EQ(again.settings.standardBet, 7);
-    EXPECT_EQ(again.table.purses[5].Checks, 400);
+    EXPECT_EQ(again.table.purses()[5].Checks, 400);
 }
 
 TEST_F(OldSettingsFileTest, AnOldFileThatIsNotInitialisedGivesItsKeysToTheFirstRunWrite) {
     WriteBytes(old, "; an old file\n[Anvil]\ncheque=900\n");
     StoreRun run(LocateSettingsFile(program, config));
-    EXPECT_EQ(run.table.purses[0].Checks, 100);
+    EXPECT_EQ(run.table.purses()[0].Checks, 100);
     EXPECT_EQ(ReadBytes(old), "; an old file\n[Anvil]\ncheque=900\n");
     const ProfileFile written(own);
     EXPECT_EQ(written.ReadString("Nevada", "fowl", ""), "teal");
@@ -94,8 +94,8 @@ TEST_F(OldSettingsFileTest, AFolderTheUserCannotWriteHasItsFileReadAndKept) {
         const SettingsLocation location = LocateSettingsFile(program, config);
         EXPECT_EQ(location.file, own);
         StoreRun run(location);
-        EXPECT_EQ(run.table.purses[5].Checks, 345);
-        run.table.purses[5] = {678, 0};
+        EXPECT_EQ(run.table.purses()[5].Checks, 345);
+        run.table.SetPurse(5, {678, 0});
         EXPECT_EQ(SaveFailure(*run.store), "");
     });
     if (status == kChildSkipped) {

@@ -83,7 +83,7 @@ TEST(SaveCalls, TheFirstStartAndEachExitReplaceTheFileOnceWithTwoFlushes) {
     EXPECT_LE(firstStart.fsyncs, 2);
 
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        table.purses[seat] = {seat * 100, -seat};
+        table.SetPurse(seat, {seat * 100, -seat});
     }
     const Calls exit = Count([&] { store->SaveSettings(); });
     EXPECT_EQ(exit.renames, 1);

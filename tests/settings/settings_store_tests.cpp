@@ -55,8 +55,8 @@ protected:
         store.reset();
         settings = GameSettings{};
         settings.standardBet = 55;  // whatever the options dialog might have left
-        for (auto& purse : table.purses) {
-            purse = {1, 1};
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            table.SetPurse(seat, {1, 1});
         }
         host = RecordingHost{};
         Start();
@@ -65,8 +65,8 @@ protected:
     void ExpectWorkingDefaults() {
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
             EXPECT_EQ(settings.seatOccupied[seat], seat == 0) << "seat " << int(seat);
-            EXPECT_EQ(table.purses[seat].Checks, 100);
-            EXPECT_EQ(table.purses[seat].Balance, -100);
+            EXPECT_EQ(table.purses()[seat].Checks, 100);
+            EXPECT_EQ(table.purses()[seat].Balance, -100);
             EXPECT_EQ(table.ChecksLabel(seat), "100");
         }
         EXPECT_EQ(settings.gameCount, 1);
@@ -98,11 +98,11 @@ TEST_F(SettingsStoreTest, AValidFileFillsTheSettingsAndIsLeftAlone) {
     EXPECT_EQ(settings.gameCount, -40);
     EXPECT_EQ(settings.seatOccupied,
               (std::array<bool, kSeatCount>{false, false, false, true, false, false, false}));
-    EXPECT_EQ(table.purses[3].Checks, 1250);
-    EXPECT_EQ(table.purses[3].Balance, 150);
+    EXPECT_EQ(table.purses()[3].Checks, 1250);
+    EXPECT_EQ(table.purses()[3].Balance, 150);
     EXPECT_EQ(table.ChecksLabel(3), "1250");  // in full, not cut to three digits
     EXPECT_EQ(board.checksLabel(3), "1250");
-    EXPECT_EQ(table.purses[0].Checks, 100);
+    EXPECT_EQ(table.purses()[0].Checks, 100);
     ASSERT_EQ(host.seatings.size(), 1u);
     EXPECT_TRUE(host.seatings[0].seatOccupied[3]);
     EXPECT_EQ(ReadBytes(file), text);
@@ -128,7 +128,7 @@ TEST_F(SettingsStoreTest, AnInvalidStandardBetOrBetModeReinitialisesButKeepsSeat
         EXPECT_EQ(settings.betMode, BetMode::Collect);
         EXPECT_EQ(settings.gameCount, 12);
         EXPECT_TRUE(settings.seatOccupied[6]);
-        EXPECT_EQ(table.purses[6].Checks, 500);
+        EXPECT_EQ(table.purses()[6].Checks, 500);
         ProfileFile written(file);
         EXPECT_EQ(written.ReadInteger("Nevada", "friend", 0), 2);
         EXPECT_EQ(written.ReadInteger("Nevada", "firkin", 0), 0);
@@ -172,12 +172,12 @@ TEST_F(SettingsStoreTest, AnUnknownMarkerIgnoresTheFileUntilASaveMarksItAgain) {
         EXPECT_EQ(settings.betMode, BetMode::Collect);
         EXPECT_EQ(ReadBytes(file), text);
 
-        table.purses[0] = {640, 540};
+        table.SetPurse(0, {640, 540});
         store->SaveSettings();
         EXPECT_EQ(ProfileFile(file).ReadString("Nevada", "fowl", "none"), "teal");
         Restart();
-        EXPECT_EQ(table.purses[0].Checks, 640);
-        EXPECT_EQ(table.purses[0].Balance, 540);
+        EXPECT_EQ(table.purses()[0].Checks, 640);
+        EXPECT_EQ(table.purses()[0].Balance, 540);
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(SettingsStoreTest, AFileThatSeatsNobodySeatsTinAsTheDefaultsDo) {
               (std::array<bool, kSeatCount>{true, false, false, false, false, false, false}));
     ASSERT_EQ(host.seatings.size(), 1u);
     EXPECT_TRUE(host.seatings[0].seatOccupied[0]);
-    EXPECT_EQ(table.purses[0].Checks, 40);
+    EXPECT_EQ(table.purses()[0].Checks, 40);
 }
 
 // Checks on the layout at Exit go home with their seat; the table itself is left as it was.
@@ -236,9 +236,9 @@ TEST_F(SettingsStoreTest, SaveWritesEachSeatsWorthAsItsChecks) {
     ProfileFile saved(file);
     EXPECT_EQ(saved.ReadInteger("Anvil", "cheque", 0), 100);
     EXPECT_EQ(saved.ReadInteger("Harness", "cheque", 0), 4);
-    EXPECT_EQ(table.purses[0].Checks, 94);
-    EXPECT_EQ(table.ledger.Bets[0][13], 6);
-    EXPECT_EQ(table.ledger.Bets[1][0], -3);
+    EXPECT_EQ(table.purses()[0].Checks, 94);
+    EXPECT_EQ(table.ledger().Bets[0][13], 6);
+    EXPECT_EQ(table.ledger().Bets[1][0], -3);
 }
 
 TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
@@ -248,7 +248,7 @@ TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
     settings.gameCount = 9;
     settings.seatOccupied = {true, false, true, false, false, false, true};
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        table.purses[seat] = {seat * 10, -seat};
+        table.SetPurse(seat, {seat * 10, -seat});
     }
     store->SaveSettings();
     EXPECT_EQ(ReadBytes(file),
@@ -269,8 +269,8 @@ TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
     EXPECT_EQ(settings.gameCount, 9);
     EXPECT_EQ(settings.seatOccupied,
               (std::array<bool, kSeatCount>{true, false, true, false, false, false, true}));
-    EXPECT_EQ(table.purses[4].Checks, 40);
-    EXPECT_EQ(table.purses[4].Balance, -4);
+    EXPECT_EQ(table.purses()[4].Checks, 40);
+    EXPECT_EQ(table.purses()[4].Balance, -4);
 }
 
 TEST_F(SettingsStoreTest, CommentsAndUnknownKeysSurviveASave) {
@@ -290,7 +290,7 @@ TEST_F(SettingsStoreTest, CommentsAndUnknownKeysSurviveASave) {
 
 TEST_F(SettingsStoreTest, AFileDeletedBeforeASaveComesBackWholeAndLoadsAgain) {
     Start();
-    table.purses[1] = {300, 200};
+    table.SetPurse(1, {300, 200});
     settings.standardBet = 12;
     std::filesystem::remove(file);
     store->SaveSettings();
@@ -306,27 +306,27 @@ TEST_F(SettingsStoreTest, AFileDeletedBeforeASaveComesBackWholeAndLoadsAgain) {
 
     Restart();
     EXPECT_EQ(settings.standardBet, 12);
-    EXPECT_EQ(table.purses[1].Checks, 300);
-    EXPECT_EQ(table.purses[1].Balance, 200);
+    EXPECT_EQ(table.purses()[1].Checks, 300);
+    EXPECT_EQ(table.purses()[1].Balance, 200);
 }
 
 TEST_F(SettingsStoreTest, LargePursesComeBackAsSavedAndOutOfRangeOnesTakeDefaults) {
     Start();
-    table.purses[2] = {2147483647, -2147483647 - 1};
-    table.purses[5] = {40000, -40000};
+    table.SetPurse(2, {2147483647, -2147483647 - 1});
+    table.SetPurse(5, {40000, -40000});
     store->SaveSettings();
     Restart();
-    EXPECT_EQ(table.purses[2].Checks, 2147483647);
-    EXPECT_EQ(table.purses[2].Balance, -2147483647 - 1);
-    EXPECT_EQ(table.purses[5].Checks, 40000);
-    EXPECT_EQ(table.purses[5].Balance, -40000);
+    EXPECT_EQ(table.purses()[2].Checks, 2147483647);
+    EXPECT_EQ(table.purses()[2].Balance, -2147483647 - 1);
+    EXPECT_EQ(table.purses()[5].Checks, 40000);
+    EXPECT_EQ(table.purses()[5].Balance, -40000);
     EXPECT_EQ(table.ChecksLabel(5), "40000");
 
     ProfileFile(file).WriteInteger("Kettle", "cheque", 2147483648LL);
     ProfileFile(file).WriteInteger("Kettle", "eighty6", -2147483649LL);
     Restart();
-    EXPECT_EQ(table.purses[2].Checks, 100);
-    EXPECT_EQ(table.purses[2].Balance, -100);
+    EXPECT_EQ(table.purses()[2].Checks, 100);
+    EXPECT_EQ(table.purses()[2].Balance, -100);
 }
 
 TEST_F(SettingsStoreTest, AFailedFirstRunWriteIsReportedAndTheProgramGoesOn) {
@@ -347,8 +347,8 @@ TEST_F(SettingsStoreTest, AFailedFirstRunWriteIsReportedAndTheProgramGoesOn) {
 TEST_F(SettingsStoreTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileByteForByte) {
     Start();
     const std::string before = ReadBytes(file);
-    for (auto& purse : table.purses) {
-        purse = {1234567, -7654321};
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        table.SetPurse(seat, {1234567, -7654321});
     }
     {
         // Room for the Nevada keys and a seat or two, not for all seven.
@@ -402,7 +402,7 @@ TEST_F(SettingsStoreTest, ALargeFileIsReadOnceByTheLoadAndSaves) {
     Start();
     const std::uint64_t read = test::BytesReadSoFar() - before;
     EXPECT_EQ(settings.standardBet, 8);
-    EXPECT_EQ(table.purses[5].Checks, 77);
+    EXPECT_EQ(table.purses()[5].Checks, 77);
     // Each read of the file parses it; reading it for each of the load's two dozen values
     // would read it two dozen times.
     EXPECT_GE(read, text.size());

@@ -6,7 +6,7 @@
 namespace dd::soak {
 
 TableSnapshot SnapshotOf(const Table& table, const GameSettings& settings) {
-    TableSnapshot snapshot{table.state, table.ledger, table.purses, {}, settings};
+    TableSnapshot snapshot{table.state(), table.ledger(), table.purses(), {}, settings};
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         snapshot.checksLabels[seat] = table.ChecksLabel(seat);
     }

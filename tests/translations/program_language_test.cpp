@@ -4,6 +4,7 @@
 
 #include "board_play_fixture.h"
 #include "program_translators.h"
+#include "table_set_up.h"
 
 #include <QAction>
 #include <QLabel>
@@ -48,7 +49,7 @@ protected:
 
     // The next turn deals these two cards: they change places with the cards that were next.
     void StackTheNextTurn(Card player, Card banker) {
-        TableState& state = board().table().state;
+        TableState& state = TableSetUp(board().table()).state();
         const auto place = [&state](Card card, std::size_t at) {
             auto* found = std::find(state.Deck.begin(), state.Deck.end(), card);
             std::iter_swap(found, state.Deck.begin() + static_cast<std::ptrdiff_t>(at));

@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
                 std::fprintf(stderr, "concurrent_saver: %s\n", run.host.errors.front().c_str());
                 return 1;
             }
-            for (auto& purse : run.table.purses) {
-                purse = dd::test::RoundPurse(copy, round);
+            for (dd::Seat seat = 0; seat < dd::kSeatCount; ++seat) {
+                run.table.SetPurse(seat, dd::test::RoundPurse(copy, round));
             }
             run.store->SaveSettings();
             dd::ProfileFile(argv[1]).WriteInteger(dd::test::CopySection(copy),

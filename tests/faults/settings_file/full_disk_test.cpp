@@ -75,8 +75,8 @@ TEST(FullDisk, ASaveThatFindsNoRoomLeavesTheOldFileUnderEveryName) {
             }
             StoreRun run(file);
             EXPECT_EQ(run.host.errors, std::vector<std::string>{});
-            for (auto& purse : run.table.purses) {
-                purse = {2000000000, -2000000000};
+            for (Seat seat = 0; seat < kSeatCount; ++seat) {
+                run.table.SetPurse(seat, {2000000000, -2000000000});
             }
             FillDisk(folder.path() / "filler");
 

@@ -83,7 +83,7 @@ TEST_F(ProtectedFilesTest, AFileTheUserMayNotWriteIsNeverReplaced) {
             BecomeUnprivileged(folder.path());
             StoreRun run(file);
             EXPECT_EQ(run.host.errors, c.startupErrors);
-            run.table.purses[0] = {99999, 99999};
+            run.table.SetPurse(0, {99999, 99999});
             EXPECT_EQ(SaveFailure(*run.store), WriteErrorFor(file));
         });
         if (status == kChildSkipped) {
@@ -116,7 +116,7 @@ TEST_F(ProtectedFilesTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
             StoreRun run(file);
             EXPECT_EQ(run.host.errors, std::vector<std::string>{ReadErrorFor(file)});
             EXPECT_EQ(run.host.seatings, 1);
-            EXPECT_EQ(run.table.purses[0].Checks, 100);
+            EXPECT_EQ(run.table.purses()[0].Checks, 100);
             EXPECT_EQ(run.settings.standardBet, 2);
             EXPECT_EQ(SaveFailure(*run.store), WriteErrorFor(file));
         });
@@ -164,7 +164,7 @@ TEST_F(ProtectedFilesTest, APathThatIsNotAFileIsNeitherReadNorReplaced) {
         StoreRun run(file);
         EXPECT_EQ(run.host.errors, std::vector<std::string>{ReadErrorFor(file)});
         EXPECT_EQ(run.host.seatings, 1);
-        EXPECT_EQ(run.table.purses[0].Checks, 100);
+        EXPECT_EQ(run.table.purses()[0].Checks, 100);
         EXPECT_EQ(SaveFailure(*run.store), WriteErrorFor(file));
         EXPECT_EQ(fs::status(file).type(), c.type);
     }
@@ -176,7 +176,7 @@ TEST_F(ProtectedFilesTest, AReplacedFileKeepsItsModeAndItsOwnerWhereTheUserMaySe
     const int status = RunInChild([&] {
         BecomeUnprivileged(folder.path());
         StoreRun run(file);
-        run.table.purses[0] = {777, 0};
+        run.table.SetPurse(0, {777, 0});
         EXPECT_EQ(SaveFailure(*run.store), "");
     });
     ASSERT_NE(status, kChildSkipped) << "see the reason above";
@@ -189,7 +189,7 @@ TEST_F(ProtectedFilesTest, AReplacedFileKeepsItsModeAndItsOwnerWhereTheUserMaySe
     }
     // Root saving the user's file leaves it the user's.
     StoreRun run(file);
-    run.table.purses[0] = {888, 0};
+    run.table.SetPurse(0, {888, 0});
     EXPECT_EQ(SaveFailure(*run.store), "");
     EXPECT_EQ(StatOf(file).st_uid, user.uid);
     EXPECT_EQ(StatOf(file).st_gid, user.gid);
@@ -201,7 +201,7 @@ TEST_F(ProtectedFilesTest, EveryHardLinkSeesTheSavedFile) {
     const fs::path other = folder.path() / "backup-name.ini";
     fs::create_hard_link(file, other);
     StoreRun run(file);
-    run.table.purses[0] = {2468, 0};
+    run.table.SetPurse(0, {2468, 0});
     EXPECT_EQ(SaveFailure(*run.store), "");
     const std::string saved = ReadBytes(file);
     EXPECT_NE(saved.find("cheque=2468"), std::string::npos);
@@ -221,7 +221,7 @@ TEST_F(ProtectedFilesTest, AWritableFileInAFolderTheUserMayNotWriteIsSavedInPlac
             SkipChild("this user may write every folder");
         }
         StoreRun run(file);
-        run.table.purses[0] = {1357, 0};
+        run.table.SetPurse(0, {1357, 0});
         EXPECT_EQ(SaveFailure(*run.store), "");
     });
     if (status == kChildSkipped) {
