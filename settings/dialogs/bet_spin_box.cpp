@@ -6,7 +6,6 @@
 
 #include <QPainter>
 #include <QPolygon>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
@@ -16,9 +15,14 @@ namespace dd {
 
 namespace {
 
-bool IsWholeNumber(const QString& text) {
-    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
-    return wholeNumber.match(text).hasMatch();
+// At most one sign, then the digits 0 to 9 alone. Checked by hand, not by a regular
+// expression: the options dialog asks at start-up, and the expression engine would load then.
+bool IsWholeNumber(QStringView text) {
+    if (text.startsWith(u'+') || text.startsWith(u'-')) {
+        text = text.mid(1);
+    }
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 constexpr QColor kArrowColour{0, 0, 0};

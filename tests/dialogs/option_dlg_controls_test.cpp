@@ -242,6 +242,12 @@ TEST(StandardBetFromText, ClampsWholeNumbersAndReadsOtherTextAsOne) {
     EXPECT_EQ(StandardBetFromText(u"+30"_s), 30);
     EXPECT_EQ(StandardBetFromText(u"-99999999999999999999"_s), 1);
     EXPECT_EQ(StandardBetFromText(u"4.5"_s), 1);
+    // A sign alone, two signs, a sign after the digits and digits of another script are no
+    // whole numbers; leading zeros are.
+    for (const char* text : {"", "+", "-", "+-3", "3+", "1 2", "\xd9\xa3"}) {
+        EXPECT_EQ(StandardBetFromText(QString::fromUtf8(text)), 1) << text;
+    }
+    EXPECT_EQ(StandardBetFromText(u"007"_s), 7);
 }
 
 }  // namespace
