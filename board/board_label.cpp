@@ -2,30 +2,20 @@
 // The look shared by the board's text labels and the hint texts of its controls.
 #include "board_label.h"
 
-#include <QFont>
+#include "look.h"
+
 #include <QLabel>
-#include <QPalette>
 
 namespace dd {
 
 namespace {
-constexpr int kLabelPixelHeight = 11;
 constexpr int kHintBufferSize = 30;
 }  // namespace
 
 void StyleBoardLabel(QLabel& label, const QColor& colour) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(kLabelPixelHeight);
-    label.setFont(font);
+    label.setFont(smallArial());
     label.setAlignment(Qt::AlignCenter);
-    label.setAutoFillBackground(false);
-    SetLabelColour(label, colour);
-}
-
-void SetLabelColour(QLabel& label, const QColor& colour) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label.setPalette(palette);
+    setTextColour(label, colour);
 }
 
 QString HintText(const QString& text) {

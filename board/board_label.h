@@ -11,9 +11,8 @@ class QLabel;
 
 namespace dd {
 
-// Centred "Arial" with an 11-pixel character height in the given colour, transparent background.
+// Centred 11-pixel "Arial" in the given colour, over whatever lies beneath the label.
 void StyleBoardLabel(QLabel& label, const QColor& colour);
-void SetLabelColour(QLabel& label, const QColor& colour);
 
 // Hints are read through a 30-character buffer: the first 29 characters, in every language.
 QString HintText(const QString& text);

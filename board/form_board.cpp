@@ -17,6 +17,7 @@
 #include "image_library.h"
 #include "key_router.h"
 #include "key_stroke.h"
+#include "look.h"
 #include "menus.h"
 #include "normal_size_keeper.h"
 #include "option_dlg.h"
@@ -41,13 +42,6 @@ namespace {
 
 QString Resource(int seat, const char* stem) {
     return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(seat);
-}
-
-void PaintBlack(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -100,9 +94,9 @@ void FormBoard::BuildClientArea() {
     canvas_ = new BoardCanvas;
     canvas_->setObjectName(QStringLiteral("Canvas"));
     canvas_->setFixedSize(layout::kCanvasSize);
-    PaintBlack(canvas_);
+    setBackground(*canvas_, Qt::black);
     clientArea_->setWidget(canvas_);
-    PaintBlack(clientArea_->viewport());
+    setBackground(*clientArea_->viewport(), Qt::black);
     setCentralWidget(clientArea_);
 }
 

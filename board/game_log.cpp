@@ -3,6 +3,9 @@
 
 #include "game_log.h"
 
+#include "look.h"
+#include "vga_palette.h"
+
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
@@ -17,17 +20,11 @@
 namespace dd {
 namespace {
 
-constexpr int kFontPixels = 11;
 constexpr int kLinesInView = 25;  // about as many as the pane's height holds
 
 void StyleMemo(QPlainTextEdit* memo) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(kFontPixels);
-    memo->setFont(font);
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Text, QColor(192, 192, 192));
-    memo->setPalette(palette);
+    memo->setFont(smallArial());
+    setFieldColours(*memo, Qt::black, palette::Colour(palette::kSilver));
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 

@@ -7,6 +7,7 @@
 #include "board_label.h"
 #include "board_layout.h"
 #include "card_names.h"
+#include "look.h"
 #include "shape_widget.h"
 
 #include <QAccessible>
@@ -155,7 +156,7 @@ void SpotDisplay::ShowSeatBet(Seat seat, SpotIndex spot) {
     const bool coppered = table_.ledger().Coppered[seat][spot];
     ShowPicture(*coins_[spot], coppered ? icons_.copper[seat] : icons_.check[seat]);
     ClickImage& amount = *amounts_[spot];
-    SetLabelColour(amount, coppered ? Qt::white : Qt::black);
+    setTextColour(amount, coppered ? Qt::white : Qt::black);
     amount.show();
     amount.setText(QString::number(table_.ledger().Bets[seat][spot] % kAmountModulus));
     describeBets(spot);

@@ -4,6 +4,7 @@
 
 #include "bevel_panel.h"
 #include "dialog_look.h"
+#include "look.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -92,10 +93,10 @@ void PlaceLabel(QWidget* parent, const LabelLook& look, const QString& text) {
     label->setGeometry(look.place);
     label->setFixedSize(look.place.size());
     label->setFont(
-        PixelFont(QString::fromLatin1(look.family), look.pixelHeight, look.weight, look.slant));
+        pixelFont(QString::fromLatin1(look.family), look.pixelHeight, look.weight, look.slant));
     label->setAlignment(look.alignment);
     label->setWordWrap(look.wordWrap);
-    SetTextColour(*label, look.colour);
+    setTextColour(*label, look.colour);
 }
 
 }  // namespace
@@ -108,8 +109,8 @@ AboutBox::AboutBox(const ProductTexts& texts, const QPixmap& programIcon, QWidge
 void AboutBox::FormCreate(const ProductTexts& texts, const QPixmap& programIcon) {
     setObjectName(QStringLiteral("AboutBox"));
     SetFixedDialogFrame(*this, kClientSize);
-    setFont(PixelFont(QStringLiteral("System"), 13));
-    SetBackground(*this, Qt::black);
+    setFont(pixelFont(QStringLiteral("System"), 13));
+    setBackground(*this, Qt::black);
     setWindowTitle(tr("About %1").arg(Text(texts, ProductText::Title)));
 
     BuildMotto();

@@ -2,7 +2,7 @@
 // A coloured panel with a lowered outer and a raised inner bevel, one pixel each.
 #include "bevel_panel.h"
 
-#include "dialog_look.h"
+#include "look.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -23,7 +23,7 @@ QPalette BevelPalette() {
 }  // namespace
 
 BevelPanel::BevelPanel(const QColor& colour, QWidget* parent) : QFrame(parent) {
-    SetBackground(*this, colour);
+    setBackground(*this, colour);
 }
 
 void BevelPanel::paintEvent(QPaintEvent* event) {

@@ -6,6 +6,7 @@
 #include "betting_layout.h"
 #include "dialog_look.h"
 #include "frame_group_box.h"
+#include "look.h"
 #include "prompts.h"
 #include "seat_colours.h"
 
@@ -85,9 +86,9 @@ void OptionDlg::FormCreate(const std::array<QPixmap, kSeatCount>& checkIcons) {
     setObjectName(QStringLiteral("OptionDlg"));
     setWindowTitle(tr("Dust Deal Options"));
     SetFixedDialogFrame(*this, kClientSize);
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, FontWeight::Bold));
-    SetBackground(*this, Qt::black);
-    SetTextColour(*this, kLime);
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, FontWeight::Bold));
+    setBackground(*this, Qt::black);
+    setTextColour(*this, kLime);
 
     BuildDisplayGroup();
     BuildStandardGroup();
@@ -107,10 +108,7 @@ void OptionDlg::BuildDisplayGroup() {
 void OptionDlg::BuildStandardGroup() {
     QGroupBox* group = PlaceGroup(this, "GroupStandard", kGroupStandard, tr("Standard Bet"));
     editBet_ = Place<BetSpinBox>(group, "EditBet", kEditBet);
-    QPalette palette = editBet_->palette();
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Text, kSilver);
-    editBet_->setPalette(palette);
+    setFieldColours(*editBet_, Qt::black, kSilver);
 }
 
 void OptionDlg::BuildParleeGroup() {
@@ -125,7 +123,7 @@ void OptionDlg::BuildParleeGroup() {
 
 void OptionDlg::BuildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIcons) {
     QGroupBox* group = PlaceGroup(this, "GroupPlayers", kGroupPlayers, tr("Players"));
-    const QFont seatFont = PixelFont(QStringLiteral("Arial"), 11, FontWeight::Bold);
+    const QFont seatFont = smallArial(FontWeight::Bold);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         seatImages_[seat] = new QLabel(group);
         seatImages_[seat]->setObjectName(SeatControlName("ImageCheck", seat));
@@ -137,7 +135,7 @@ void OptionDlg::BuildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIc
         seatBoxes_[seat]->setObjectName(SeatControlName("CheckBox", seat));
         seatBoxes_[seat]->setGeometry(SeatBoxRect(seat));
         seatBoxes_[seat]->setFont(seatFont);
-        SetTextColour(*seatBoxes_[seat], SeatColour(seat));
+        setTextColour(*seatBoxes_[seat], SeatColour(seat));
     }
 }
 

@@ -84,6 +84,16 @@ TEST(GameLogTest, KeepsLinesOldestFirstAndIsReadOnly) {
     EXPECT_EQ(log.memo()->objectName(), QStringLiteral("MemoLog"));
 }
 
+TEST(GameLogTest, ShowsSilverElevenPixelArialOnBlack) {
+    QWidget canvas;
+    GameLog log(&canvas, QRect(496, 0, 144, 388));
+    const QPlainTextEdit* pane = log.memo();
+    EXPECT_EQ(pane->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(pane->font().pixelSize(), 11);
+    EXPECT_EQ(pane->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(pane->palette().color(QPalette::Text), QColor(192, 192, 192));
+}
+
 TEST_F(BoardWindowTest, TheScrollBarFollowsTheTextThroughTurnsDealsAndClicks) {
     Start();
     settings().seatOccupied.fill(true);

@@ -4,6 +4,7 @@
 // whole canvas, log pane included, is saved with numbered markers that the help's legend names.
 #include "board_program.h"
 #include "game_log.h"
+#include "look.h"
 #include "prompts.h"
 
 #include <QApplication>
@@ -85,10 +86,7 @@ QImage labelledBoard(dd::FormBoard& board) {
     QImage picture = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(dd::smallArial(dd::FontWeight::Bold));
     for (const Marker& marker : kMarkers) {
         drawMarker(painter, marker);
     }

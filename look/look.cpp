@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// How the board and the dialogs set a control's background, its text colour and its font.
+#include "look.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace dd {
+
+namespace {
+constexpr int kSmallArialPixels = 11;
+}  // namespace
+
+QFont pixelFont(const QString& family, int pixelHeight, FontWeight weight, FontSlant slant) {
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(weight == FontWeight::Bold);
+    font.setItalic(slant == FontSlant::Italic);
+    return font;
+}
+
+QFont smallArial(FontWeight weight) {
+    return pixelFont(QStringLiteral("Arial"), kSmallArialPixels, weight);
+}
+
+void setBackground(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+    }
+    widget.setPalette(palette);
+}
+
+void setFieldColours(QWidget& widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    widget.setPalette(palette);
+}
+
+}  // namespace dd
