@@ -79,7 +79,7 @@ void BettingControls::buildLabels(QWidget* canvas) {
         label->setObjectName(QString::fromLatin1(place.objectName));
         label->setGeometry(place.rect);
         StyleBoardLabel(*label, Qt::white);
-        label->setText(QCoreApplication::translate("BoardLayout", place.caption));
+        label->setText(QCoreApplication::translate(place.context, place.caption));
         labels_[i] = label;
     }
 }

@@ -3,6 +3,7 @@
 // pane, the card display, the case keeper, and the spots with the stacks and the ring.
 #pragma once
 
+#include "betting_modes.h"
 #include "types.h"
 
 #include <QCoreApplication>
@@ -44,12 +45,14 @@ inline constexpr int kButtonTurn = 3;
 struct LabelPlace {
     const char* objectName;
     QRect rect;
-    const char* caption;  // English; looked up under "BoardLayout"
+    const char* caption;  // English; looked up under its context
+    const char* context = "BoardLayout";
 };
 
 inline constexpr std::array<LabelPlace, 3> kLabels{{
     {"LabelCopper", QRect(338, 368, 52, 16), QT_TRANSLATE_NOOP("BoardLayout", "&Copper")},
-    {"LabelPull", QRect(384, 368, 52, 16), QT_TRANSLATE_NOOP("BoardLayout", "&Place")},
+    // Placing's caption until the mode changes.
+    {"LabelPull", QRect(384, 368, 52, 16), modeLook(true).pullLabel, kModesContext},
     {"LabelTurn", QRect(432, 368, 52, 16), QT_TRANSLATE_NOOP("BoardLayout", "Play")},
 }};
 inline constexpr int kLabelCopper = 0;

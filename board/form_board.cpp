@@ -134,7 +134,7 @@ void FormBoard::BuildBettingParts() {
     betting_ =
         std::make_unique<BettingCommands>(table_, prompts_, settings_, *this, *bettingControls_);
     seats_ = std::make_unique<SeatsAndKeys>(table_, *betting_, settings_, *this, *bettingControls_);
-    // The placing mode's captions come from the modes table, as every later switch's do.
+    // The board starts in placing mode, shown as every later switch shows it.
     betting_->ShowBettingMode(true);
 }
 

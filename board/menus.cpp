@@ -3,6 +3,7 @@
 
 #include "menus.h"
 
+#include "betting_modes.h"
 #include "form_board.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,16 @@ namespace {
 
 using Handler = void (FormBoard::*)();
 
-// A separator has no handler. Only Help, Contents has a shortcut key: F1.
+constexpr char kMenusContext[] = "Menus";
+
+// A separator has no handler. Only Help, Contents has a shortcut key: F1. Texts are English,
+// looked up under their context.
 struct ItemEntry {
     const char* objectName;
     const char* text;
     Handler handler;
     bool checkable = false;
+    const char* context = kMenusContext;
 };
 
 const ItemEntry kFileItems[] = {
@@ -30,7 +35,9 @@ const ItemEntry kFileItems[] = {
     {"Exit1", QT_TRANSLATE_NOOP("Menus", "E&xit"), &FormBoard::Exit1Click},
 };
 const ItemEntry kEditItems[] = {
-    {"ItemPullBets", QT_TRANSLATE_NOOP("Menus", "&Pull Bets"), &FormBoard::ItemPullBetsClick},
+    // Placing's caption until the mode changes.
+    {"ItemPullBets", modeLook(true).pullBetsCaption, &FormBoard::ItemPullBetsClick, false,
+     kModesContext},
     {"ItemPullAll", QT_TRANSLATE_NOOP("Menus", "Pull &All Bets"), &FormBoard::ItemPullAllClick},
     {"ItemCallTurn", QT_TRANSLATE_NOOP("Menus", "Call the &Turn..."),
      &FormBoard::ItemCallTurnClick},
@@ -60,13 +67,14 @@ const MenuEntry kMenus[] = {
     {"Help1", QT_TRANSLATE_NOOP("Menus", "&Help"), kHelpItems},
 };
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("Menus", text);
+QString Translated(const char* text, const char* context = kMenusContext) {
+    return QCoreApplication::translate(context, text);
 }
 
 void AddItem(QMenu* menu, const ItemEntry& entry, FormBoard* board) {
-    QAction* action =
-        entry.handler == nullptr ? menu->addSeparator() : menu->addAction(Translated(entry.text));
+    QAction* action = entry.handler == nullptr
+                          ? menu->addSeparator()
+                          : menu->addAction(Translated(entry.text, entry.context));
     action->setObjectName(QString::fromLatin1(entry.objectName));
     action->setCheckable(entry.checkable);
     if (entry.handler == nullptr) {

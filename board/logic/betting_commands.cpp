@@ -4,6 +4,7 @@
 #include "betting_commands.h"
 
 #include "betting_layout.h"
+#include "betting_modes.h"
 #include "betting_view.h"
 #include "board_requests.h"
 #include "game_settings.h"
@@ -13,26 +14,10 @@
 
 #include <QString>
 
-#include <array>
 #include <string>
 
 namespace dd {
 namespace {
-
-// How the board shows each betting mode; indexed by PlacingMode.
-struct ModeLook {
-    const char* pullBetsCaption;
-    const char* pullLabel;
-    BoardCursor cursor;
-    bool placeButtonShown;
-};
-
-constexpr std::array<ModeLook, 2> kModeLooks = {{
-    {QT_TRANSLATE_NOOP("BettingCommands", "&Place Bets"),
-     QT_TRANSLATE_NOOP("BettingCommands", "&Pull"), BoardCursor::Pulling, false},
-    {QT_TRANSLATE_NOOP("BettingCommands", "&Pull Bets"),
-     QT_TRANSLATE_NOOP("BettingCommands", "&Place"), BoardCursor::Placing, true},
-}};
 
 // A spot's line of the log: its whole-sentence template with the spot's name and an amount.
 std::string SpotLine(const QString& pattern, SpotIndex spot, std::int32_t amount) {
@@ -106,9 +91,9 @@ std::int32_t BettingCommands::PullBet(Seat seat, SpotIndex spot) {
 }
 
 void BettingCommands::ShowBettingMode(bool placing) {
-    const ModeLook& look = kModeLooks[placing ? 1 : 0];
-    view_.SetPullBetsCaption(tr(look.pullBetsCaption));
-    view_.SetPullLabelText(tr(look.pullLabel));
+    const ModeLook& look = modeLook(placing);
+    view_.SetPullBetsCaption(modeCaption(look.pullBetsCaption));
+    view_.SetPullLabelText(modeCaption(look.pullLabel));
     view_.SetCursorNumber(look.cursor);
     view_.SetPlaceButtonVisible(look.placeButtonShown);
     view_.SetPullButtonVisible(!look.placeButtonShown);

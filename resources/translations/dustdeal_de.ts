@@ -70,10 +70,6 @@
         <source>&amp;Copper</source>
         <translation>Kupfer</translation>
     </message>
-    <message>
-        <source>&amp;Place</source>
-        <translation>Setzen</translation>
-    </message>
 </context>
 <context>
     <name>BoardProgram</name>
@@ -178,10 +174,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Pull Bets</source>
-        <translation>Einsätze &amp;zurücknehmen</translation>
     </message>
     <message>
         <source>Pull &amp;All Bets</source>

@@ -70,10 +70,6 @@
         <source>&amp;Copper</source>
         <translation>&amp;Cobre</translation>
     </message>
-    <message>
-        <source>&amp;Place</source>
-        <translation>A&amp;postar</translation>
-    </message>
 </context>
 <context>
     <name>BoardProgram</name>
@@ -178,10 +174,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Pull Bets</source>
-        <translation>&amp;Retirar apuestas</translation>
     </message>
     <message>
         <source>Pull &amp;All Bets</source>

@@ -70,10 +70,6 @@
         <source>&amp;Copper</source>
         <translation>&amp;Cuivre</translation>
     </message>
-    <message>
-        <source>&amp;Place</source>
-        <translation>&amp;Placer</translation>
-    </message>
 </context>
 <context>
     <name>BoardProgram</name>
@@ -178,10 +174,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Pull Bets</source>
-        <translation>&amp;Retirer les mises</translation>
     </message>
     <message>
         <source>Pull &amp;All Bets</source>
