@@ -5,9 +5,11 @@
 
 #include "betting_layout.h"
 #include "table.h"
+#include "text_cell_delegate.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -51,6 +53,7 @@ QTableWidget* NewTable(QWidget* parent, const char* name, const QStringList& hea
     table->setObjectName(QString::fromLatin1(name));
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
+    table->setItemDelegate(new TextCellDelegate(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Fitted to the texts once they are first shown: fitting after every change costs a turn
@@ -105,17 +108,27 @@ void OddsWindow::Follow() {
     if (!isVisible()) {
         return;
     }
-    // One repaint for the whole table, not one for each of its cells.
-    spots_->setUpdatesEnabled(false);
-    const RankCounts left = CardsLeft(table_.state().CaseCounts);
-    if (shownCardsLeft_ != left) {
-        shownCardsLeft_ = left;
-        const NextTurnOdds odds = OddsOfNextTurn(left);
-        ShowOdds(odds);
-        ShowCalls(odds);
+    bool changed = false;
+    {
+        // Each cell's change would reach the table and a screen reader on its own; they hear of
+        // the new cells once, below. Turning the table's updates off instead would repaint its
+        // scroll bar and headers as well, which cost more than the cells.
+        const QSignalBlocker oneChange(spots_->model());
+        const RankCounts left = CardsLeft(table_.state().CaseCounts);
+        if (shownCardsLeft_ != left) {
+            shownCardsLeft_ = left;
+            const NextTurnOdds odds = OddsOfNextTurn(left);
+            ShowOdds(odds);
+            ShowCalls(odds);
+            changed = true;
+        }
+        changed = MarkBets() || changed;
     }
-    MarkBets();
-    spots_->setUpdatesEnabled(true);
+    if (changed) {
+        QAbstractItemModel* cells = spots_->model();
+        emit cells->dataChanged(cells->index(0, 0),
+                                cells->index(cells->rowCount() - 1, cells->columnCount() - 1));
+    }
 }
 
 void OddsWindow::ShowOdds(const NextTurnOdds& odds) {
@@ -156,10 +169,11 @@ void OddsWindow::ShowCalls(const NextTurnOdds& odds) {
     }
 }
 
-void OddsWindow::MarkBets() {
+bool OddsWindow::MarkBets() {
     const Seat seat = table_.state().CurrentSeat;
     marked_->setText(
         tr("Marked: the %1 player's bets.").arg(QString::fromStdString(SeatColourName(seat))));
+    bool marksChanged = false;
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         const std::int32_t bet = table_.ledger().Bets[seat][spot];
         const bool present = bet > 0;
@@ -172,6 +186,7 @@ void OddsWindow::MarkBets() {
         if (item->text() == text) {
             continue;
         }
+        marksChanged = true;
         item->setText(text);
         for (int column = 0; column < kSpotColumns; ++column) {
             QTableWidgetItem* cell = Cell(*spots_, spot, column);
@@ -180,6 +195,7 @@ void OddsWindow::MarkBets() {
             cell->setFont(font);
         }
     }
+    return marksChanged;
 }
 
 void OddsWindow::showEvent(QShowEvent* event) {

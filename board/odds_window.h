@@ -41,7 +41,8 @@ private:
     void BuildSpotTable();
     void ShowOdds(const NextTurnOdds& odds);
     void ShowCalls(const NextTurnOdds& odds);
-    void MarkBets();
+    // Whether any spot's mark changed.
+    bool MarkBets();
     void PlaceBesideBoard();
 
     const Table& table_;

@@ -7,6 +7,7 @@
 #include "night_record.h"
 #include "seat_colours.h"
 #include "table.h"
+#include "text_cell_delegate.h"
 
 #include <QChart>
 #include <QChartView>
@@ -99,6 +100,7 @@ void StatisticsWindow::BuildSeatTable() {
                                        tr("Checks lost"), tr("Lost to splits"), tr("Best turn"),
                                        tr("Worst turn"), tr("Worth now")});
     seats_->verticalHeader()->hide();
+    seats_->setItemDelegate(new TextCellDelegate(seats_));
     seats_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     seats_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     seats_->setMaximumHeight(seats_->horizontalHeader()->sizeHint().height() +

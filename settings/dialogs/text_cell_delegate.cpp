@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// Plain text cells drawn from kept layouts, in the style's own places and colours.
+
+#include "text_cell_delegate.h"
+
+#include <QApplication>
+#include <QHashFunctions>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+namespace dd {
+namespace {
+
+// Enough for every text the odds and the statistics show through a few deals.
+constexpr int kTextsKept = 4096;
+
+QPalette::ColorGroup ColourGroup(const QStyleOptionViewItem& cell) {
+    if (!(cell.state & QStyle::State_Enabled)) {
+        return QPalette::Disabled;
+    }
+    return (cell.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+}
+
+// Only text with nothing else in the cell is drawn here, and only while it fits on one line;
+// the style draws the rest.
+bool PlainText(const QStyleOptionViewItem& cell) {
+    constexpr auto kOthers =
+        QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+    return !(cell.features & kOthers) &&
+           !(cell.state & (QStyle::State_HasFocus | QStyle::State_Editing)) &&
+           !cell.text.contains(QLatin1Char('\n')) && !cell.text.contains(QChar::LineSeparator);
+}
+
+QStyle* StyleOf(const QStyleOptionViewItem& cell) {
+    return cell.widget != nullptr ? cell.widget->style() : QApplication::style();
+}
+
+}  // namespace
+
+std::size_t qHash(const TextCellDelegate::Layout& layout, std::size_t seed) {
+    return qHashMulti(seed, layout.text, layout.font, layout.width, layout.alignment);
+}
+
+TextCellDelegate::TextCellDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), texts_(kTextsKept) {}
+
+void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (!PlainText(cell)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyle* style = StyleOf(cell);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+    const LaidOutText* text = nullptr;
+    if (!cell.text.isEmpty()) {
+        text = &laidOut(
+            {cell.text, cell.font, textRect.width(),
+             static_cast<int>(QStyle::visualAlignment(cell.direction, cell.displayAlignment)),
+             cell.direction, cell.features.testFlag(QStyleOptionViewItem::WrapText)});
+        // A text too wide for its cell wraps or ends in an ellipsis, as the style has it.
+        if (!text->fits) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+    }
+    painter->save();
+    painter->setClipRect(cell.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+    if (text != nullptr) {
+        const QPalette::ColorRole role =
+            (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        painter->setPen(cell.palette.color(ColourGroup(cell), role));
+        painter->setFont(cell.font);
+        const QSize lines(textRect.width(), static_cast<int>(text->height));
+        const QRect placed =
+            QStyle::alignedRect(cell.direction, cell.displayAlignment, lines, textRect);
+        painter->drawStaticText(QPointF(textRect.x(), placed.top()), text->glyphs);
+    }
+    painter->restore();
+}
+
+const TextCellDelegate::LaidOutText& TextCellDelegate::laidOut(const Layout& layout) const {
+    if (const LaidOutText* kept = texts_.object(layout)) {
+        return *kept;
+    }
+    ++textsLaidOut_;
+    QTextOption options(static_cast<Qt::Alignment>(layout.alignment));
+    options.setWrapMode(layout.wrapped ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    options.setTextDirection(static_cast<Qt::LayoutDirection>(layout.direction));
+    auto text = std::make_unique<LaidOutText>();
+    text->glyphs.setText(layout.text);
+    text->glyphs.setTextFormat(Qt::PlainText);
+    text->glyphs.setTextOption(options);
+    text->glyphs.setTextWidth(layout.width);
+    text->glyphs.prepare(QTransform(), layout.font);
+    // Measured as the style measures it, to place the line and to tell whether it fits.
+    QTextLayout measure(layout.text, layout.font);
+    measure.setTextOption(options);
+    measure.beginLayout();
+    QTextLine line = measure.createLine();
+    line.setLineWidth(layout.width);
+    text->height = line.height();
+    text->fits = line.naturalTextWidth() <= layout.width && !measure.createLine().isValid();
+    measure.endLayout();
+    const LaidOutText* kept = text.get();
+    texts_.insert(layout, text.release());
+    return *kept;
+}
+
+}  // namespace dd

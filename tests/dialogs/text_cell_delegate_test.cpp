@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// The odds and statistics tables' cell painter: the same pixels as the style's own painter, and
+// a text shown again is not laid out again.
+#include "text_cell_delegate.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace dd::test {
+namespace {
+
+struct SampleCell {
+    const char* text;
+    Qt::Alignment alignment;
+    bool bold;
+    QColor colour;  // invalid: the table's text colour
+};
+
+// Cells as the two windows fill them: names on the left, numbers on the right, marked rows in
+// bold, a seat's name in its colour, empty cells, and one text too wide for its column.
+const SampleCell kSampleCells[][3] = {
+    {{"Ace bet", Qt::AlignLeft | Qt::AlignVCenter, false, {}},
+     {"188/2550", Qt::AlignRight | Qt::AlignVCenter, false, {}},
+     {"+2.50", Qt::AlignRight | Qt::AlignVCenter, false, {}}},
+    {{"Seven & Eight", Qt::AlignLeft | Qt::AlignVCenter, true, {}},
+     {"1/3", Qt::AlignRight | Qt::AlignVCenter, true, {}},
+     {"2 coppered", Qt::AlignRight | Qt::AlignVCenter, true, {}}},
+    {{"Cherry", Qt::AlignLeft | Qt::AlignVCenter, false, QColor(168, 0, 0)},
+     {"", Qt::AlignRight | Qt::AlignVCenter, false, {}},
+     {"-1000000", Qt::AlignRight | Qt::AlignVCenter, false, {}}},
+    {{"Odd card bet", Qt::AlignLeft | Qt::AlignVCenter, false, {}},
+     {"a text much wider than its column", Qt::AlignRight | Qt::AlignVCenter, false, {}},
+     {"0", Qt::AlignHCenter | Qt::AlignVCenter, false, {}}},
+};
+
+class TextCellDelegateTest : public testing::Test {
+protected:
+    TextCellDelegateTest() : table_(4, 3) {
+        table_.verticalHeader()->hide();
+        table_.setSelectionBehavior(QAbstractItemView::SelectRows);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const SampleCell& sample = kSampleCells[row][column];
+                auto* item = new QTableWidgetItem(QString::fromUtf8(sample.text));
+                item->setTextAlignment(sample.alignment);
+                QFont font = item->font();
+                font.setBold(sample.bold);
+                item->setFont(font);
+                if (sample.colour.isValid()) {
+                    item->setForeground(sample.colour);
+                }
+                table_.setItem(row, column, item);
+            }
+        }
+        table_.resize(360, 160);
+        table_.setColumnWidth(1, 70);
+        table_.selectRow(3);
+        table_.show();
+        QApplication::processEvents();
+    }
+
+    QImage Painted() { return table_.grab().toImage(); }
+
+    QTableWidget table_;
+};
+
+TEST_F(TextCellDelegateTest, PaintsTheCellsAsTheStyleDoes) {
+    const QImage byStyle = Painted();
+    table_.setItemDelegate(new TextCellDelegate(&table_));
+    EXPECT_EQ(Painted(), byStyle);
+
+    table_.clearSelection();
+    const QImage unselected = Painted();
+    table_.setItemDelegate(new QStyledItemDelegate(&table_));
+    EXPECT_EQ(Painted(), unselected);
+}
+
+TEST_F(TextCellDelegateTest, LaysOutEachTextOnce) {
+    auto* delegate = new TextCellDelegate(&table_);
+    table_.setItemDelegate(delegate);
+    Painted();
+    const int laidOut = delegate->textsLaidOut();
+    EXPECT_GT(laidOut, 0);
+    Painted();
+    EXPECT_EQ(delegate->textsLaidOut(), laidOut);
+
+    table_.item(0, 1)->setText(QStringLiteral("1/3"));  // shown elsewhere, but not in bold
+    Painted();
+    EXPECT_EQ(delegate->textsLaidOut(), laidOut + 1);
+}
+
+}  // namespace
+}  // namespace dd::test
