@@ -9,9 +9,12 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace dd {
 namespace {
@@ -29,9 +32,17 @@ QString FractionText(const Fraction& fraction) {
     return QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
 }
 
-// The expected result as a decimal with a sign; the exact fraction in the tool-tip.
+// The expected result as a decimal with a sign, written as the player's locale writes
+// numbers (a decimal comma in German, Spanish and French); the exact fraction in the tool-tip.
+QString Per100Text(double per100) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString sign = std::signbit(per100) ? locale.negativeSign() : locale.positiveSign();
+    return sign + locale.toString(std::abs(per100), 'f', 2);
+}
+
 void SetPer100(QTableWidgetItem& item, const Fraction& per100) {
-    item.setText(QString::asprintf("%+.2f", ToDouble(per100)));
+    item.setText(Per100Text(ToDouble(per100)));
     item.setToolTip(FractionText(per100));
 }
 

@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Call the &amp;Turn...</source>
-        <translation>Letzten Abzug an&amp;sagen...</translation>
+        <translation>Letzten Abzug a&amp;nsagen...</translation>
     </message>
     <message>
         <source>&amp;Odds</source>

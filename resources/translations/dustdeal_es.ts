@@ -341,11 +341,11 @@
     </message>
     <message>
         <source>Jack bet</source>
-        <translation>Apuesta al Jota</translation>
+        <translation>Apuesta a la Jota</translation>
     </message>
     <message>
         <source>Queen bet</source>
-        <translation>Apuesta al Reina</translation>
+        <translation>Apuesta a la Reina</translation>
     </message>
     <message>
         <source>King bet</source>

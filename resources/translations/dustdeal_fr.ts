@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Call the &amp;Turn...</source>
-        <translation>Annoncer la dernière &amp;donne...</translation>
+        <translation>Annoncer le dernier &amp;coup...</translation>
     </message>
     <message>
         <source>&amp;Odds</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Queen bet</source>
-        <translation>Mise sur le Dame</translation>
+        <translation>Mise sur la Dame</translation>
     </message>
     <message>
         <source>King bet</source>
@@ -682,7 +682,7 @@
     <name>dd::CallTurnDialog</name>
     <message>
         <source>Call the Turn</source>
-        <translation>Annoncer la dernière donne</translation>
+        <translation>Annoncer le dernier coup</translation>
     </message>
     <message>
         <source>Orders of the last three cards</source>
@@ -694,15 +694,15 @@
     </message>
     <message>
         <source>&amp;Withdraw the Call</source>
-        <translation>&amp;Retirer l&apos;annonce</translation>
+        <translation>&amp;Retirer l’annonce</translation>
     </message>
     <message>
         <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
-        <translation>Joueur %1, annoncez l&apos;ordre des trois dernières cartes : la carte du banquier, la carte du joueur, puis le hock.</translation>
+        <translation>Joueur %1, annoncez l’ordre des trois dernières cartes : la carte de la banque, la carte du joueur, puis le hock.</translation>
     </message>
     <message>
         <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>
-        <translation>Le joueur %1 a annoncé %2 (la carte du banquier, la carte du joueur, puis le hock).</translation>
+        <translation>Le joueur %1 a annoncé %2 (la carte de la banque, la carte du joueur, puis le hock).</translation>
     </message>
     <message>
         <source>A right call pays one to one.</source>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>Calling the turn: the banker&apos;s card, the player&apos;s card, the hock</source>
-        <translation>Annonce de la dernière donne : carte du banquier, carte du joueur, hock</translation>
+        <translation>Annonce du dernier coup : carte de la banque, carte du joueur, hock</translation>
     </message>
     <message>
         <source>Call</source>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Odds of each call of the turn</source>
-        <translation>Chances de chaque annonce de la dernière donne</translation>
+        <translation>Chances de chaque annonce du dernier coup</translation>
     </message>
     <message>
         <source>Spot</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>Odds of the next turn for each spot</source>
-        <translation>Chances de la prochaine donne pour chaque case</translation>
+        <translation>Chances du prochain coup pour chaque case</translation>
     </message>
     <message>
         <source>The deal is over: Play deals anew.</source>
@@ -874,7 +874,7 @@
     </message>
     <message>
         <source>Next turn: %1 cards left, %2 ordered pairs of cards.</source>
-        <translation>Prochaine donne : %1 cartes restantes, %2 paires ordonnées de cartes.</translation>
+        <translation>Prochain coup : %1 cartes restantes, %2 paires ordonnées de cartes.</translation>
     </message>
     <message>
         <source>Marked: the %1 player&apos;s bets.</source>
@@ -975,11 +975,11 @@
     </message>
     <message>
         <source>Each player&apos;s worth after every turn</source>
-        <translation>La valeur de chaque joueur après chaque donne</translation>
+        <translation>La valeur de chaque joueur après chaque coup</translation>
     </message>
     <message>
         <source>Turns since start-up</source>
-        <translation>Donnes depuis le démarrage</translation>
+        <translation>Coups depuis le démarrage</translation>
     </message>
     <message>
         <source>Worth in checks</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>Plot of each player&apos;s worth after every turn</source>
-        <translation>Courbe de la valeur de chaque joueur après chaque donne</translation>
+        <translation>Courbe de la valeur de chaque joueur après chaque coup</translation>
     </message>
     <message>
         <source>Each player&apos;s evening</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>Turns settled</source>
-        <translation>Donnes réglées</translation>
+        <translation>Coups réglés</translation>
     </message>
     <message>
         <source>Checks won</source>
@@ -1015,11 +1015,11 @@
     </message>
     <message>
         <source>Best turn</source>
-        <translation>Meilleure donne</translation>
+        <translation>Meilleur coup</translation>
     </message>
     <message>
         <source>Worst turn</source>
-        <translation>Pire donne</translation>
+        <translation>Pire coup</translation>
     </message>
     <message>
         <source>Worth now</source>
@@ -1030,7 +1030,7 @@
     <name>dd::TurnCallCommand</name>
     <message>
         <source>You have no checks to call the turn.</source>
-        <translation>Vous n&apos;avez pas de jetons pour annoncer la dernière donne.</translation>
+        <translation>Vous n’avez pas de jetons pour annoncer le dernier coup.</translation>
     </message>
 </context>
 </TS>

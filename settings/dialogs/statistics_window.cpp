@@ -102,7 +102,15 @@ void StatisticsWindow::BuildSeatTable() {
     seats_->verticalHeader()->hide();
     seats_->setItemDelegate(new TextCellDelegate(seats_));
     seats_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    seats_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    QHeaderView* header = seats_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the window's width equally, but never so narrowly that a heading is
+    // cut: in German, Spanish and French the headings are longer than in English.
+    int widest = 0;
+    for (int column = 0; column < kSeatColumns; ++column) {
+        widest = std::max(widest, header->sectionSizeHint(column));
+    }
+    seats_->setMinimumWidth(kSeatColumns * widest + 2 * seats_->frameWidth());
     seats_->setMaximumHeight(seats_->horizontalHeader()->sizeHint().height() +
                              kSeatCount * seats_->verticalHeader()->defaultSectionSize() + kGap);
 }

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// In every language, Alt and a letter reaches one menu, and a letter in an open menu one item:
+// no two menu titles share an access letter, nor two items of one menu, in either betting mode.
+
+#include "board_play_fixture.h"
+#include "program_translators.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace dd::test {
+namespace {
+
+// The letter after the access mark, in lower case; none when the text has no mark.
+QChar AccessLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] != u'&') {
+                return text[i + 1].toLower();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+class MenuAccessLettersTest : public BoardPlayTest,
+                              public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        translators =
+            std::make_unique<ProgramTranslators>(QStringList{QString::fromLatin1(GetParam())});
+        StartWith("[Anvil]\ndrunk=1\n");
+    }
+    void TearDown() override {
+        program.reset();
+        translators.reset();
+    }
+
+    // Every access letter among these actions marks one of them only.
+    void ExpectDistinctLetters(const QList<QAction*>& actions, const QString& where) {
+        std::map<QChar, QString> taken;
+        for (const QAction* action : actions) {
+            const QChar letter = AccessLetter(action->text());
+            if (letter.isNull()) {
+                continue;
+            }
+            const auto [first, added] = taken.emplace(letter, action->text());
+            EXPECT_TRUE(added) << GetParam() << ", " << where.toStdString() << ": "
+                               << first->second.toStdString() << " and "
+                               << action->text().toStdString();
+        }
+    }
+
+    void ExpectDistinctLettersInEveryMenu() {
+        ExpectDistinctLetters(board().menuBar()->actions(), QStringLiteral("menu bar"));
+        for (const QAction* title : board().menuBar()->actions()) {
+            ExpectDistinctLetters(title->menu()->actions(), title->text());
+        }
+    }
+
+    std::unique_ptr<ProgramTranslators> translators;
+};
+
+TEST_P(MenuAccessLettersTest, NoTwoMenusAndNoTwoItemsOfAMenuShareALetter) {
+    ExpectDistinctLettersInEveryMenu();
+    // Pulling mode renames Edit's first item.
+    ClickCoin(0);
+    Click("ButtonPlace");
+    ASSERT_FALSE(board().table().state().PlacingMode);
+    ExpectDistinctLettersInEveryMenu();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuAccessLettersTest,
+                         ::testing::Values("en", "de", "es", "fr"));
+
+}  // namespace
+}  // namespace dd::test

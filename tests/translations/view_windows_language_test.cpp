@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// The View windows in the player's language: the statistics' headings shown whole, and the
+// odds' decimals written as the player's locale writes numbers.
+
+#include "board_play_fixture.h"
+#include "odds_window.h"
+#include "program_translators.h"
+#include "statistics_window.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+namespace dd::test {
+namespace {
+
+class ViewWindowsLanguageTest : public BoardPlayTest {
+protected:
+    void StartIn(const char* language) {
+        translators =
+            std::make_unique<ProgramTranslators>(QStringList{QString::fromLatin1(language)});
+        StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    }
+    void TearDown() override {
+        program.reset();
+        translators.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+    template <typename Window>
+    Window* view(const char* item, const char* name) {
+        ClickMenu(item);
+        return board().findChild<Window*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<ProgramTranslators> translators;
+};
+
+class StatisticsHeadingsTest : public ViewWindowsLanguageTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StatisticsHeadingsTest, EveryHeadingFitsItsColumn) {
+    StartIn(GetParam());
+    Click("ButtonTurn");
+    auto* window = view<StatisticsWindow>("ItemStatistics", "StatisticsWindow");
+    const QHeaderView* header = window->seatTable()->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics metrics(header->font());
+    for (int column = 0; column < header->count(); ++column) {
+        const QString heading = window->seatTable()->horizontalHeaderItem(column)->text();
+        EXPECT_LE(metrics.horizontalAdvance(heading) + margins, header->sectionSize(column))
+            << GetParam() << ": " << heading.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, StatisticsHeadingsTest,
+                         ::testing::Values("en", "de", "es", "fr"));
+
+struct DecimalCase {
+    const char* locale;
+    const char* pattern;
+};
+
+void PrintTo(const DecimalCase& decimals, std::ostream* out) {
+    *out << decimals.locale;
+}
+
+class OddsDecimalsTest : public ViewWindowsLanguageTest,
+                         public ::testing::WithParamInterface<DecimalCase> {};
+
+TEST_P(OddsDecimalsTest, PerHundredIsWrittenAsTheLocaleWritesNumbers) {
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    QLocale::setDefault(locale);
+    StartIn(QLocale::languageToCode(locale.language()).toLatin1().constData());
+    auto* window = view<OddsWindow>("ItemOdds", "OddsWindow");
+    const QRegularExpression shape(QString::fromLatin1(GetParam().pattern));
+    constexpr int kPlainPer100 = 5;
+    for (SpotIndex spot : {0, 13, 52}) {
+        const QString text = window->spotTable()->item(spot, kPlainPer100)->text();
+        EXPECT_TRUE(shape.match(text).hasMatch())
+            << GetParam().locale << ": " << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, OddsDecimalsTest,
+                         ::testing::Values(DecimalCase{"C", R"(^[+-]\d+\.\d\d$)"},
+                                           DecimalCase{"en_US", R"(^[+-]\d+\.\d\d$)"},
+                                           DecimalCase{"de_DE", R"(^[+-]\d+,\d\d$)"},
+                                           DecimalCase{"es_ES", R"(^[+-]\d+,\d\d$)"},
+                                           DecimalCase{"fr_FR", R"(^[+-]\d+,\d\d$)"}),
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param.locale).substr(0, 2);
+                         });
+
+}  // namespace
+}  // namespace dd::test
