@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>%1 placed %2</source>
-        <translation>%1: %2 apostadas</translation>
+        <translation>%1: pone %2</translation>
     </message>
     <message>
         <source>You have no checks here to pull.</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>%1 pulled %2</source>
-        <translation>%1: %2 retiradas</translation>
+        <translation>%1: retira %2</translation>
     </message>
 </context>
 <context>
