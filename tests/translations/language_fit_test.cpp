@@ -4,6 +4,7 @@
 
 #include "board_window_fixture.h"
 #include "program_translators.h"
+#include "spot_display.h"
 #include "string_table.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,15 @@ TEST_P(LanguageFitTest, EveryCaptionOfTheBoardAndTheDialogsFitsItsControl) {
     ExpectEveryCaptionFits(board());
     ExpectEveryCaptionFits(*program->aboutBox);
     ExpectEveryCaptionFits(*program->optionDlg);
+}
+
+// Some captions change with play: "Pull" under the mode button, "Player" under the card.
+TEST_P(LanguageFitTest, TheCaptionsThatPlayChangesFitToo) {
+    QTest::mouseClick(control("ButtonTurn"), Qt::LeftButton);
+    QTest::mouseClick(board().spotDisplay().coin(0), Qt::LeftButton);
+    QTest::mouseClick(control("ButtonPlace"), Qt::LeftButton);
+    ASSERT_FALSE(board().table().state().PlacingMode);
+    ExpectEveryCaptionFits(board());
 }
 
 // A text longer than its buffer would be cut without a word: spot and seat names are read
