@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>%1 coppered</source>
-        <translation>%1 cuivré</translation>
+        <translation>%1 cuivrée</translation>
     </message>
 </context>
 <context>
