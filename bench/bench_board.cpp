@@ -35,6 +35,10 @@ public:
             std::filesystem::path(folder_.path().toStdString()) / "dustdeal.ini";
         program_ = StartProgram(settingsFile, prompts_, [](int) {});
         board().show();
+        // On an X server the window is drawn only once the server has mapped it.
+        if (!QTest::qWaitForWindowExposed(&board())) {
+            qWarning("the board window was never shown");
+        }
         QApplication::processEvents();
     }
 
