@@ -116,7 +116,7 @@ run_program() {
     user_folder "$home"
     user_folder "$home/runtime"
     chmod 700 "$home/runtime"
-    xvfb-run -a -f "$work/xauthority" -s "-screen 0 1024x768x24" \
+    "$run_in_xvfb" -f "$work/xauthority" -s "-screen 0 1024x768x24" \
         "$script" --inside "$home" "$program" "$help"
 }
 

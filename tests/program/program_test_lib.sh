@@ -4,6 +4,9 @@
 # Sourced by the test scripts, which set -euo pipefail themselves.
 
 readonly board_caption="Dust Deal 1.0"
+# A virtual X server of the test's own, sure not to be another test's started at the same moment.
+run_in_xvfb="$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/run_in_xvfb.sh"
+readonly run_in_xvfb
 readonly window_timeout=30
 # Without a window manager a window has no frame, and the board's client area ends above
 # its horizontal scroll bar.
@@ -138,7 +141,7 @@ run_inside_display() {
     trap 'rm -rf "$folder"' EXIT
     cp "$binary" "$folder/dustdeal"
     [[ -z "${settings_text:-}" ]] || printf '%s' "$settings_text" >"$folder/dustdeal.ini"
-    (cd / && xvfb-run -a -s "-screen 0 1024x768x24" "$script" --inside "$folder/dustdeal")
+    (cd / && "$run_in_xvfb" -s "-screen 0 1024x768x24" "$script" --inside "$folder/dustdeal")
 }
 
 # Every file and folder under the given folders with its size and change time, one a line.
