@@ -3,6 +3,7 @@
 #include "normal_size_keeper.h"
 
 #include <QEvent>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 
@@ -34,6 +35,8 @@ bool NormalSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_) {
         if (event->type() == QEvent::Show) {
             offerOnlyTheNormalSize();
+        } else if (event->type() == QEvent::Move && isNormal() && window_.size() == normalSize_) {
+            normalPosition_ = window_.geometry().topLeft();
         } else if (event->type() == QEvent::WindowStateChange) {
             // After the platform has put back the geometry it kept for the normal state.
             QMetaObject::invokeMethod(this, &NormalSizeKeeper::restoreWhenNormal,
@@ -52,11 +55,16 @@ void NormalSizeKeeper::offerOnlyTheNormalSize() {
     }
 }
 
-void NormalSizeKeeper::restoreWhenNormal() {
+bool NormalSizeKeeper::isNormal() const {
     const Qt::WindowStates notNormal =
         Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-    if (!(window_.windowState() & notNormal) && window_.size() != normalSize_) {
-        window_.resize(normalSize_);
+    return !(window_.windowState() & notNormal);
+}
+
+// Resizing alone would place the window where the maximised one stood (openbox).
+void NormalSizeKeeper::restoreWhenNormal() {
+    if (isNormal() && window_.size() != normalSize_) {
+        window_.setGeometry(QRect(normalPosition_, normalSize_));
     }
 }
 

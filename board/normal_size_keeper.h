@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -13,7 +14,8 @@ namespace dd {
 // the board has no maximum. Instead its minimum and base size are the normal size and its size
 // step is larger than any screen: a drag on the border cannot reach another size, while
 // maximising, which ignores the step, fills the screen. Whenever the window returns to the
-// normal state at another size, it takes its normal size again.
+// normal state at another size, it takes its normal size again, at the place it last had at
+// that size: a window manager may report the normal state before it has put the window back.
 class NormalSizeKeeper : public QObject {
     Q_OBJECT
 public:
@@ -30,9 +32,11 @@ protected:
 private:
     void offerOnlyTheNormalSize();
     void restoreWhenNormal();
+    bool isNormal() const;
 
     QWidget& window_;
     QSize normalSize_;
+    QPoint normalPosition_;
 };
 
 }  // namespace dd

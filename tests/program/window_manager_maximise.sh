@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The board under a real window manager (openbox or metacity): it may be maximised, and then the
-# log pane is on the screen; restored, it has its normal size again; a drag on its border does
-# not resize it, while the same drag on an ordinary window does.
+# log pane is on the screen; restored, it has its normal size again at the place it had; a drag
+# on its border does not resize it, while the same drag on an ordinary window does.
 set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
 
@@ -31,6 +31,21 @@ client_size() {
     local width height x y
     read -r width height x y <<<"$(client_geometry "$1")"
     echo "${width}x${height}"
+}
+
+client_place() {
+    local width height x y
+    read -r width height x y <<<"$(client_geometry "$1")"
+    echo "${x},${y}"
+}
+
+# Waits until the window's client area stands at the given place.
+wait_for_place() {
+    local window=$1 place=$2 deadline=$((SECONDS + 10))
+    until [[ "$(client_place "$window")" == "$place" ]]; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
 }
 
 # Waits until the window's size is (or, with "not", is no longer) the given one.
@@ -104,8 +119,9 @@ inside_display() {
     actions=$(xprop -id "$board_window" _NET_WM_ALLOWED_ACTIONS)
     [[ "$actions" == *_NET_WM_ACTION_MAXIMIZE_HORZ* && "$actions" == *_NET_WM_ACTION_MAXIMIZE_VERT* ]] ||
         fail "$wm does not offer to maximise: $actions"
-    local normal width height
+    local normal width height place
     normal=$(client_size "$board_window")
+    place=$(client_place "$board_window")
     IFS=x read -r width height <<<"$normal"
     ((width == normal_width)) || fail "the board is $normal, expected $normal_width wide"
     local client_top=$((height - scroll_bar_height - client_height))
@@ -127,6 +143,8 @@ inside_display() {
     wmctrl -i -r "$board_window" -b remove,maximized_vert,maximized_horz
     wait_for_size "$board_window" is "$normal" ||
         fail "restored, the board is $(client_size "$board_window"), expected $normal"
+    wait_for_place "$board_window" "$place" ||
+        fail "restored, the board stands at $(client_place "$board_window"), expected $place"
 
     drag_corner "$board_window" "$wm"
     [[ "$(client_size "$board_window")" == "$normal" ]] ||
