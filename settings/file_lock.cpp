@@ -18,8 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A save holds the lock for milliseconds; one that holds it this long is stuck.
-constexpr auto kLongestWait = std::chrono::seconds(5);
+// A save holds the lock for milliseconds; one that holds it this long is stuck. Another copy
+// that saves again and again takes the lock back within microseconds of letting it go, so a
+// waiter that looks every few milliseconds can miss every gap: the wait is counted from the
+// last time the lock changed hands, never in total.
+constexpr auto kLongestHold = std::chrono::seconds(5);
 constexpr auto kFirstPause = std::chrono::microseconds(200);
 constexpr auto kLongestPause = std::chrono::milliseconds(20);
 
@@ -39,6 +42,18 @@ FileDescriptor OpenLockFile(const fs::path& lockFile) {
     return fd;
 }
 
+// Every holder stamps the lock file as it takes the lock, so that a waiter can tell a lock
+// that changes hands from one that is stuck. A lock file the user may not stamp (someone
+// else's) keeps its time, and its waiters count from their first look.
+struct timespec lastTaken(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? info.st_mtim : timespec{};
+}
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
 }  // namespace
 
 fs::path LockFileFor(const fs::path& file) {
@@ -51,18 +66,26 @@ FileLock::FileLock(const fs::path& lockFile, Kind kind) : fd_(OpenLockFile(lockF
         return;
     }
     const int operation = (kind == Kind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
-    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    auto giveUp = std::chrono::steady_clock::now() + kLongestHold;
+    struct timespec taken = lastTaken(fd_.get());
     std::chrono::microseconds pause = kFirstPause;
     while (::flock(fd_.get(), operation) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             return;  // no locks on this file system
         }
-        if (std::chrono::steady_clock::now() >= giveUp) {
+        const auto now = std::chrono::steady_clock::now();
+        if (const struct timespec latest = lastTaken(fd_.get()); !sameTime(latest, taken)) {
+            taken = latest;
+            giveUp = now + kLongestHold;
+        } else if (now >= giveUp) {
             state_ = State::Busy;
             return;
         }
         std::this_thread::sleep_for(pause);
         pause = std::min<std::chrono::microseconds>(pause * 2, kLongestPause);
+    }
+    if (::futimens(fd_.get(), nullptr) != 0) {
+        // Someone else's lock file: the lock holds all the same.
     }
     state_ = State::Held;
 }

@@ -20,11 +20,12 @@ public:
         // No lock can be had here (a folder that cannot hold the lock file, a file system
         // without locks): the caller goes on without one.
         Unavailable,
-        // Another process kept the lock for several seconds.
+        // Another process kept the lock for several seconds without letting it go.
         Busy,
     };
 
-    // Waits for the lock a few seconds at most; the lock is released with the object.
+    // Waits for the lock while it changes hands, and a few seconds at most for one holder
+    // that keeps it; the lock is released with the object.
     FileLock(const std::filesystem::path& lockFile, Kind kind);
 
     State state() const { return state_; }
