@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The program's four windows, created in their fixed order around one settings record.
+// The program's windows, created in their fixed order around one settings record.
 
 #include "board_program.h"
 
@@ -33,11 +33,15 @@ std::unique_ptr<BoardProgram> StartProgram(const SettingsLocation& settingsFile,
         QString::fromStdString(TextOf(board.productTexts(), ProductText::Title)));
     QCoreApplication::instance()->installEventFilter(&board.tooltips());
     program->aboutBox = new AboutBox(board.productTexts(), board.programIcon(), &board);
-    program->optionDlg = new OptionDlg(program->settings, prompts, board.checkIcons(),
-                                       std::move(endProgram), &board);
+    // The options dialog reads everything it shows from the settings at each showing, so it is
+    // built when the player first opens it, sparing start-up its fonts and controls.
+    auto buildOptionDlg = [&settings = program->settings, &prompts, &board,
+                           endProgram = std::move(endProgram)] {
+        return new OptionDlg(settings, prompts, board.checkIcons(), endProgram, &board);
+    };
     program->store = std::make_unique<SettingsStore>(settingsFile, program->settings, board.table(),
                                                      board, board.productTexts());
-    board.AttachWindows(*program->aboutBox, *program->optionDlg, *program->store);
+    board.AttachWindows(*program->aboutBox, std::move(buildOptionDlg), *program->store);
     return program;
 }
 

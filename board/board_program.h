@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The program's four windows, created in their fixed order around one settings record.
+// The program's windows, created in their fixed order around one settings record.
 #pragma once
 
 #include "about_box.h"
@@ -19,14 +19,14 @@ class Prompts;
 struct BoardProgram {
     GameSettings settings;  // before the board: its table reads the record the store fills
     std::unique_ptr<FormBoard> board;
-    AboutBox* aboutBox = nullptr;    // a Qt child of the board
-    OptionDlg* optionDlg = nullptr;  // a Qt child of the board
+    AboutBox* aboutBox = nullptr;  // a Qt child of the board
     std::unique_ptr<SettingsStore> store;
 };
 
 // Loads the shared graphics through loadPicture, then creates the board (dealing the first
-// deal), the about box, the options dialog and the settings store on settingsFile, which
-// loads the file and applies the seating. Nothing is shown. Throws ResourceError when a
+// deal), the about box and the settings store on settingsFile, which loads the file and
+// applies the seating; the options dialog follows on the board's first Edit, Options.
+// Nothing is shown. Throws ResourceError when a
 // resource is missing.
 std::unique_ptr<BoardProgram> StartProgram(
     const SettingsLocation& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,

@@ -203,11 +203,19 @@ void FormBoard::FixWindowSize() {
     move(layout::kWindowPosition);
 }
 
-void FormBoard::AttachWindows(AboutBox& aboutBox, OptionDlg& optionDlg, SettingsStore& store) {
+void FormBoard::AttachWindows(AboutBox& aboutBox, OptionDlgBuilder buildOptionDlg,
+                              SettingsStore& store) {
     aboutBox_ = &aboutBox;
-    optionDlg_ = &optionDlg;
-    connect(optionDlg_, &OptionDlg::seatLeaves, this, &FormBoard::returnLeavingSeatsBets);
+    buildOptionDlg_ = std::move(buildOptionDlg);
     store_ = &store;
+}
+
+OptionDlg& FormBoard::optionDialog() {
+    if (optionDlg_ == nullptr) {
+        optionDlg_ = buildOptionDlg_();
+        connect(optionDlg_, &OptionDlg::seatLeaves, this, &FormBoard::returnLeavingSeatsBets);
+    }
+    return *optionDlg_;
 }
 
 }  // namespace dd

@@ -14,6 +14,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -52,8 +53,11 @@ public:
               QWidget* parent = nullptr);
     ~FormBoard() override;
 
+    // Builds the options dialog, a Qt child of the board, when the player first asks for it.
+    using OptionDlgBuilder = std::function<OptionDlg*()>;
+
     // The windows created after the board, which its commands show and save through.
-    void AttachWindows(AboutBox& aboutBox, OptionDlg& optionDlg, SettingsStore& store);
+    void AttachWindows(AboutBox& aboutBox, OptionDlgBuilder buildOptionDlg, SettingsStore& store);
 
     // Engine requests.
     void ShowSodaCard(Card soda) override;
@@ -106,6 +110,8 @@ public:
     SpotFocus& spotFocus() { return *spotFocus_; }
     BettingControls& bettingControls() const { return *bettingControls_; }
     TooltipSwitch& tooltips() { return *tooltips_; }
+    // The options dialog, built by the first call.
+    OptionDlg& optionDialog();
     QScrollArea* clientArea() const { return clientArea_; }
 
 protected:
@@ -158,7 +164,8 @@ private:
     StatisticsWindow* statisticsWindow_ = nullptr;  // built on the first View, Statistics
 
     AboutBox* aboutBox_ = nullptr;
-    OptionDlg* optionDlg_ = nullptr;
+    OptionDlgBuilder buildOptionDlg_;
+    OptionDlg* optionDlg_ = nullptr;  // built on the first Edit, Options
     SettingsStore* store_ = nullptr;
 
     // Built with the betting controls they change.

@@ -100,7 +100,7 @@ void FormBoard::ItemPullAllClick() {
 }
 
 void FormBoard::ItemOptionsClick() {
-    if (optionDlg_->exec() != QDialog::Accepted) {
+    if (optionDialog().exec() != QDialog::Accepted) {
         return;
     }
     ApplyLabels();

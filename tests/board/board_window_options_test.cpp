@@ -3,6 +3,7 @@
 
 #include "board_window_fixture.h"
 #include "game_log.h"
+#include "option_dlg.h"
 #include "spot_display.h"
 #include "tooltip_switch.h"
 
@@ -10,6 +11,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <functional>
@@ -33,6 +36,37 @@ protected:
         dialog.findChild<QCheckBox*>(QString::fromLatin1(name))->setChecked(on);
     }
 };
+
+// Start-up leaves the dialog unbuilt; built on the first Edit, Options, it shows what the
+// settings file loaded and the board's check icons, as one built at start-up would.
+TEST_F(BoardOptionsTest, DialogBuiltOnFirstUseShowsTheLoadedSettings) {
+    WriteSettings(
+        "[Nevada]\nfowl=teal\nfritter=9\nfriend=5\nfirkin=1\n"
+        "[Kettle]\ndrunk=1\ncheque=250\n[Anvil]\ndrunk=0\n[Wagon]\ndrunk=1\n");
+    Start();
+    EXPECT_EQ(board().findChild<OptionDlg*>(), nullptr) << "built before it was asked for";
+
+    AnswerOptions(
+        [this](QDialog& dialog) {
+            EXPECT_EQ(dialog.parent(), &board());
+            EXPECT_EQ(dialog.findChild<QSpinBox*>(QStringLiteral("EditBet"))->value(), 5);
+            const QList<QRadioButton*> modes = dialog.findChildren<QRadioButton*>();
+            ASSERT_EQ(modes.size(), 3);
+            EXPECT_TRUE(modes[1]->isChecked());
+            for (Seat seat = 0; seat < kSeatCount; ++seat) {
+                const QString box = QStringLiteral("CheckBox%1").arg(seat);
+                EXPECT_EQ(dialog.findChild<QCheckBox*>(box)->isChecked(), seat == 2 || seat == 5)
+                    << int(seat);
+                const QString image = QStringLiteral("ImageCheck%1").arg(seat);
+                EXPECT_EQ(dialog.findChild<QLabel*>(image)->pixmap().toImage(),
+                          board().checkIcons()[seat].toImage())
+                    << int(seat);
+            }
+        },
+        "ButtonCancel");
+    board().ItemOptionsClick();
+    EXPECT_EQ(board().findChildren<OptionDlg*>().size(), 1);
+}
 
 TEST_F(BoardOptionsTest, OkAppliesLabelsSeatingAndHints) {
     Start();

@@ -123,7 +123,7 @@ protected:
 TEST_P(LanguageFitTest, EveryCaptionOfTheBoardAndTheDialogsFitsItsControl) {
     ExpectEveryCaptionFits(board());
     ExpectEveryCaptionFits(*program->aboutBox);
-    ExpectEveryCaptionFits(*program->optionDlg);
+    ExpectEveryCaptionFits(program->board->optionDialog());
 }
 
 // Some captions change with play: "Pull" under the mode button, "Player" under the card.

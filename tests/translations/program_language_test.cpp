@@ -113,7 +113,7 @@ TEST_P(EnglishProgramTest, ShowsEveryTextAsTheRulesWriteIt) {
     for (const auto& [name, hint] : hints) {
         EXPECT_EQ(control(name)->toolTip(), hint) << name;
     }
-    EXPECT_EQ(program->optionDlg->windowTitle(), u"Dust Deal Options"_s);
+    EXPECT_EQ(program->board->optionDialog().windowTitle(), u"Dust Deal Options"_s);
     EXPECT_EQ(program->aboutBox->windowTitle(), u"About Dust Deal"_s);
 
     const auto [bets, turn] = PlayBetsAndATurn();
