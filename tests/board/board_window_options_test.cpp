@@ -5,6 +5,7 @@
 #include "game_log.h"
 #include "option_dlg.h"
 #include "spot_display.h"
+#include "table_set_up.h"
 #include "tooltip_switch.h"
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 namespace dd::test {
@@ -118,6 +121,16 @@ TEST_F(BoardOptionsTest, OkGivesALeavingSeatTheStakeOfItsCallOfTheTurnBack) {
     AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckBox1", true); }, "ButtonOK");
     board().ItemOptionsClick();
     Table& table = board().table();
+    // Three ranks left for the last turn, so that it may be called in more than one order.
+    const std::array<Card, 3> lastCards{Card{0}, Card{1}, Card{2}};
+    auto& deck = TableSetUp(table).state().Deck;
+    while (std::find(lastCards.begin(), lastCards.end(), deck[0]) != lastCards.end()) {
+        table.StartDeal();
+    }
+    for (std::size_t i = 0; i < lastCards.size(); ++i) {
+        std::iter_swap(deck.begin() + 49 + static_cast<std::ptrdiff_t>(i),
+                       std::find(deck.begin(), deck.end(), lastCards[i]));
+    }
     for (int turn = 0; turn < 24; ++turn) {
         table.PlayTurn();
     }
