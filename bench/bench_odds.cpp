@@ -24,7 +24,7 @@ RankCounts Position(int cardsLeft) {
 void BM_OddsOfNextTurn(benchmark::State& state) {
     const RankCounts left = Position(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        NextTurnOdds odds = OddsOfNextTurn(left);
+        NextTurnOdds odds = oddsOfNextTurn(left);
         benchmark::DoNotOptimize(odds);
     }
 }

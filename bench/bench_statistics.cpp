@@ -34,7 +34,7 @@ void PlayOneTurn(Table& table, NightRecord& night) {
         fullTable.purse(seat).Checks = kChecksInHand;
     }
     table.PlayTurn();
-    night.RecordTurn(table);
+    night.recordTurn(table);
 }
 
 void BM_StatisticsUpdate(benchmark::State& state) {

@@ -21,7 +21,7 @@ QString SeatName(Seat seat) {
 }
 
 QString OrderText(const CallOrder& order) {
-    return QString::fromStdString(CallText(order));
+    return QString::fromStdString(callText(order));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ QString LocalRankName(Rank rank) {
 QString LocalCardName(Card card) {
     //: A card: %1 its rank, %2 its suit.
     return QCoreApplication::translate("CardNames", "%1 of %2")
-        .arg(LocalRankName(RankOf(card)),
+        .arg(LocalRankName(rankOf(card)),
              QCoreApplication::translate("CardNames", kSuitNames.at(card / kRankCount)));
 }
 

@@ -128,7 +128,7 @@ void FormBoard::ButtonTurnClick() {
     table_.PlayTurn();
     // The press after the last turn deals anew and settles nothing.
     if (table_.state().DeckPosition > before) {
-        night_.RecordTurn(table_);
+        night_.recordTurn(table_);
     }
     FollowTable();
 }

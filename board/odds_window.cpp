@@ -42,7 +42,7 @@ QString Per100Text(double per100) {
 }
 
 void SetPer100(QTableWidgetItem& item, const Fraction& per100) {
-    item.setText(Per100Text(ToDouble(per100)));
+    item.setText(Per100Text(toDouble(per100)));
     item.setToolTip(FractionText(per100));
 }
 
@@ -125,10 +125,10 @@ void OddsWindow::Follow() {
         // the new cells once, below. Turning the table's updates off instead would repaint its
         // scroll bar and headers as well, which cost more than the cells.
         const QSignalBlocker oneChange(spots_->model());
-        const RankCounts left = CardsLeft(table_.state().CaseCounts);
+        const RankCounts left = cardsLeft(table_.state().CaseCounts);
         if (shownCardsLeft_ != left) {
             shownCardsLeft_ = left;
-            const NextTurnOdds odds = OddsOfNextTurn(left);
+            const NextTurnOdds odds = oddsOfNextTurn(left);
             ShowOdds(odds);
             ShowCalls(odds);
             changed = true;
@@ -174,7 +174,7 @@ void OddsWindow::ShowCalls(const NextTurnOdds& odds) {
     calls_->setRowCount(static_cast<int>(odds.calls.size()));
     for (int row = 0; row < calls_->rowCount(); ++row) {
         const CallChance& call = odds.calls[static_cast<std::size_t>(row)];
-        Cell(*calls_, row, kCallOrder)->setText(QString::fromStdString(CallText(call.order)));
+        Cell(*calls_, row, kCallOrder)->setText(QString::fromStdString(callText(call.order)));
         Cell(*calls_, row, kCallChance)->setText(FractionText(call.chance));
         SetPer100(*Cell(*calls_, row, kCallPer100), call.per100);
     }

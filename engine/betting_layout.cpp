@@ -63,7 +63,7 @@ const std::array<RankPair, 38> RankPairTable = {{
     {5, 8},
 }};
 
-SpotFamily FamilyOf(SpotIndex spot) {
+SpotFamily familyOf(SpotIndex spot) {
     if (spot < kHighCardSpot) {
         return SpotFamily::SingleRank;
     }
@@ -76,16 +76,16 @@ SpotFamily FamilyOf(SpotIndex spot) {
     return SpotFamily::EvenOdd;
 }
 
-RankPair RankPairOf(SpotIndex spot) {
+RankPair rankPairOf(SpotIndex spot) {
     return RankPairTable.at(static_cast<std::size_t>(spot - kFirstRankPairSpot));
 }
 
-bool BacksEvenCards(SpotIndex spot) {
+bool backsEvenCards(SpotIndex spot) {
     return spot % 2 == 0;
 }
 
 // Face value is rank + 1, so an even face value has an odd rank number.
-bool IsEvenCard(Rank rank) {
+bool isEvenCard(Rank rank) {
     return rank % 2 == 1;
 }
 

@@ -18,10 +18,10 @@ struct RankPair {
 // Entry s - 14 belongs to spot s (14..51), ranks in stored order.
 extern const std::array<RankPair, 38> RankPairTable;
 
-SpotFamily FamilyOf(SpotIndex spot);
-RankPair RankPairOf(SpotIndex spot);    // spot 14..51
-bool BacksEvenCards(SpotIndex spot);    // spot 52 or 53
-bool IsEvenCard(Rank rank);             // by face value: the Ace counts 1
+SpotFamily familyOf(SpotIndex spot);
+RankPair rankPairOf(SpotIndex spot);    // spot 14..51
+bool backsEvenCards(SpotIndex spot);    // spot 52 or 53
+bool isEvenCard(Rank rank);             // by face value: the Ace counts 1
 std::string SpotName(SpotIndex spot);   // string 44000 + spot, 30-byte buffer
 std::string SeatColourName(Seat seat);  // string 55550 + seat, 30-byte buffer
 

@@ -16,31 +16,31 @@ constexpr std::int64_t kStake = 100;
 // A split leaves half the stake, the odd check going to the bank.
 constexpr std::int64_t kSplitCost = kStake - kStake / 2;
 
-SpotOutcome PlainOutcome(SpotIndex spot, Rank player, Rank banker) {
-    switch (FamilyOf(spot)) {
+SpotOutcome plainOutcome(SpotIndex spot, Rank player, Rank banker) {
+    switch (familyOf(spot)) {
         case SpotFamily::SingleRank:
-            return DecideSingleRank(spot, player, banker);
+            return decideSingleRank(spot, player, banker);
         case SpotFamily::HighCard:
-            return DecideHighCard(player, banker);
+            return decideHighCard(player, banker);
         case SpotFamily::RankPair:
-            return DecideRankPair(RankPairOf(spot), player, banker);
+            return decideRankPair(rankPairOf(spot), player, banker);
         case SpotFamily::EvenOdd:
             break;
     }
-    return DecideEvenOdd(BacksEvenCards(spot), player, banker);
+    return decideEvenOdd(backsEvenCards(spot), player, banker);
 }
 
 // The plain outcome of every spot for every player's and banker's rank, worked out once.
 using OutcomeTable =
     std::array<std::array<std::array<SpotOutcome, kRankCount>, kRankCount>, kSpotCount>;
 
-const OutcomeTable& Outcomes() {
+const OutcomeTable& outcomeTable() {
     static const OutcomeTable table = [] {
         OutcomeTable outcomes{};
         for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
             for (int player = 0; player < kRankCount; ++player) {
                 for (int banker = 0; banker < kRankCount; ++banker) {
-                    outcomes[spot][player][banker] = PlainOutcome(spot, player, banker);
+                    outcomes[spot][player][banker] = plainOutcome(spot, player, banker);
                 }
             }
         }
@@ -52,7 +52,7 @@ const OutcomeTable& Outcomes() {
 // Ordered pairs of cards with this player's rank and banker's rank.
 using PairCounts = std::array<std::array<std::int64_t, kRankCount>, kRankCount>;
 
-PairCounts CountPairs(const RankCounts& left) {
+PairCounts countPairs(const RankCounts& left) {
     PairCounts pairs{};
     for (int player = 0; player < kRankCount; ++player) {
         for (int banker = 0; banker < kRankCount; ++banker) {
@@ -63,8 +63,8 @@ PairCounts CountPairs(const RankCounts& left) {
     return pairs;
 }
 
-SpotOdds OddsOfSpot(SpotIndex spot, const PairCounts& pairs, std::int64_t total) {
-    const auto& outcomes = Outcomes()[spot];
+SpotOdds oddsOfSpot(SpotIndex spot, const PairCounts& pairs, std::int64_t total) {
+    const auto& outcomes = outcomeTable()[spot];
     std::array<std::int64_t, 4> byOutcome{};  // indexed by SpotOutcome
     for (int player = 0; player < kRankCount; ++player) {
         for (int banker = 0; banker < kRankCount; ++banker) {
@@ -74,34 +74,34 @@ SpotOdds OddsOfSpot(SpotIndex spot, const PairCounts& pairs, std::int64_t total)
     const std::int64_t win = byOutcome[static_cast<std::size_t>(SpotOutcome::Win)];
     const std::int64_t lose = byOutcome[static_cast<std::size_t>(SpotOutcome::Lose)];
     const std::int64_t split = byOutcome[static_cast<std::size_t>(SpotOutcome::Split)];
-    return {MakeFraction(win, total),
-            MakeFraction(lose, total),
-            MakeFraction(split, total),
-            MakeFraction(byOutcome[static_cast<std::size_t>(SpotOutcome::NoAction)], total),
-            MakeFraction(kStake * (win - lose) - kSplitCost * split, total),
-            MakeFraction(kStake * (lose - win) - kSplitCost * split, total)};
+    return {makeFraction(win, total),
+            makeFraction(lose, total),
+            makeFraction(split, total),
+            makeFraction(byOutcome[static_cast<std::size_t>(SpotOutcome::NoAction)], total),
+            makeFraction(kStake * (win - lose) - kSplitCost * split, total),
+            makeFraction(kStake * (lose - win) - kSplitCost * split, total)};
 }
 
-std::vector<CallChance> OddsOfCalls(const RankCounts& left) {
-    const std::vector<CallOrder> orders = PossibleCalls(left);
+std::vector<CallChance> oddsOfCalls(const RankCounts& left) {
+    const std::vector<CallOrder> orders = possibleCalls(left);
     if (orders.size() < 2) {
         return {};  // a certain order is no call
     }
     const auto count = static_cast<std::int64_t>(orders.size());
-    const std::int64_t odds = CallOdds(orders.size());
+    const std::int64_t odds = callOdds(orders.size());
     std::vector<CallChance> calls;
     calls.reserve(orders.size());
     for (const CallOrder& order : orders) {
         // Each order is equally likely; a right call wins odds x the stake, a wrong one loses it.
-        calls.push_back({order, MakeFraction(1, count),
-                         MakeFraction(kStake * odds - kStake * (count - 1), count)});
+        calls.push_back({order, makeFraction(1, count),
+                         makeFraction(kStake * odds - kStake * (count - 1), count)});
     }
     return calls;
 }
 
 }  // namespace
 
-Fraction MakeFraction(std::int64_t numerator, std::int64_t denominator) {
+Fraction makeFraction(std::int64_t numerator, std::int64_t denominator) {
     if (denominator < 0) {
         numerator = -numerator;
         denominator = -denominator;
@@ -110,23 +110,23 @@ Fraction MakeFraction(std::int64_t numerator, std::int64_t denominator) {
     return divisor == 0 ? Fraction{} : Fraction{numerator / divisor, denominator / divisor};
 }
 
-double ToDouble(const Fraction& fraction) {
+double toDouble(const Fraction& fraction) {
     return static_cast<double>(fraction.numerator) / static_cast<double>(fraction.denominator);
 }
 
-NextTurnOdds OddsOfNextTurn(const RankCounts& cardsLeft) {
+NextTurnOdds oddsOfNextTurn(const RankCounts& cardsLeft) {
     NextTurnOdds odds;
     odds.cardsLeft = std::accumulate(cardsLeft.begin(), cardsLeft.end(), 0);
     odds.turnLeft = odds.cardsLeft >= 2;
     if (!odds.turnLeft) {
         return odds;
     }
-    const PairCounts pairs = CountPairs(cardsLeft);
+    const PairCounts pairs = countPairs(cardsLeft);
     const std::int64_t total = std::int64_t{odds.cardsLeft} * (odds.cardsLeft - 1);
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        odds.spots[spot] = OddsOfSpot(spot, pairs, total);
+        odds.spots[spot] = oddsOfSpot(spot, pairs, total);
     }
-    odds.calls = OddsOfCalls(cardsLeft);
+    odds.calls = oddsOfCalls(cardsLeft);
     return odds;
 }
 

@@ -20,8 +20,8 @@ struct Fraction {
     friend bool operator==(const Fraction&, const Fraction&) = default;
 };
 
-Fraction MakeFraction(std::int64_t numerator, std::int64_t denominator);
-double ToDouble(const Fraction& fraction);
+Fraction makeFraction(std::int64_t numerator, std::int64_t denominator);
+double toDouble(const Fraction& fraction);
 
 struct SpotOdds {
     // Of a plain bet; a coppered bet swaps win and loss.
@@ -45,10 +45,10 @@ struct NextTurnOdds {
     int cardsLeft = 0;
     bool turnLeft = false;  // at least two cards left, so the deal has a next turn
     std::array<SpotOdds, kSpotCount> spots{};
-    // With exactly three cards left of at least two ranks, in PossibleCalls order.
+    // With exactly three cards left of at least two ranks, in possibleCalls order.
     std::vector<CallChance> calls;
 };
 
-NextTurnOdds OddsOfNextTurn(const RankCounts& cardsLeft);
+NextTurnOdds oddsOfNextTurn(const RankCounts& cardsLeft);
 
 }  // namespace dd

@@ -9,7 +9,7 @@
 
 namespace dd {
 
-void NightRecord::RecordTurn(const Table& table) {
+void NightRecord::recordTurn(const Table& table) {
     ++turnsPlayed_;
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         if (!table.settings().seatOccupied[seat]) {

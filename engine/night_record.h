@@ -31,7 +31,7 @@ struct SeatNight {
 class NightRecord {
 public:
     // After a turn was played: every seated seat's tally and worth.
-    void RecordTurn(const Table& table);
+    void recordTurn(const Table& table);
 
     std::int64_t turnsPlayed() const { return turnsPlayed_; }
     const SeatNight& seat(Seat seat) const { return seats_.at(seat); }

@@ -8,14 +8,14 @@
 
 namespace dd {
 
-constexpr std::int32_t Saturate(std::int64_t amount) {
+constexpr std::int32_t saturate(std::int64_t amount) {
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(),
                                  std::numeric_limits<std::int32_t>::max()));
 }
 
-constexpr std::int32_t SaturatingAdd(std::int32_t amount, std::int64_t delta) {
-    return Saturate(std::int64_t{amount} + delta);
+constexpr std::int32_t saturatingAdd(std::int32_t amount, std::int64_t delta) {
+    return saturate(std::int64_t{amount} + delta);
 }
 
 }  // namespace dd

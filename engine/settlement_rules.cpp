@@ -12,7 +12,7 @@ namespace dd {
 namespace {
 
 // Outcome when the two cards differ in rank: only which of them the spot backs matters.
-SpotOutcome DecideByBacking(bool playerBacked, bool bankerBacked) {
+SpotOutcome decideByBacking(bool playerBacked, bool bankerBacked) {
     if (playerBacked && !bankerBacked) {
         return SpotOutcome::Win;
     }
@@ -45,36 +45,36 @@ constexpr std::array<std::array<AmountRule, 3>, 4> kAmountRules = {{
 
 }  // namespace
 
-SpotOutcome DecideSingleRank(Rank spotRank, Rank player, Rank banker) {
+SpotOutcome decideSingleRank(Rank spotRank, Rank player, Rank banker) {
     if (player == banker && player == spotRank) {
         return SpotOutcome::Split;
     }
-    return DecideByBacking(player == spotRank, banker == spotRank);
+    return decideByBacking(player == spotRank, banker == spotRank);
 }
 
-SpotOutcome DecideHighCard(Rank player, Rank banker) {
+SpotOutcome decideHighCard(Rank player, Rank banker) {
     if (player > banker) {
         return SpotOutcome::Win;
     }
     return player < banker ? SpotOutcome::Lose : SpotOutcome::Split;
 }
 
-SpotOutcome DecideRankPair(RankPair pair, Rank player, Rank banker) {
+SpotOutcome decideRankPair(RankPair pair, Rank player, Rank banker) {
     const auto concerns = [pair](Rank rank) { return rank == pair.first || rank == pair.second; };
     if (player == banker && concerns(player)) {
         return SpotOutcome::Split;
     }
-    return DecideByBacking(concerns(player), concerns(banker));
+    return decideByBacking(concerns(player), concerns(banker));
 }
 
-SpotOutcome DecideEvenOdd(bool backsEven, Rank player, Rank banker) {
+SpotOutcome decideEvenOdd(bool backsEven, Rank player, Rank banker) {
     if (player == banker) {
         return SpotOutcome::Split;
     }
-    return DecideByBacking(IsEvenCard(player) == backsEven, IsEvenCard(banker) == backsEven);
+    return decideByBacking(isEvenCard(player) == backsEven, isEvenCard(banker) == backsEven);
 }
 
-SpotOutcome CopperedOutcome(SpotOutcome plain) {
+SpotOutcome copperedOutcome(SpotOutcome plain) {
     switch (plain) {
         case SpotOutcome::Win:
             return SpotOutcome::Lose;
@@ -85,13 +85,13 @@ SpotOutcome CopperedOutcome(SpotOutcome plain) {
     }
 }
 
-SpotSettlement SettlementFor(SpotOutcome outcome, BetMode mode, std::int32_t bet) {
+SpotSettlement settlementFor(SpotOutcome outcome, BetMode mode, std::int32_t bet) {
     const AmountRule& rule =
         kAmountRules.at(static_cast<std::size_t>(outcome)).at(static_cast<std::size_t>(mode));
     const std::int64_t b = bet;
     const std::int64_t h = b / 2;  // truncates toward zero: the odd check goes to the bank
-    return {Saturate(b * rule.newPerBet + h * rule.newPerHalf),
-            Saturate(b * rule.paidPerBet + h * rule.paidPerHalf)};
+    return {saturate(b * rule.newPerBet + h * rule.newPerHalf),
+            saturate(b * rule.paidPerBet + h * rule.paidPerHalf)};
 }
 
 }  // namespace dd

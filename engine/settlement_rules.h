@@ -9,13 +9,13 @@
 
 namespace dd {
 
-SpotOutcome DecideSingleRank(Rank spotRank, Rank player, Rank banker);
-SpotOutcome DecideHighCard(Rank player, Rank banker);
-SpotOutcome DecideRankPair(RankPair pair, Rank player, Rank banker);
-SpotOutcome DecideEvenOdd(bool backsEven, Rank player, Rank banker);
+SpotOutcome decideSingleRank(Rank spotRank, Rank player, Rank banker);
+SpotOutcome decideHighCard(Rank player, Rank banker);
+SpotOutcome decideRankPair(RankPair pair, Rank player, Rank banker);
+SpotOutcome decideEvenOdd(bool backsEven, Rank player, Rank banker);
 
 // A coppered bet backs the spot to lose: Win and Lose change places.
-SpotOutcome CopperedOutcome(SpotOutcome plain);
+SpotOutcome copperedOutcome(SpotOutcome plain);
 
 struct SpotSettlement {
     std::int32_t newAmount;  // left on the spot
@@ -23,6 +23,6 @@ struct SpotSettlement {
 };
 
 // Exact for any bet; results beyond the 32-bit range are clamped to it.
-SpotSettlement SettlementFor(SpotOutcome outcome, BetMode mode, std::int32_t bet);
+SpotSettlement settlementFor(SpotOutcome outcome, BetMode mode, std::int32_t bet);
 
 }  // namespace dd

@@ -17,7 +17,7 @@
 namespace dd {
 
 // The dealing box before the first shuffle: cards 0..51 in order.
-constexpr std::array<Card, kCardCount> OrderedDeck() {
+constexpr std::array<Card, kCardCount> orderedDeck() {
     std::array<Card, kCardCount> deck{};
     for (int i = 0; i < kCardCount; ++i) {
         deck[i] = static_cast<Card>(i);
@@ -26,7 +26,7 @@ constexpr std::array<Card, kCardCount> OrderedDeck() {
 }
 
 struct TableState {
-    std::array<Card, kCardCount> Deck = OrderedDeck();
+    std::array<Card, kCardCount> Deck = orderedDeck();
     std::int32_t DeckPosition = 0;
     RankCounts CaseCounts{};
     Seat CurrentSeat = 0;
@@ -54,11 +54,11 @@ struct SeatTurnTally {
 // Gives words of entropy for the shuffling generator, which the table seeds once, when it is
 // made; the default reads the system's entropy. Tests pass a fixed source to fix every deck.
 using SeedSource = std::function<std::uint32_t()>;
-std::uint32_t EntropySeed();
+std::uint32_t entropySeed();
 
 class Table {
 public:
-    Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource = EntropySeed);
+    Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource = entropySeed);
 
     // Read access for the board, the dialogs and the settings store; they change the table only
     // through the operations below.
@@ -127,12 +127,12 @@ private:
     friend class TableSetUp;
 
     // Every entry of the seat's ledger, whatever its sign.
-    std::int64_t LedgerTotal(Seat seat) const;
+    std::int64_t ledgerTotal(Seat seat) const;
     // Writes the decided spot's new amount and log line; returns what goes into the checks.
-    std::int32_t ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOutcome);
-    void TallySpot(Seat seat, SpotOutcome outcome, std::int64_t worthChange);
+    std::int32_t applyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOutcome);
+    void tallySpot(Seat seat, SpotOutcome outcome, std::int64_t worthChange);
     // After the last turn's settlement: names the hock and pays or takes every standing call.
-    void SettleCalls(Card player, Card banker);
+    void settleCalls(Card player, Card banker);
 
     BoardRequests& board_;
     GameSettings& settings_;

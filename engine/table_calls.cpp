@@ -28,7 +28,7 @@ CallAvailability Table::TurnCallAvailability(Seat seat) const {
 }
 
 std::vector<CallOrder> Table::PossibleTurnCalls() const {
-    return PossibleCalls(CardsLeft(state_.CaseCounts));
+    return possibleCalls(cardsLeft(state_.CaseCounts));
 }
 
 std::int32_t Table::CallStake(Seat seat) const {
@@ -45,9 +45,9 @@ bool Table::CallTheTurn(Seat seat, const CallOrder& order) {
         return false;
     }
     const std::int32_t stake = CallStake(seat);
-    calls_[seat] = {true, order, stake, CallOdds(orders.size())};
+    calls_[seat] = {true, order, stake, callOdds(orders.size())};
     board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player calls %2"),
-                                      {SeatColourName(seat), CallText(order)}));
+                                      {SeatColourName(seat), callText(order)}));
     AdjustChecks(seat, -stake);
     return true;
 }
@@ -64,14 +64,14 @@ void Table::WithdrawCall(Seat seat) {
     AdjustChecks(seat, stake);
 }
 
-void Table::SettleCalls(Card player, Card banker) {
+void Table::settleCalls(Card player, Card banker) {
     if (std::none_of(calls_.begin(), calls_.end(), [](const TurnCall& c) { return c.standing; })) {
         return;
     }
     const Card hock = state_.Deck[kCardCount - 1];
     board_.AppendLogLine(FillTemplate(TranslateText("Table", "The hock is the %1 of %2"),
-                                      {RankName(RankOf(hock)), SuitName(hock)}));
-    const CallOrder dealt{RankOf(banker), RankOf(player), RankOf(hock)};
+                                      {rankName(rankOf(hock)), suitName(hock)}));
+    const CallOrder dealt{rankOf(banker), rankOf(player), rankOf(hock)};
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const TurnCall call = calls_[seat];
         if (!call.standing) {
@@ -81,11 +81,11 @@ void Table::SettleCalls(Card player, Card banker) {
         calls_[seat] = {};
         const std::string seatName = SeatColourName(seat);
         if (call.order == dealt) {
-            const std::int32_t winnings = Saturate(std::int64_t{call.stake} * call.odds);
+            const std::int32_t winnings = saturate(std::int64_t{call.stake} * call.odds);
             tallies_[seat].won += winnings;
             board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player's call wins %2"),
                                               {seatName, std::to_string(winnings)}));
-            AdjustChecks(seat, SaturatingAdd(call.stake, winnings));
+            AdjustChecks(seat, saturatingAdd(call.stake, winnings));
         } else {
             tallies_[seat].lost += call.stake;
             board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player's call loses %2"),

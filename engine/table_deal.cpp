@@ -21,7 +21,7 @@ constexpr std::int32_t kFreshStack = 100;
 
 // Uniform in 0..bound-1 by rejection, so the same seed gives the same deck with any
 // standard library (std::uniform_int_distribution's algorithm is unspecified).
-std::uint32_t DrawBelow(std::mt19937& generator, std::uint32_t bound) {
+std::uint32_t drawBelow(std::mt19937& generator, std::uint32_t bound) {
     const std::uint64_t range = std::uint64_t{std::numeric_limits<std::uint32_t>::max()} + 1;
     const std::uint64_t limit = range - range % bound;
     std::uint64_t value = generator();
@@ -31,7 +31,7 @@ std::uint32_t DrawBelow(std::mt19937& generator, std::uint32_t bound) {
     return static_cast<std::uint32_t>(value % bound);
 }
 
-std::mt19937 SeededGenerator(const SeedSource& seedSource) {
+std::mt19937 seededGenerator(const SeedSource& seedSource) {
     std::array<std::uint32_t, kSeedWords> words{};
     std::generate(words.begin(), words.end(), seedSource);
     std::seed_seq sequence(words.begin(), words.end());
@@ -40,20 +40,20 @@ std::mt19937 SeededGenerator(const SeedSource& seedSource) {
 
 }  // namespace
 
-std::uint32_t EntropySeed() {
+std::uint32_t entropySeed() {
     std::random_device entropy;
     return entropy();
 }
 
 Table::Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource)
-    : board_(board), settings_(settings), generator_(SeededGenerator(seedSource)) {
+    : board_(board), settings_(settings), generator_(seededGenerator(seedSource)) {
     checksLabels_.fill(std::to_string(SeatPurse{}.Checks));
 }
 
 // Fisher-Yates: every order of the deck is equally likely, whatever order the last deal left.
 void Table::ShuffleDeck() {
     for (int i = kCardCount - 1; i > 0; --i) {
-        const auto j = DrawBelow(generator_, static_cast<std::uint32_t>(i) + 1);
+        const auto j = drawBelow(generator_, static_cast<std::uint32_t>(i) + 1);
         std::swap(state_.Deck[i], state_.Deck[j]);
     }
 }
@@ -68,7 +68,7 @@ void Table::StartDeal() {
     state_.DeckPosition = 0;
     const Card soda = state_.Deck[0];
     board_.ShowSodaCard(soda);
-    ++state_.CaseCounts[RankOf(soda)];
+    ++state_.CaseCounts[rankOf(soda)];
     board_.DrawCaseKeeper(state_.CaseCounts);
     board_.ClearLog();
 }
@@ -79,9 +79,9 @@ void Table::PlayTurn() {
         return;
     }
     const Card player = state_.Deck[++state_.DeckPosition];
-    ++state_.CaseCounts[RankOf(player)];
+    ++state_.CaseCounts[rankOf(player)];
     const Card banker = state_.Deck[++state_.DeckPosition];
-    ++state_.CaseCounts[RankOf(banker)];
+    ++state_.CaseCounts[rankOf(banker)];
     board_.ShowTurnCards(player, banker);
     board_.DrawCaseKeeper(state_.CaseCounts);
     board_.ClearLog();
@@ -89,11 +89,11 @@ void Table::PlayTurn() {
     tallies_.fill({});
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         if (settings_.seatOccupied[seat]) {
-            SettleSeat(seat, RankOf(player), RankOf(banker));
+            SettleSeat(seat, rankOf(player), rankOf(banker));
         }
     }
     if (state_.DeckPosition == kLastTurnPosition) {
-        SettleCalls(player, banker);
+        settleCalls(player, banker);
     }
     board_.RedrawAllSpots();
 }
@@ -105,7 +105,7 @@ void Table::NewGame() {
     ClearAllBets();
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         SeatPurse& purse = purses_[seat];
-        purse.Balance = SaturatingAdd(purse.Balance, -kFreshStack);
+        purse.Balance = saturatingAdd(purse.Balance, -kFreshStack);
         purse.Checks = kFreshStack;
         SetChecksLabel(seat, std::to_string(kFreshStack));
     }

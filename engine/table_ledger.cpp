@@ -31,7 +31,7 @@ void Table::ClearAllBets() {
     board_.UpdatePullItems();
 }
 
-std::int64_t Table::LedgerTotal(Seat seat) const {
+std::int64_t Table::ledgerTotal(Seat seat) const {
     std::int64_t total = 0;
     for (const std::int32_t bet : ledger_.Bets.at(seat)) {
         total += bet;
@@ -41,13 +41,13 @@ std::int64_t Table::LedgerTotal(Seat seat) const {
 
 std::int32_t Table::SeatWorth(Seat seat) const {
     // A standing call of the turn is checks on the table, as a bet is.
-    return Saturate(std::int64_t{purses_.at(seat).Checks} + calls_.at(seat).stake +
-                    LedgerTotal(seat));
+    return saturate(std::int64_t{purses_.at(seat).Checks} + calls_.at(seat).stake +
+                    ledgerTotal(seat));
 }
 
 void Table::AdjustChecks(Seat seat, std::int32_t delta) {
     SeatPurse& purse = purses_.at(seat);
-    purse.Checks = SaturatingAdd(purse.Checks, delta);
+    purse.Checks = saturatingAdd(purse.Checks, delta);
     if (SeatWorth(seat) < 0) {
         board_.ShowBrokeWarning(FillTemplate(
             TranslateText("Table", "%1 player is broke. Take a break until the next game."),
@@ -59,7 +59,7 @@ void Table::AdjustChecks(Seat seat, std::int32_t delta) {
 
 void Table::AddToBet(Seat seat, SpotIndex spot, std::int32_t delta) {
     std::int32_t& bet = ledger_.Bets.at(seat).at(spot);
-    bet = SaturatingAdd(bet, delta);
+    bet = saturatingAdd(bet, delta);
     board_.RedrawSpot(spot);
 }
 
@@ -70,13 +70,13 @@ std::int32_t Table::SumOfBets(Seat seat) const {
             sum += bet;
         }
     }
-    return Saturate(sum);
+    return saturate(sum);
 }
 
 // Every entry goes home, negative ones too: a seat that placed a debt on the layout takes the
 // debt back with its bets, so its worth is the same before and after.
 void Table::ReturnAllBets(Seat seat) {
-    AdjustChecks(seat, Saturate(LedgerTotal(seat)));
+    AdjustChecks(seat, saturate(ledgerTotal(seat)));
 }
 
 void Table::SetChecksLabel(Seat seat, const std::string& text) {

@@ -34,7 +34,7 @@ void Table::SettleSeat(Seat seat, Rank player, Rank banker) {
         FillTemplate(TranslateText("Table", "%1 player starts %2"), {seatName, ChecksLabel(seat)}));
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         if (ledger_.Bets.at(seat)[spot] > 0) {
-            const SpotSettler settle = kSettlers[static_cast<std::size_t>(FamilyOf(spot))];
+            const SpotSettler settle = kSettlers[static_cast<std::size_t>(familyOf(spot))];
             AdjustChecks(seat, (this->*settle)(seat, spot, player, banker));
         }
     }
@@ -43,30 +43,30 @@ void Table::SettleSeat(Seat seat, Rank player, Rank banker) {
 }
 
 std::int32_t Table::SettleSingleRank(Seat seat, SpotIndex spot, Rank player, Rank banker) {
-    return ApplyOutcome(seat, spot, DecideSingleRank(spot, player, banker));
+    return applyOutcome(seat, spot, decideSingleRank(spot, player, banker));
 }
 
 std::int32_t Table::SettleHighCard(Seat seat, SpotIndex spot, Rank player, Rank banker) {
-    return ApplyOutcome(seat, spot, DecideHighCard(player, banker));
+    return applyOutcome(seat, spot, decideHighCard(player, banker));
 }
 
 std::int32_t Table::SettleRankPair(Seat seat, SpotIndex spot, Rank player, Rank banker) {
-    return ApplyOutcome(seat, spot, DecideRankPair(RankPairOf(spot), player, banker));
+    return applyOutcome(seat, spot, decideRankPair(rankPairOf(spot), player, banker));
 }
 
 std::int32_t Table::SettleEvenOdd(Seat seat, SpotIndex spot, Rank player, Rank banker) {
-    return ApplyOutcome(seat, spot, DecideEvenOdd(BacksEvenCards(spot), player, banker));
+    return applyOutcome(seat, spot, decideEvenOdd(backsEvenCards(spot), player, banker));
 }
 
-std::int32_t Table::ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOutcome) {
+std::int32_t Table::applyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOutcome) {
     const bool coppered = ledger_.Coppered.at(seat).at(spot);
-    const SpotOutcome outcome = coppered ? CopperedOutcome(plainOutcome) : plainOutcome;
+    const SpotOutcome outcome = coppered ? copperedOutcome(plainOutcome) : plainOutcome;
     if (outcome == SpotOutcome::NoAction) {
         return 0;
     }
     std::int32_t& bet = ledger_.Bets[seat][spot];
-    const SpotSettlement result = SettlementFor(outcome, settings_.betMode, bet);
-    TallySpot(seat, outcome, std::int64_t{result.newAmount} - bet + result.paid);
+    const SpotSettlement result = settlementFor(outcome, settings_.betMode, bet);
+    tallySpot(seat, outcome, std::int64_t{result.newAmount} - bet + result.paid);
     bet = result.newAmount;
     const std::string line =
         coppered ? TranslateText("Table", "%1 cops %2") : TranslateText("Table", "%1 collects %2");
@@ -74,7 +74,7 @@ std::int32_t Table::ApplyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOut
     return result.paid;
 }
 
-void Table::TallySpot(Seat seat, SpotOutcome outcome, std::int64_t worthChange) {
+void Table::tallySpot(Seat seat, SpotOutcome outcome, std::int64_t worthChange) {
     SeatTurnTally& tally = tallies_[seat];
     if (worthChange > 0) {
         tally.won += worthChange;

@@ -28,7 +28,7 @@ constexpr std::array<const char*, 4> kSuitNames = {
 
 }  // namespace
 
-RankCounts CardsLeft(const RankCounts& caseCounts) {
+RankCounts cardsLeft(const RankCounts& caseCounts) {
     RankCounts left{};
     for (int rank = 0; rank < kRankCount; ++rank) {
         left[rank] = static_cast<std::uint8_t>(kCardsPerRank - std::min<int>(caseCounts[rank], 4));
@@ -36,7 +36,7 @@ RankCounts CardsLeft(const RankCounts& caseCounts) {
     return left;
 }
 
-std::vector<CallOrder> PossibleCalls(const RankCounts& cardsLeft) {
+std::vector<CallOrder> possibleCalls(const RankCounts& cardsLeft) {
     std::vector<Rank> ranks;
     for (int rank = 0; rank < kRankCount; ++rank) {
         ranks.insert(ranks.end(), cardsLeft[rank], rank);
@@ -51,7 +51,7 @@ std::vector<CallOrder> PossibleCalls(const RankCounts& cardsLeft) {
     return orders;
 }
 
-std::int32_t CallOdds(std::size_t possibleOrders) {
+std::int32_t callOdds(std::size_t possibleOrders) {
     switch (possibleOrders) {
         case kOrdersOfThreeRanks:
             return 4;
@@ -62,16 +62,16 @@ std::int32_t CallOdds(std::size_t possibleOrders) {
     }
 }
 
-std::string RankName(Rank rank) {
+std::string rankName(Rank rank) {
     return TranslateText("Table", kRankNames.at(static_cast<std::size_t>(rank)));
 }
 
-std::string SuitName(Card card) {
+std::string suitName(Card card) {
     return TranslateText("Table", kSuitNames.at(card / kRankCount));
 }
 
-std::string CallText(const CallOrder& order) {
-    return RankName(order.banker) + ", " + RankName(order.player) + ", " + RankName(order.hock);
+std::string callText(const CallOrder& order) {
+    return rankName(order.banker) + ", " + rankName(order.player) + ", " + rankName(order.hock);
 }
 
 }  // namespace dd

@@ -38,19 +38,19 @@ enum class CallAvailability {
 };
 
 // Cards of each rank not yet shown in the deal.
-RankCounts CardsLeft(const RankCounts& caseCounts);
+RankCounts cardsLeft(const RankCounts& caseCounts);
 
 // Every distinct order of the three cards left, ordered by banker, player, hock; empty unless
 // exactly three cards are left.
-std::vector<CallOrder> PossibleCalls(const RankCounts& cardsLeft);
+std::vector<CallOrder> possibleCalls(const RankCounts& cardsLeft);
 
 // What a right call wins per check staked: four to one for three ranks, one to one for a
 // cat-hop (two of one rank), nothing when the order is certain.
-std::int32_t CallOdds(std::size_t possibleOrders);
+std::int32_t callOdds(std::size_t possibleOrders);
 
 // In the current language; in English:
-std::string RankName(Rank rank);               // "Ace" .. "King"
-std::string SuitName(Card card);               // "spades", "clubs", "hearts", "diamonds"
-std::string CallText(const CallOrder& order);  // "Ace, Five, King"
+std::string rankName(Rank rank);               // "Ace" .. "King"
+std::string suitName(Card card);               // "spades", "clubs", "hearts", "diamonds"
+std::string callText(const CallOrder& order);  // "Ace, Five, King"
 
 }  // namespace dd

@@ -26,7 +26,7 @@ enum class SpotFamily { SingleRank, HighCard, RankPair, EvenOdd };
 
 enum class SpotOutcome { Win, Lose, Split, NoAction };
 
-constexpr Rank RankOf(Card card) {
+constexpr Rank rankOf(Card card) {
     return card % kRankCount;
 }
 

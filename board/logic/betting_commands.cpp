@@ -49,7 +49,7 @@ void BettingCommands::betareaClick(SpotIndex spot) {
         table_.state().PlacingMode ? PlaceBet(seat, spot) : PullBet(seat, spot);
     table_.AddToBet(seat, spot, amount);
     // Negated in 64 bits: the most negative amount has no 32-bit opposite.
-    table_.AdjustChecks(seat, Saturate(-std::int64_t{amount}));
+    table_.AdjustChecks(seat, saturate(-std::int64_t{amount}));
     board_.AppendLogLine(PlayerHasLine(table_, seat));
     view_.SetPullItemsEnabled(true);
 }

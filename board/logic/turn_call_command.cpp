@@ -45,7 +45,7 @@ CallQuestion TurnCallCommand::QuestionFor(Seat seat) const {
     CallQuestion question;
     question.seat = seat;
     question.orders = table_.PossibleTurnCalls();
-    question.odds = CallOdds(question.orders.size());
+    question.odds = callOdds(question.orders.size());
     const TurnCall& call = table_.CallOf(seat);
     if (call.standing) {
         question.stake = call.stake;

@@ -15,8 +15,8 @@ protected:
     // The ranks of the next turn's player's and banker's cards, read from the shuffled deck.
     std::pair<Rank, Rank> NextTurn() {
         const TableState& state = board().table().state();
-        return {RankOf(state.Deck[state.DeckPosition + 1]),
-                RankOf(state.Deck[state.DeckPosition + 2])};
+        return {rankOf(state.Deck[state.DeckPosition + 1]),
+                rankOf(state.Deck[state.DeckPosition + 2])};
     }
 
     // After the deal, the 26th press deals anew and settles nothing.

@@ -18,7 +18,7 @@ namespace dd::test {
 namespace {
 
 QString Fraction(std::int64_t numerator, std::int64_t denominator) {
-    const dd::Fraction f = MakeFraction(numerator, denominator);
+    const dd::Fraction f = makeFraction(numerator, denominator);
     return f.denominator == 1 ? QString::number(f.numerator)
                               : QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator);
 }
@@ -139,7 +139,7 @@ TEST_F(BoardViewTest, StatisticsPlotEachSeatedSeatsWorthInItsColour) {
 
     for (int turn = 1; turn <= 3; ++turn) {
         ClickStack(0);
-        ClickCoin(RankOf(board().table().state().Deck[board().table().state().DeckPosition + 1]));
+        ClickCoin(rankOf(board().table().state().Deck[board().table().state().DeckPosition + 1]));
         Click("ButtonTurn");
         ASSERT_EQ(statistics()->series(0)->count(), turn);
         EXPECT_EQ(statistics()->series(0)->at(turn - 1).y(), board().table().SeatWorth(0));
@@ -161,8 +161,8 @@ TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
     constexpr int kTurns = 5;
     for (int turn = 0; turn < kTurns; ++turn) {
         const TableState& state = board().table().state();
-        const Rank player = RankOf(state.Deck[state.DeckPosition + 1]);
-        pairs += player == RankOf(state.Deck[state.DeckPosition + 2]) ? 1 : 0;
+        const Rank player = rankOf(state.Deck[state.DeckPosition + 1]);
+        pairs += player == rankOf(state.Deck[state.DeckPosition + 2]) ? 1 : 0;
         ClickStack(0);
         ClickCoin(player);
         Click("ButtonTurn");

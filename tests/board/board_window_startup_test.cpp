@@ -82,7 +82,7 @@ TEST_F(BoardWindowTest, StartUpAppliesTheLoadedSeatingAfterTheFirstDeal) {
 
     const TableState& state = board().table().state();
     EXPECT_EQ(state.DeckPosition, 0);
-    EXPECT_EQ(state.CaseCounts[RankOf(state.Deck[0])], 1);
+    EXPECT_EQ(state.CaseCounts[rankOf(state.Deck[0])], 1);
     EXPECT_EQ(state.CurrentSeat, 2);
     EXPECT_TRUE(state.PlacingMode);
     EXPECT_FALSE(state.ClearLogOnBet);

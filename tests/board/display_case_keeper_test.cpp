@@ -69,7 +69,7 @@ RankCounts Counts(std::initializer_list<std::pair<Rank, int>> changes) {
 }
 
 TEST_F(DisplayTest, SodaQueenMovesOneBeadOfTheQueen) {
-    caseKeeper.DrawCaseKeeper(Counts({{RankOf(37), 1}}));
+    caseKeeper.DrawCaseKeeper(Counts({{rankOf(37), 1}}));
     const QImage& picture = caseKeeper.picture();
     for (const int top : {71, 75, 79, 91}) {
         EXPECT_EQ(picture.pixelColor(100, top), kNavy) << top;
@@ -139,7 +139,7 @@ TEST_F(DisplayTest, FullDealLeavesOneBeadOfTheLastCardsRank) {
         table.PlayTurn();
     }
     caseKeeper.DrawCaseKeeper(board.caseKeeper());
-    const Rank leftInTheBox = RankOf(table.state().Deck[51]);
+    const Rank leftInTheBox = rankOf(table.state().Deck[51]);
     for (Rank rank = 0; rank < kRankCount; ++rank) {
         ExpectBeads(caseKeeper.picture(), rank,
                     rank == leftInTheBox ? std::set{0, 3, 4, 5} : std::set{2, 3, 4, 5});

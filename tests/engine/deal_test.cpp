@@ -44,17 +44,17 @@ void ExpectDealInvariants(const TableState& state) {
     EXPECT_LE(state.DeckPosition, 50);
     RankCounts shown{};
     for (int i = 0; i <= state.DeckPosition; ++i) {
-        ++shown[RankOf(state.Deck[i])];
+        ++shown[rankOf(state.Deck[i])];
     }
     EXPECT_EQ(state.CaseCounts, shown);
 }
 
 bool IsPermutation(const std::array<Card, kCardCount>& deck) {
-    return std::is_permutation(deck.begin(), deck.end(), OrderedDeck().begin());
+    return std::is_permutation(deck.begin(), deck.end(), orderedDeck().begin());
 }
 
 TEST_F(TableTest, DeckHoldsTheStartOrderUntilTheFirstShuffle) {
-    EXPECT_EQ(table.state().Deck, OrderedDeck());
+    EXPECT_EQ(table.state().Deck, orderedDeck());
     EXPECT_EQ(table.state().DeckPosition, 0);
     EXPECT_TRUE(table.state().PlacingMode);
     EXPECT_FALSE(table.state().ClearLogOnBet);
@@ -79,7 +79,7 @@ TEST(TableShuffle, TheSourceSeedsTheGeneratorOnceForTheWholeRun) {
     }
     EXPECT_GT(drawnBySeeding, 0u);
     EXPECT_EQ(drawn, drawnBySeeding);
-    EXPECT_NE(table.state().Deck, OrderedDeck());
+    EXPECT_NE(table.state().Deck, orderedDeck());
 }
 
 TEST(TableShuffle, TwoRunsSeededFromTheSystemDealDifferently) {
@@ -135,7 +135,7 @@ TEST_F(TableTest, StartDealShowsTheSodaCountsItAndClearsTheLog) {
     table.StartDeal();
 
     RankCounts expected{};
-    expected[RankOf(49)] = 1;
+    expected[rankOf(49)] = 1;
     EXPECT_THAT(board.calls(),
                 ElementsAre("ShowSodaCard 49", CaseKeeperCall(expected), "ClearLog"));
     EXPECT_EQ(table.state().DeckPosition, 0);
@@ -159,7 +159,7 @@ TEST_F(TableTest, TwentyFiveTurnsShowTheDeckInPairsAndNeverTheLastCard) {
     }
     const auto& counts = table.state().CaseCounts;
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 51);
-    EXPECT_EQ(counts[RankOf(table.state().Deck[51])], 3);
+    EXPECT_EQ(counts[rankOf(table.state().Deck[51])], 3);
 }
 
 TEST_F(TableTest, TurnRequestsComeInOrderAndSettleOnlySeatedSeats) {
@@ -171,7 +171,7 @@ TEST_F(TableTest, TurnRequestsComeInOrderAndSettleOnlySeatedSeats) {
     table.PlayTurn();
 
     RankCounts counts = table.state().CaseCounts;
-    EXPECT_EQ(counts[0], 2 + (RankOf(table.state().Deck[0]) == 0 ? 1 : 0));
+    EXPECT_EQ(counts[0], 2 + (rankOf(table.state().Deck[0]) == 0 ? 1 : 0));
     EXPECT_THAT(
         board.calls(),
         ElementsAre("ShowTurnCards 13 26", CaseKeeperCall(counts), "ClearLog",
@@ -196,7 +196,7 @@ TEST_F(TableTest, TheTwentySixthTurnDealsAnewWithoutSettling) {
 
     const Card soda = table.state().Deck[0];
     RankCounts counts{};
-    counts[RankOf(soda)] = 1;
+    counts[rankOf(soda)] = 1;
     EXPECT_THAT(board.calls(), ElementsAre("ShowSodaCard " + std::to_string(soda),
                                            CaseKeeperCall(counts), "ClearLog"));
     EXPECT_EQ(table.state().DeckPosition, 0);

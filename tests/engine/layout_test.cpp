@@ -20,13 +20,13 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(BettingLayout, FamiliesFollowTheSpotNumber) {
-    EXPECT_EQ(FamilyOf(0), SpotFamily::SingleRank);
-    EXPECT_EQ(FamilyOf(12), SpotFamily::SingleRank);
-    EXPECT_EQ(FamilyOf(13), SpotFamily::HighCard);
-    EXPECT_EQ(FamilyOf(14), SpotFamily::RankPair);
-    EXPECT_EQ(FamilyOf(51), SpotFamily::RankPair);
-    EXPECT_EQ(FamilyOf(52), SpotFamily::EvenOdd);
-    EXPECT_EQ(FamilyOf(53), SpotFamily::EvenOdd);
+    EXPECT_EQ(familyOf(0), SpotFamily::SingleRank);
+    EXPECT_EQ(familyOf(12), SpotFamily::SingleRank);
+    EXPECT_EQ(familyOf(13), SpotFamily::HighCard);
+    EXPECT_EQ(familyOf(14), SpotFamily::RankPair);
+    EXPECT_EQ(familyOf(51), SpotFamily::RankPair);
+    EXPECT_EQ(familyOf(52), SpotFamily::EvenOdd);
+    EXPECT_EQ(familyOf(53), SpotFamily::EvenOdd);
 }
 
 TEST(BettingLayout, RankPairsAreDistinctPairsOfDistinctRanks) {
@@ -41,25 +41,25 @@ TEST(BettingLayout, RankPairsAreDistinctPairsOfDistinctRanks) {
 }
 
 TEST(BettingLayout, RankPairsKeepTheirStoredOrder) {
-    EXPECT_EQ(RankPairOf(14).first, 0);
-    EXPECT_EQ(RankPairOf(14).second, 1);
-    EXPECT_EQ(RankPairOf(26).first, 12);  // "Ace & King bet" stores the King first
-    EXPECT_EQ(RankPairOf(26).second, 0);
-    EXPECT_EQ(RankPairOf(37).first, 6);  // two apart skips Six & Eight, which is spot 31
-    EXPECT_EQ(RankPairOf(51).first, 5);
-    EXPECT_EQ(RankPairOf(51).second, 8);
+    EXPECT_EQ(rankPairOf(14).first, 0);
+    EXPECT_EQ(rankPairOf(14).second, 1);
+    EXPECT_EQ(rankPairOf(26).first, 12);  // "Ace & King bet" stores the King first
+    EXPECT_EQ(rankPairOf(26).second, 0);
+    EXPECT_EQ(rankPairOf(37).first, 6);  // two apart skips Six & Eight, which is spot 31
+    EXPECT_EQ(rankPairOf(51).first, 5);
+    EXPECT_EQ(rankPairOf(51).second, 8);
 }
 
 TEST(BettingLayout, ParityGoesByFaceValue) {
     std::vector<Rank> even;
     for (Rank rank = 0; rank < kRankCount; ++rank) {
-        if (IsEvenCard(rank)) {
+        if (isEvenCard(rank)) {
             even.push_back(rank);
         }
     }
     EXPECT_THAT(even, ElementsAre(1, 3, 5, 7, 9, 11));  // Deuce .. Queen; Ace and King are odd
-    EXPECT_TRUE(BacksEvenCards(52));
-    EXPECT_FALSE(BacksEvenCards(53));
+    EXPECT_TRUE(backsEvenCards(52));
+    EXPECT_FALSE(backsEvenCards(53));
 }
 
 TEST(BettingLayout, SpotNamesAreShownExactlyAsStored) {

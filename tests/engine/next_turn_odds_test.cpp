@@ -131,7 +131,7 @@ class NextTurnOddsTest : public ::testing::TestWithParam<OddsCase> {};
 
 TEST_P(NextTurnOddsTest, MatchesTheHandWorkedFractions) {
     const OddsCase& c = GetParam();
-    const SpotOdds odds = OddsOfNextTurn(c.left).spots[c.spot];
+    const SpotOdds odds = oddsOfNextTurn(c.left).spots[c.spot];
     EXPECT_EQ(odds.win, c.odds.win);
     EXPECT_EQ(odds.lose, c.odds.lose);
     EXPECT_EQ(odds.split, c.odds.split);
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, NextTurnOddsTest, ::testing::ValuesIn(kOddsC
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NextTurnOdds, TheFourOutcomesOfEverySpotAddUpToCertainty) {
-    const NextTurnOdds odds = OddsOfNextTurn(Left({{Ace, 3}, {Six, 2}, {Ten, 4}, {King, 1}}));
+    const NextTurnOdds odds = oddsOfNextTurn(Left({{Ace, 3}, {Six, 2}, {Ten, 4}, {King, 1}}));
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         const SpotOdds& s = odds.spots[spot];
         // Denominators divide 10 x 9 = 90 pairs.
@@ -154,7 +154,7 @@ TEST(NextTurnOdds, TheFourOutcomesOfEverySpotAddUpToCertainty) {
 }
 
 TEST(NextTurnOdds, ThreeRanksLeftGiveSixCallsAtOneInSix) {
-    const NextTurnOdds odds = OddsOfNextTurn(Left({{Ace, 1}, {Five, 1}, {King, 1}}));
+    const NextTurnOdds odds = oddsOfNextTurn(Left({{Ace, 1}, {Five, 1}, {King, 1}}));
     ASSERT_EQ(odds.calls.size(), 6U);
     EXPECT_EQ(odds.calls.front().order, (CallOrder{Ace, Five, King}));
     EXPECT_EQ(odds.calls.back().order, (CallOrder{King, Five, Ace}));
@@ -165,7 +165,7 @@ TEST(NextTurnOdds, ThreeRanksLeftGiveSixCallsAtOneInSix) {
 }
 
 TEST(NextTurnOdds, ACatHopGivesThreeCallsAtOneInThree) {
-    const NextTurnOdds odds = OddsOfNextTurn(Left({{Ace, 2}, {King, 1}}));
+    const NextTurnOdds odds = oddsOfNextTurn(Left({{Ace, 2}, {King, 1}}));
     ASSERT_EQ(odds.calls.size(), 3U);
     EXPECT_EQ(odds.calls[0].order, (CallOrder{Ace, Ace, King}));
     EXPECT_EQ(odds.calls[1].order, (CallOrder{Ace, King, Ace}));
@@ -177,23 +177,23 @@ TEST(NextTurnOdds, ACatHopGivesThreeCallsAtOneInThree) {
 }
 
 TEST(NextTurnOdds, NoCallWhenTheOrderIsCertainOrMoreThanThreeCardsAreLeft) {
-    EXPECT_TRUE(OddsOfNextTurn(Left({{King, 3}})).calls.empty());
-    EXPECT_TRUE(OddsOfNextTurn(Left({{Ace, 2}, {King, 2}})).calls.empty());
-    EXPECT_TRUE(OddsOfNextTurn(FullBox()).calls.empty());
+    EXPECT_TRUE(oddsOfNextTurn(Left({{King, 3}})).calls.empty());
+    EXPECT_TRUE(oddsOfNextTurn(Left({{Ace, 2}, {King, 2}})).calls.empty());
+    EXPECT_TRUE(oddsOfNextTurn(FullBox()).calls.empty());
 }
 
 TEST(NextTurnOdds, TheHockAloneLeavesNoTurn) {
-    const NextTurnOdds odds = OddsOfNextTurn(Left({{Queen, 1}}));
+    const NextTurnOdds odds = oddsOfNextTurn(Left({{Queen, 1}}));
     EXPECT_EQ(odds.cardsLeft, 1);
     EXPECT_FALSE(odds.turnLeft);
     EXPECT_TRUE(odds.calls.empty());
 }
 
 TEST(Fraction, IsKeptInLowestTermsWithAPositiveDenominator) {
-    EXPECT_EQ(MakeFraction(12, 2652), F(1, 221));
-    EXPECT_EQ(MakeFraction(3, -6), F(-1, 2));
-    EXPECT_EQ(MakeFraction(0, 90), F(0, 1));
-    EXPECT_DOUBLE_EQ(ToDouble(F(-50, 3)), -50.0 / 3.0);
+    EXPECT_EQ(makeFraction(12, 2652), F(1, 221));
+    EXPECT_EQ(makeFraction(3, -6), F(-1, 2));
+    EXPECT_EQ(makeFraction(0, 90), F(0, 1));
+    EXPECT_DOUBLE_EQ(toDouble(F(-50, 3)), -50.0 / 3.0);
 }
 
 }  // namespace

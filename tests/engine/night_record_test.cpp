@@ -30,7 +30,7 @@ protected:
     void PlayAndRecord(Card player, Card banker) {
         StackNextTurn(player, banker);
         table.PlayTurn();
-        night.RecordTurn(table);
+        night.recordTurn(table);
     }
 
     NightRecord night;
@@ -83,7 +83,7 @@ TEST_F(NightRecordTest, TheSameTallyComesOutUnderEveryBetMode) {
         Bet(0, 52, 6);  // even cards
         StackNextTurn(Seven, 13 + Seven);
         table.PlayTurn();
-        evening.RecordTurn(table);
+        evening.recordTurn(table);
         EXPECT_EQ(evening.seat(0).lostToSplits, 5 + 3) << static_cast<int>(mode);
         EXPECT_EQ(evening.seat(0).worstTurn, -8) << static_cast<int>(mode);
     }

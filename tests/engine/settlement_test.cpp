@@ -272,7 +272,7 @@ TEST(SettlementRules, AmountsTableForEveryOutcomeAndMode) {
         {SpotOutcome::NoAction, M, {7, 0}}, {SpotOutcome::NoAction, P, {7, 0}},
     };
     for (const Row& row : rows) {
-        const SpotSettlement got = SettlementFor(row.outcome, row.mode, 7);
+        const SpotSettlement got = settlementFor(row.outcome, row.mode, 7);
         EXPECT_EQ(got.newAmount, row.expected.newAmount)
             << static_cast<int>(row.outcome) << "/" << static_cast<int>(row.mode);
         EXPECT_EQ(got.paid, row.expected.paid)

@@ -49,7 +49,7 @@ private:
 void CheckDeal(Failures& failures, const TableState& state) {
     std::array<Card, kCardCount> sorted = state.Deck;
     std::ranges::sort(sorted);
-    failures.Check(sorted == OrderedDeck(), "the deck is not a permutation of 0..51");
+    failures.Check(sorted == orderedDeck(), "the deck is not a permutation of 0..51");
     const int position = state.DeckPosition;
     failures.Check(position % 2 == 0 && position >= 0 && position <= kLastTurnPosition,
                    "DeckPosition " + std::to_string(position) + " is not even within 0..50");
@@ -58,7 +58,7 @@ void CheckDeal(Failures& failures, const TableState& state) {
     }
     RankCounts counted{};
     for (int i = 0; i <= position; ++i) {
-        ++counted[RankOf(state.Deck[i])];
+        ++counted[rankOf(state.Deck[i])];
     }
     failures.Check(counted == state.CaseCounts,
                    "the case counts are not the ranks of Deck[0..DeckPosition]");
