@@ -20,7 +20,7 @@ namespace {
 class QuietHost : public SettingsHost {
 public:
     void ApplySeating(const GameSettings&) override {}
-    void ReportError(const std::string&) override {}
+    void reportError(const std::string&) override {}
 };
 
 // A file in a fresh folder, removed at the end of the run.
@@ -52,7 +52,7 @@ const LargeSettingsFile& File() {
 void BM_OneRead(benchmark::State& state) {
     const ProfileFile profile(File().path());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(profile.ReadInteger("Wagon", "cheque", 0));
+        benchmark::DoNotOptimize(profile.readInteger("Wagon", "cheque", 0));
     }
 }
 BENCHMARK(BM_OneRead)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -33,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 class QuietHost : public dd::SettingsHost {
 public:
     void ApplySeating(const dd::GameSettings&) override {}
-    void ReportError(const std::string& message) override {
+    void reportError(const std::string& message) override {
         std::fprintf(stderr, "bench_settings_save: %s\n", message.c_str());
         std::exit(EXIT_FAILURE);
     }

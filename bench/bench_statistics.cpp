@@ -57,7 +57,7 @@ void BM_StatisticsUpdate(benchmark::State& state) {
         PlayOneTurn(table, night);
         state.ResumeTiming();
 
-        window.Follow();
+        window.follow();
         QApplication::processEvents();
     }
     state.counters["points"] = static_cast<double>(window.series(0)->count()) * kSeatCount;

@@ -8,9 +8,9 @@ namespace dd::bench {
 
 class QuietPrompts : public Prompts {
 public:
-    void Warning(const QString&) override {}
-    bool AskYesNo(const QString&) override { return true; }
-    void Error(const QString&) override {}
+    void warning(const QString&) override {}
+    bool askYesNo(const QString&) override { return true; }
+    void error(const QString&) override {}
 };
 
 }  // namespace dd::bench

@@ -30,7 +30,7 @@ std::unique_ptr<BoardProgram> StartProgram(const SettingsLocation& settingsFile,
     // Once the board stands, the title becomes the product's and its tool-tip switch rules
     // every window.
     QCoreApplication::setApplicationName(
-        QString::fromStdString(TextOf(board.productTexts(), ProductText::Title)));
+        QString::fromStdString(textOf(board.productTexts(), ProductText::Title)));
     QCoreApplication::instance()->installEventFilter(&board.tooltips());
     program->aboutBox = new AboutBox(board.productTexts(), board.programIcon(), &board);
     // The options dialog reads everything it shows from the settings at each showing, so it is
@@ -53,10 +53,10 @@ std::unique_ptr<BoardProgram> StartProgramOrReport(const SettingsLocation& setti
         return StartProgram(settingsFile, prompts, std::move(endProgram), loadPicture);
     } catch (const ResourceError& error) {
         // Resources carry upper-case names, as the program's own tables spell them.
-        prompts.Error(QCoreApplication::translate("BoardProgram", "Unable to load the resource %1.")
+        prompts.error(QCoreApplication::translate("BoardProgram", "Unable to load the resource %1.")
                           .arg(error.resourceName().toUpper()));
     } catch (const std::exception& error) {
-        prompts.Error(QCoreApplication::translate("BoardProgram", "Dust Deal cannot start: %1")
+        prompts.error(QCoreApplication::translate("BoardProgram", "Dust Deal cannot start: %1")
                           .arg(QString::fromLocal8Bit(error.what())));
     }
     return nullptr;

@@ -37,8 +37,8 @@ std::string UsageText(const std::string& programName) {
 }
 
 std::string VersionText() {
-    const ProductTexts texts = LoadProductTexts();
-    return TextOf(texts, ProductText::Title) + " " + TextOf(texts, ProductText::Version) + "\n";
+    const ProductTexts texts = loadProductTexts();
+    return textOf(texts, ProductText::Title) + " " + textOf(texts, ProductText::Version) + "\n";
 }
 
 }  // namespace dd

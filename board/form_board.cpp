@@ -65,14 +65,14 @@ void FormBoard::FormCreate() {
     cursors_ = std::make_unique<CursorTable>();
     LoadSeatIcons();
     BuildDisplayParts();
-    productTexts_ = LoadProductTexts();
+    productTexts_ = loadProductTexts();
     BuildBettingParts();
     BuildLog();
     helpViewer_ = new HelpViewer(prompts_, HelpViewer::DefaultFolders(), this);
     table_.SetPlacingMode(true);
     table_.SetClearLogOnBet(false);
-    setWindowTitle(QString::fromStdString(TextOf(productTexts_, ProductText::Title) + " " +
-                                          TextOf(productTexts_, ProductText::Version)));
+    setWindowTitle(QString::fromStdString(textOf(productTexts_, ProductText::Title) + " " +
+                                          textOf(productTexts_, ProductText::Version)));
     programIcon_ = ImageLibrary::pixmap(QStringLiteral("mainicon"));
     setWindowIcon(programIcon_);
     spotDisplay_->SetRingVisible(false);

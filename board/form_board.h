@@ -74,7 +74,7 @@ public:
 
     // Settings store requests.
     void ApplySeating(const GameSettings& settings) override;
-    void ReportError(const std::string& message) override;
+    void reportError(const std::string& message) override;
 
     // Command handlers, as the menus, buttons, spots, stacks and keys are bound to them.
     void ItemNewClick();

@@ -63,7 +63,7 @@ void FormBoard::SetChecksLabel(Seat seat, const std::string& text) {
 }
 
 void FormBoard::ShowBrokeWarning(const std::string& message) {
-    prompts_.Warning(QString::fromStdString(message));
+    prompts_.warning(QString::fromStdString(message));
 }
 
 void FormBoard::ApplySeating(const GameSettings& settings) {
@@ -71,8 +71,8 @@ void FormBoard::ApplySeating(const GameSettings& settings) {
     FollowTable();
 }
 
-void FormBoard::ReportError(const std::string& message) {
-    prompts_.Error(QString::fromStdString(message));
+void FormBoard::reportError(const std::string& message) {
+    prompts_.error(QString::fromStdString(message));
 }
 
 void FormBoard::ItemNewClick() {
@@ -85,7 +85,7 @@ void FormBoard::Exit1Click() {
         store_->SaveSettings();
     } catch (const std::exception& error) {
         // The window stays open and the game goes on.
-        prompts_.Error(QString::fromStdString(error.what()));
+        prompts_.error(QString::fromStdString(error.what()));
         return;
     }
     close();

@@ -43,10 +43,10 @@ void FormBoard::ItemStatisticsClick() {
 void FormBoard::FollowTable() {
     itemCallTurn_->setEnabled(turnCall_->ItemEnabled());
     if (oddsWindow_ != nullptr) {
-        oddsWindow_->Follow();
+        oddsWindow_->follow();
     }
     if (statisticsWindow_ != nullptr) {
-        statisticsWindow_->Follow();
+        statisticsWindow_->follow();
     }
 }
 

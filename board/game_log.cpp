@@ -24,7 +24,7 @@ constexpr int kLinesInView = 25;  // about as many as the pane's height holds
 
 void StyleMemo(QPlainTextEdit* memo) {
     memo->setFont(smallArial());
-    setFieldColours(*memo, Qt::black, palette::Colour(palette::kSilver));
+    setFieldColours(*memo, Qt::black, palette::colour(palette::kSilver));
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 

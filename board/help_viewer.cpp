@@ -105,7 +105,7 @@ QStringList HelpViewer::DefaultFolders() {
 }
 
 QString HelpViewer::FindHelpFile(int context) const {
-    const QString language = ProgramTranslators::Current();
+    const QString language = ProgramTranslators::current();
     if (!language.isEmpty()) {
         // A topic added to the English help before its translation still opens, in English.
         const QString translated = FindFile(QStringLiteral("dustdeal_%1.hlp").arg(language));
@@ -129,7 +129,7 @@ QString HelpViewer::FindFile(const QString& name) const {
 bool HelpViewer::ShowContext(int context) {
     const QString file = FindHelpFile(context);
     if (file.isEmpty()) {
-        prompts_.Error(MissingFileMessage(folders_));
+        prompts_.error(MissingFileMessage(folders_));
         return false;
     }
     if (navigation_ == nullptr) {

@@ -50,11 +50,11 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<dd::BoardProgram> program;
     try {
         // A table with no players ends the program at once, saving nothing.
-        program = dd::StartProgramOrReport(dd::SettingsFileLocation(), prompts,
+        program = dd::StartProgramOrReport(dd::settingsFileLocation(), prompts,
                                            [](int exitCode) { std::exit(exitCode); });
     } catch (const std::filesystem::filesystem_error& error) {
         // Neither the executable's folder nor a home folder: nowhere to keep the settings.
-        prompts.Error(QString::fromLocal8Bit(error.what()));
+        prompts.error(QString::fromLocal8Bit(error.what()));
     }
     if (program) {
         prompts.setParent(program->board.get());

@@ -115,7 +115,7 @@ void OddsWindow::BuildSpotTable() {
     }
 }
 
-void OddsWindow::Follow() {
+void OddsWindow::follow() {
     if (!isVisible()) {
         return;
     }
@@ -211,7 +211,7 @@ bool OddsWindow::MarkBets() {
 
 void OddsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Follow();
+    follow();
     if (!placed_) {
         spots_->resizeColumnsToContents();
         calls_->resizeColumnsToContents();

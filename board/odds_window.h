@@ -25,7 +25,7 @@ public:
     OddsWindow(const Table& table, QWidget* board);
 
     // Brings the window up to date with the table; nothing while it is hidden.
-    void Follow();
+    void follow();
 
     QTableWidget* spotTable() const { return spots_; }
     QTableWidget* callTable() const { return calls_; }

@@ -46,7 +46,7 @@ bool Table::CallTheTurn(Seat seat, const CallOrder& order) {
     }
     const std::int32_t stake = CallStake(seat);
     calls_[seat] = {true, order, stake, callOdds(orders.size())};
-    board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player calls %2"),
+    board_.AppendLogLine(fillTemplate(TranslateText("Table", "%1 player calls %2"),
                                       {SeatColourName(seat), callText(order)}));
     AdjustChecks(seat, -stake);
     return true;
@@ -59,7 +59,7 @@ void Table::WithdrawCall(Seat seat) {
     }
     const std::int32_t stake = call.stake;
     call = {};
-    board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player withdraws the call"),
+    board_.AppendLogLine(fillTemplate(TranslateText("Table", "%1 player withdraws the call"),
                                       {SeatColourName(seat)}));
     AdjustChecks(seat, stake);
 }
@@ -69,7 +69,7 @@ void Table::settleCalls(Card player, Card banker) {
         return;
     }
     const Card hock = state_.Deck[kCardCount - 1];
-    board_.AppendLogLine(FillTemplate(TranslateText("Table", "The hock is the %1 of %2"),
+    board_.AppendLogLine(fillTemplate(TranslateText("Table", "The hock is the %1 of %2"),
                                       {rankName(rankOf(hock)), suitName(hock)}));
     const CallOrder dealt{rankOf(banker), rankOf(player), rankOf(hock)};
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
@@ -83,12 +83,12 @@ void Table::settleCalls(Card player, Card banker) {
         if (call.order == dealt) {
             const std::int32_t winnings = saturate(std::int64_t{call.stake} * call.odds);
             tallies_[seat].won += winnings;
-            board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player's call wins %2"),
+            board_.AppendLogLine(fillTemplate(TranslateText("Table", "%1 player's call wins %2"),
                                               {seatName, std::to_string(winnings)}));
             AdjustChecks(seat, saturatingAdd(call.stake, winnings));
         } else {
             tallies_[seat].lost += call.stake;
-            board_.AppendLogLine(FillTemplate(TranslateText("Table", "%1 player's call loses %2"),
+            board_.AppendLogLine(fillTemplate(TranslateText("Table", "%1 player's call loses %2"),
                                               {seatName, std::to_string(call.stake)}));
             AdjustChecks(seat, 0);
         }

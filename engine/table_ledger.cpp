@@ -49,7 +49,7 @@ void Table::AdjustChecks(Seat seat, std::int32_t delta) {
     SeatPurse& purse = purses_.at(seat);
     purse.Checks = saturatingAdd(purse.Checks, delta);
     if (SeatWorth(seat) < 0) {
-        board_.ShowBrokeWarning(FillTemplate(
+        board_.ShowBrokeWarning(fillTemplate(
             TranslateText("Table", "%1 player is broke. Take a break until the next game."),
             {SeatColourName(seat)}));
     }

@@ -31,7 +31,7 @@ constexpr std::array<SpotSettler, 4> kSettlers = {
 void Table::SettleSeat(Seat seat, Rank player, Rank banker) {
     const std::string seatName = SeatColourName(seat);
     board_.AppendLogLine(
-        FillTemplate(TranslateText("Table", "%1 player starts %2"), {seatName, ChecksLabel(seat)}));
+        fillTemplate(TranslateText("Table", "%1 player starts %2"), {seatName, ChecksLabel(seat)}));
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         if (ledger_.Bets.at(seat)[spot] > 0) {
             const SpotSettler settle = kSettlers[static_cast<std::size_t>(familyOf(spot))];
@@ -39,7 +39,7 @@ void Table::SettleSeat(Seat seat, Rank player, Rank banker) {
         }
     }
     board_.AppendLogLine(
-        FillTemplate(TranslateText("Table", "%1 player ends %2"), {seatName, ChecksLabel(seat)}));
+        fillTemplate(TranslateText("Table", "%1 player ends %2"), {seatName, ChecksLabel(seat)}));
 }
 
 std::int32_t Table::SettleSingleRank(Seat seat, SpotIndex spot, Rank player, Rank banker) {
@@ -70,7 +70,7 @@ std::int32_t Table::applyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOut
     bet = result.newAmount;
     const std::string line =
         coppered ? TranslateText("Table", "%1 cops %2") : TranslateText("Table", "%1 collects %2");
-    board_.AppendLogLine(FillTemplate(line, {SpotName(spot), std::to_string(result.paid)}));
+    board_.AppendLogLine(fillTemplate(line, {SpotName(spot), std::to_string(result.paid)}));
     return result.paid;
 }
 

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 class QuietHost : public dd::SettingsHost {
 public:
     void ApplySeating(const dd::GameSettings&) override {}
-    void ReportError(const std::string&) override {}
+    void reportError(const std::string&) override {}
 };
 
 const dd::ProductTexts kTexts = {"Dust Deal", "1.0", "",        "1993", "owner",
@@ -90,7 +90,7 @@ struct Value {
 
 std::vector<Value> ValuesOf(const dd::ProfileDocument& document) {
     std::vector<Value> values;
-    for (const auto& entry : document.Entries()) {
+    for (const auto& entry : document.entries()) {
         values.push_back(
             {std::string(entry.section), std::string(entry.key), std::string(entry.value)});
     }
@@ -108,10 +108,10 @@ void RequireOnlyWrittenKeysChanged(const std::vector<Value>& before,
             continue;
         }
         ++kept;
-        Require(after.Find(old.section, old.key) == old.value);
+        Require(after.find(old.section, old.key) == old.value);
     }
     std::size_t added = 0;
-    for (const auto& entry : after.Entries()) {
+    for (const auto& entry : after.entries()) {
         added += written(entry.section, entry.key) ? 0 : 1;
     }
     Require(added == kept);
@@ -119,7 +119,7 @@ void RequireOnlyWrittenKeysChanged(const std::vector<Value>& before,
 
 // One write into the parsed input, at a key of the input, of the store or named by it.
 void WriteOneKey(std::string_view bytes) {
-    const dd::ProfileDocument before = dd::ProfileDocument::Parse(bytes);
+    const dd::ProfileDocument before = dd::ProfileDocument::parse(bytes);
     const std::vector<Value> values = ValuesOf(before);
     std::vector<std::pair<std::string, std::string>> targets = {
         {"Nevada", "fowl"},
@@ -136,12 +136,12 @@ void WriteOneKey(std::string_view bytes) {
         const std::string& key = target.second;
         dd::ProfileDocument after = before;
         try {
-            after.Set(section, key, "written value");
+            after.set(section, key, "written value");
         } catch (const std::invalid_argument&) {
-            Require(after.Serialize() == before.Serialize());
+            Require(after.serialize() == before.serialize());
             continue;
         }
-        Require(after.Find(section, key) == "written value");
+        Require(after.find(section, key) == "written value");
         RequireOnlyWrittenKeysChanged(values, after, [&](std::string_view s, std::string_view k) {
             return SameName(s, section) && SameName(k, key);
         });
@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // Every byte comes back as it was, but for UTF-16, which comes back as UTF-8.
     const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    Require(utf16 || dd::ProfileDocument::Parse(bytes).Serialize() == bytes);
+    Require(utf16 || dd::ProfileDocument::parse(bytes).serialize() == bytes);
 
     const fs::path file = PrivateFolder() / "dustdeal.ini";
     WriteInput(file, bytes);
@@ -178,9 +178,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(static_cast<int>(settings.betMode) <= 2);
 
     // A save writes its own keys alone.
-    const std::vector<Value> beforeSave = ValuesOf(dd::ProfileFile(file).Read());
+    const std::vector<Value> beforeSave = ValuesOf(dd::ProfileFile(file).read());
     store.SaveSettings();
-    RequireOnlyWrittenKeysChanged(beforeSave, dd::ProfileFile(file).Read(), IsSavedKey);
+    RequireOnlyWrittenKeysChanged(beforeSave, dd::ProfileFile(file).read(), IsSavedKey);
 
     WriteOneKey(bytes);
     return 0;

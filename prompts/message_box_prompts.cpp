@@ -15,13 +15,13 @@ QWidget* MessageBoxPrompts::askingWindow() const {
     return modal != nullptr ? modal : parent_;
 }
 
-void MessageBoxPrompts::Warning(const QString& text) {
+void MessageBoxPrompts::warning(const QString& text) {
     QMessageBox::warning(askingWindow(),
                          QCoreApplication::translate("MessageBoxPrompts", "Warning"), text,
                          QMessageBox::Ok);
 }
 
-bool MessageBoxPrompts::AskYesNo(const QString& text) {
+bool MessageBoxPrompts::askYesNo(const QString& text) {
     // A warning box with Yes and No, as the leaving-seat question is.
     QMessageBox box(QMessageBox::Warning,
                     QCoreApplication::translate("MessageBoxPrompts", "Confirm"), text,
@@ -30,7 +30,7 @@ bool MessageBoxPrompts::AskYesNo(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-void MessageBoxPrompts::Error(const QString& text) {
+void MessageBoxPrompts::error(const QString& text) {
     QMessageBox::critical(askingWindow(), QCoreApplication::translate("MessageBoxPrompts", "Error"),
                           text, QMessageBox::Ok);
 }

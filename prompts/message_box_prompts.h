@@ -16,9 +16,9 @@ public:
 
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    void Warning(const QString& text) override;
-    bool AskYesNo(const QString& text) override;
-    void Error(const QString& text) override;
+    void warning(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    void error(const QString& text) override;
 
 private:
     QWidget* askingWindow() const;

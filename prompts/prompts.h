@@ -9,9 +9,9 @@ namespace dd {
 class Prompts {
 public:
     virtual ~Prompts() = default;
-    virtual void Warning(const QString& text) = 0;   // warning box, OK
-    virtual bool AskYesNo(const QString& text) = 0;  // warning box, Yes and No; true for Yes
-    virtual void Error(const QString& text) = 0;     // error box, OK
+    virtual void warning(const QString& text) = 0;   // warning box, OK
+    virtual bool askYesNo(const QString& text) = 0;  // warning box, Yes and No; true for Yes
+    virtual void error(const QString& text) = 0;     // error box, OK
 };
 
 }  // namespace dd

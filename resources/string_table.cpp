@@ -10,7 +10,7 @@
 namespace dd {
 namespace {
 
-bool IsContinuationByte(char byte) {
+bool isContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
 }
 
@@ -109,11 +109,11 @@ constexpr StringEntry kStrings[] = {
 constexpr int kProductTextFirst = 65;
 
 // The first count characters of UTF-8 text, never cutting one of them in two.
-std::string FirstCharacters(const std::string& text, std::size_t count) {
+std::string firstCharacters(const std::string& text, std::size_t count) {
     std::size_t end = 0;
     for (std::size_t characters = 0; end < text.size() && characters < count; ++characters) {
         ++end;
-        while (end < text.size() && IsContinuationByte(text[end])) {
+        while (end < text.size() && isContinuationByte(text[end])) {
             ++end;
         }
     }
@@ -130,11 +130,11 @@ std::string LoadString(int number, int bufferSize) {
         return {};
     }
     // A buffer of n keeps n - 1 characters and the terminating zero, in every language.
-    return FirstCharacters(TranslateText("StringTable", entry->text),
+    return firstCharacters(TranslateText("StringTable", entry->text),
                            static_cast<std::size_t>(bufferSize - 1));
 }
 
-ProductTexts LoadProductTexts() {
+ProductTexts loadProductTexts() {
     ProductTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i] = LoadString(kProductTextFirst + static_cast<int>(i), kProductTextBuffer);

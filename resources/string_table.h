@@ -27,9 +27,9 @@ enum class ProductText {
 
 // Indexed by ProductText: index 0 is text 1.
 using ProductTexts = std::array<std::string, 9>;
-ProductTexts LoadProductTexts();
+ProductTexts loadProductTexts();
 
-inline const std::string& TextOf(const ProductTexts& texts, ProductText which) {
+inline const std::string& textOf(const ProductTexts& texts, ProductText which) {
     return texts.at(static_cast<std::size_t>(which));
 }
 

@@ -9,23 +9,23 @@
 namespace dd {
 namespace {
 
-TextTranslator& InstalledTranslator() {
+TextTranslator& installedTranslator() {
     static TextTranslator translator;
     return translator;
 }
 
 }  // namespace
 
-void SetTextTranslator(TextTranslator translator) {
-    InstalledTranslator() = std::move(translator);
+void setTextTranslator(TextTranslator translator) {
+    installedTranslator() = std::move(translator);
 }
 
 std::string TranslateText(const char* context, const char* english) {
-    const TextTranslator& translator = InstalledTranslator();
+    const TextTranslator& translator = installedTranslator();
     return translator ? translator(context, english) : std::string(english);
 }
 
-std::string FillTemplate(std::string_view pattern, std::initializer_list<std::string> arguments) {
+std::string fillTemplate(std::string_view pattern, std::initializer_list<std::string> arguments) {
     std::string text;
     text.reserve(pattern.size() + 16);
     for (std::size_t i = 0; i < pattern.size(); ++i) {

@@ -17,14 +17,14 @@ constexpr const char* Translatable(const char* /*context*/, const char* text) {
 
 // The English text under context in the current language; lupdate reads TranslateText(context,
 // text) as QCoreApplication::translate. The Qt side installs the translator; with none (or after
-// SetTextTranslator(nullptr)) every text stays English.
+// setTextTranslator(nullptr)) every text stays English.
 using TextTranslator = std::function<std::string(const char* context, const char* english)>;
-void SetTextTranslator(TextTranslator translator);
+void setTextTranslator(TextTranslator translator);
 std::string TranslateText(const char* context, const char* english);
 
 // A whole-sentence template with its markers %1 to %9 replaced by the arguments in one pass, as
 // QString::arg does: "%1 player starts %2" with {"Tin", "100"} reads "Tin player starts 100". An
 // argument's own text is never read for markers; a marker without an argument stays as written.
-std::string FillTemplate(std::string_view pattern, std::initializer_list<std::string> arguments);
+std::string fillTemplate(std::string_view pattern, std::initializer_list<std::string> arguments);
 
 }  // namespace dd

@@ -37,7 +37,7 @@ inline constexpr std::array<QRgb, 7> kSeatColours = {kSilver, kYellow, kFuchsia,
                                                      kAqua,   kLime,   kBlue};
 
 // A palette colour as a QColor, for widgets and painters.
-constexpr QColor Colour(QRgb rgb) {
+constexpr QColor colour(QRgb rgb) {
     return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 

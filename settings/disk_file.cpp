@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Reads straight into the string; the size is a hint, the file may change.
-std::optional<std::string> ReadAll(int fd, std::size_t expectedSize) {
+std::optional<std::string> readAll(int fd, std::size_t expectedSize) {
     std::string bytes(expectedSize + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
@@ -38,16 +38,16 @@ std::optional<std::string> ReadAll(int fd, std::size_t expectedSize) {
     }
 }
 
-DiskState StateAfterFailure(int error) {
+DiskState stateAfterFailure(int error) {
     return error == ENOENT || error == ENOTDIR ? DiskState::Missing : DiskState::Unreadable;
 }
 
 }  // namespace
 
-DiskRead ReadWholeFile(const fs::path& file) {
+DiskRead readWholeFile(const fs::path& file) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
-        return {StateAfterFailure(errno), {}};
+        return {stateAfterFailure(errno), {}};
     }
     if (!S_ISREG(info.st_mode)) {
         return {DiskState::Unreadable, {}};
@@ -55,19 +55,19 @@ DiskRead ReadWholeFile(const fs::path& file) {
     // Non-blocking, in case something else took the file's place since the stat.
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.valid()) {
-        return {StateAfterFailure(errno), {}};
+        return {stateAfterFailure(errno), {}};
     }
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return {DiskState::Unreadable, {}};
     }
-    auto bytes = ReadAll(fd.get(), static_cast<std::size_t>(info.st_size));
+    auto bytes = readAll(fd.get(), static_cast<std::size_t>(info.st_size));
     if (!bytes) {
         return {DiskState::Unreadable, {}};
     }
     return {DiskState::Present, std::move(*bytes)};
 }
 
-fs::path ReplacementTarget(const fs::path& file) {
+fs::path replacementTarget(const fs::path& file) {
     std::error_code error;
     if (!fs::is_symlink(file, error)) {
         return file;

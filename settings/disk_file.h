@@ -17,9 +17,9 @@ struct DiskRead {
 // Unreadable covers a file the user may not read, an I/O error and anything that is not a
 // regular file (a folder, a FIFO, a device, a socket, or a link to one): those are never
 // opened for reading, so a FIFO cannot hang the program.
-DiskRead ReadWholeFile(const std::filesystem::path& file);
+DiskRead readWholeFile(const std::filesystem::path& file);
 
 // The file that a save replaces: through a symbolic link, the link's target.
-std::filesystem::path ReplacementTarget(const std::filesystem::path& file);
+std::filesystem::path replacementTarget(const std::filesystem::path& file);
 
 }  // namespace dd

@@ -28,7 +28,7 @@ public:
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
     // Closes now, so that a failed close (a late write error on some file systems) is seen.
-    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
 private:
     int fd_ = -1;

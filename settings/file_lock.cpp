@@ -29,7 +29,7 @@ constexpr auto kLongestPause = std::chrono::milliseconds(20);
 // Read and write where possible (some network file systems lock only files open for
 // writing); read-only where the file exists but the user may not write it. Never through a
 // link, never a FIFO someone put there.
-FileDescriptor OpenLockFile(const fs::path& lockFile) {
+FileDescriptor openLockFile(const fs::path& lockFile) {
     constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
     FileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, 0666));
     if (!fd.valid()) {
@@ -56,12 +56,12 @@ bool sameTime(const timespec& a, const timespec& b) {
 
 }  // namespace
 
-fs::path LockFileFor(const fs::path& file) {
-    const fs::path target = ReplacementTarget(file);
+fs::path lockFileFor(const fs::path& file) {
+    const fs::path target = replacementTarget(file);
     return target.parent_path() / ("." + target.filename().string() + ".lock");
 }
 
-FileLock::FileLock(const fs::path& lockFile, Kind kind) : fd_(OpenLockFile(lockFile)) {
+FileLock::FileLock(const fs::path& lockFile, Kind kind) : fd_(openLockFile(lockFile)) {
     if (!fd_.valid()) {
         return;
     }

@@ -10,7 +10,7 @@
 namespace dd {
 
 // The lock file of a file: ".<name>.lock" beside the file a save replaces.
-std::filesystem::path LockFileFor(const std::filesystem::path& file);
+std::filesystem::path lockFileFor(const std::filesystem::path& file);
 
 class FileLock {
 public:

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool WriteAll(int fd, std::string_view bytes, off_t offset) {
+bool writeAll(int fd, std::string_view bytes, off_t offset) {
     while (!bytes.empty()) {
         const ssize_t count = ::pwrite(fd, bytes.data(), bytes.size(), offset);
         if (count < 0 && errno != EINTR) {
@@ -35,13 +35,13 @@ bool WriteAll(int fd, std::string_view bytes, off_t offset) {
 
 // The user protected the file, or may not write it: it is not replaced, even by root,
 // whom permissions do not bind, when no one at all may write it.
-bool MayReplace(const fs::path& file, const struct stat& info) {
+bool mayReplace(const fs::path& file, const struct stat& info) {
     return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
            ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // What the umask gives a new file.
-mode_t NewFileMode() {
+mode_t newFileMode() {
     // The program has one thread, so reading the umask this way is safe.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -51,7 +51,7 @@ mode_t NewFileMode() {
 // Owner and group first, since changing them clears the set-id bits of the mode. Where the
 // user may not give the file away, the group alone may still be kept; file systems without
 // owners or modes refuse both, and the contents matter more.
-void CopyOwnerAndMode(int fd, const struct stat& old) {
+void copyOwnerAndMode(int fd, const struct stat& old) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
         ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
         // Kept by the user and group of the one who saves.
@@ -63,7 +63,7 @@ void CopyOwnerAndMode(int fd, const struct stat& old) {
 
 // A folder that cannot be synced (some file systems refuse) still has the rename; only a
 // real I/O failure counts.
-bool SyncFolder(const fs::path& folder) {
+bool syncFolder(const fs::path& folder) {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid()) {
         return true;
@@ -74,7 +74,7 @@ bool SyncFolder(const fs::path& folder) {
 // A save killed between mkostemp and rename leaves its temporary behind. Those are removed
 // after a later save; young ones may still belong to another running copy of the program,
 // so they are left alone.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
+void removeStaleTemporaries(const fs::path& folder, const std::string& prefix) {
     constexpr auto kStaleAge = std::chrono::minutes(10);
     constexpr std::size_t kSuffixLength = 6;  // the XXXXXX of mkostemp
     std::error_code error;
@@ -89,13 +89,13 @@ void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
     }
 }
 
-fs::path FolderOf(const fs::path& target) {
+fs::path folderOf(const fs::path& target) {
     const fs::path folder = target.parent_path();
     return folder.empty() ? fs::path(".") : folder;
 }
 
-bool ReplaceByRename(const fs::path& target, const struct stat* old, std::string_view bytes) {
-    const fs::path folder = FolderOf(target);
+bool replaceByRename(const fs::path& target, const struct stat* old, std::string_view bytes) {
+    const fs::path folder = folderOf(target);
     const std::string prefix = "." + target.filename().string() + ".";
     std::string temporary = (folder / (prefix + "XXXXXX")).string();
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
@@ -103,31 +103,31 @@ bool ReplaceByRename(const fs::path& target, const struct stat* old, std::string
         return false;
     }
     if (old != nullptr) {
-        CopyOwnerAndMode(fd.get(), *old);
-    } else if (::fchmod(fd.get(), NewFileMode()) != 0) {
+        copyOwnerAndMode(fd.get(), *old);
+    } else if (::fchmod(fd.get(), newFileMode()) != 0) {
         // A file system without modes.
     }
-    const bool written = WriteAll(fd.get(), bytes, 0) && ::fsync(fd.get()) == 0;
-    if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    const bool written = writeAll(fd.get(), bytes, 0) && ::fsync(fd.get()) == 0;
+    if (!fd.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    RemoveStaleTemporaries(folder, prefix);
-    return SyncFolder(folder);
+    removeStaleTemporaries(folder, prefix);
+    return syncFolder(folder);
 }
 
 // Every name of a file with several hard links must see the new contents, which only a
 // write into the file itself gives. Room for the new contents is reserved first, so that a
 // full disk fails before a byte changes; should a write fail later all the same, the old
 // contents are written back.
-bool RewriteInPlace(const fs::path& target, const struct stat& old, std::string_view bytes) {
+bool rewriteInPlace(const fs::path& target, const struct stat& old, std::string_view bytes) {
     FileDescriptor fd(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat now {};
     if (!fd.valid() || ::fstat(fd.get(), &now) != 0 || now.st_ino != old.st_ino ||
         now.st_dev != old.st_dev) {
         return false;
     }
-    const DiskRead before = ReadWholeFile(target);
+    const DiskRead before = readWholeFile(target);
     if (before.state != DiskState::Present) {
         return false;
     }
@@ -139,11 +139,11 @@ bool RewriteInPlace(const fs::path& target, const struct stat& old, std::string_
         }
         return false;
     }
-    if (WriteAll(fd.get(), bytes, 0) && ::ftruncate(fd.get(), newSize) == 0 &&
+    if (writeAll(fd.get(), bytes, 0) && ::ftruncate(fd.get(), newSize) == 0 &&
         ::fsync(fd.get()) == 0) {
-        return fd.Close();
+        return fd.close();
     }
-    if (WriteAll(fd.get(), before.bytes, 0) &&
+    if (writeAll(fd.get(), before.bytes, 0) &&
         ::ftruncate(fd.get(), static_cast<off_t>(before.bytes.size())) == 0) {
         ::fsync(fd.get());
     }
@@ -152,20 +152,20 @@ bool RewriteInPlace(const fs::path& target, const struct stat& old, std::string_
 
 }  // namespace
 
-bool ReplaceFileAtomically(const fs::path& file, std::string_view bytes) {
-    const fs::path target = ReplacementTarget(file);
+bool replaceFileAtomically(const fs::path& file, std::string_view bytes) {
+    const fs::path target = replacementTarget(file);
     struct stat old {};
     if (::stat(target.c_str(), &old) != 0) {
-        return errno == ENOENT && ReplaceByRename(target, nullptr, bytes);
+        return errno == ENOENT && replaceByRename(target, nullptr, bytes);
     }
-    if (!MayReplace(target, old)) {
+    if (!mayReplace(target, old)) {
         return false;
     }
     // A file the user may write in a folder where no temporary file can be made is
     // written in place too, rather than not at all.
-    const bool inPlace = old.st_nlink > 1 || ::faccessat(AT_FDCWD, FolderOf(target).c_str(),
+    const bool inPlace = old.st_nlink > 1 || ::faccessat(AT_FDCWD, folderOf(target).c_str(),
                                                          W_OK | X_OK, AT_EACCESS) != 0;
-    return inPlace ? RewriteInPlace(target, old, bytes) : ReplaceByRename(target, &old, bytes);
+    return inPlace ? rewriteInPlace(target, old, bytes) : replaceByRename(target, &old, bytes);
 }
 
 }  // namespace dd

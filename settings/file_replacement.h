@@ -16,6 +16,6 @@ namespace dd {
 // False, leaving the file as it was, when the file is not a regular file, when the user may
 // not write it or it has no write permission at all, or when a step fails; a failed flush of
 // the folder after the rename counts too, because the change might not survive a crash.
-bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+bool replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace dd

@@ -18,14 +18,14 @@ public:
     // Any bytes are accepted; lines that are neither a section header nor a
     // key line are kept but never matched. A line ends at LF, CRLF or a lone CR.
     // A file in UTF-16 behind a byte-order mark is read as its UTF-8 text.
-    static ProfileDocument Parse(std::string_view bytes);
+    static ProfileDocument parse(std::string_view bytes);
     // The bytes parsed, edits included; always UTF-8.
-    std::string Serialize() const;
+    std::string serialize() const;
 
     // The value of the first matching key in the first matching section, as the
     // Windows services read it: trimmed, and without one matching pair of double
     // or single quotes around it. Names are matched without regard to ASCII case.
-    std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+    std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
 
     struct Entry {
         std::string_view section;
@@ -34,12 +34,12 @@ public:
     };
     // Every key that Find answers for, as the file spells its section and name, with the
     // value Find gives; valid until the next edit.
-    std::vector<Entry> Entries() const;
+    std::vector<Entry> entries() const;
 
     // Replaces the key's value, or adds the key at the end of its section, or
     // adds the section at the end of the document. Throws std::invalid_argument
     // for a name or value that a profile line cannot hold.
-    void Set(std::string_view section, std::string_view key, std::string_view value);
+    void set(std::string_view section, std::string_view key, std::string_view value);
 
 private:
     struct SectionIndex {
@@ -53,11 +53,11 @@ private:
         std::string_view ending;  // "\n", "\r\n", "\r", or "" for a last line without one
     };
 
-    void BuildIndex();
-    void AddKeyLine(SectionIndex& index, std::string_view key, std::string_view value);
+    void buildIndex();
+    void addKeyLine(SectionIndex& index, std::string_view key, std::string_view value);
     // Inserts a line and moves every index at or after it down by one.
-    void InsertLine(std::size_t at, std::string text);
-    void ShiftIndexFrom(std::size_t at);
+    void insertLine(std::size_t at, std::string text);
+    void shiftIndexFrom(std::size_t at);
 
     std::vector<Line> lines_;
     std::string_view newline_ = "\n";  // what added lines end with: the first line's ending

@@ -12,16 +12,16 @@ namespace dd {
 
 namespace {
 
-std::filesystem::path Absolute(std::filesystem::path file) {
+std::filesystem::path absolutePath(std::filesystem::path file) {
     std::error_code error;
     auto absolute = std::filesystem::absolute(file, error);
     return error ? file : absolute;
 }
 
 // The document for the convenience reads: a file that cannot be read reads as empty.
-ProfileDocument ReadOrEmpty(const ProfileFile& profile) {
+ProfileDocument readOrEmpty(const ProfileFile& profile) {
     try {
-        return profile.Read();
+        return profile.read();
     } catch (const ProfileReadError&) {
         return {};
     }
@@ -30,51 +30,51 @@ ProfileDocument ReadOrEmpty(const ProfileFile& profile) {
 constexpr char kContext[] = "ProfileFile";
 
 // The message in the player's language, with the file's full path for %1.
-std::string MessageFor(const char* english, const std::filesystem::path& file) {
-    return FillTemplate(TranslateText(kContext, english), {file.string()});
+std::string messageFor(const char* english, const std::filesystem::path& file) {
+    return fillTemplate(TranslateText(kContext, english), {file.string()});
 }
 
 }  // namespace
 
 ProfileReadError::ProfileReadError(const std::filesystem::path& file)
-    : ProfileError(MessageFor(Translatable("ProfileFile", "Unable to read %1"), file)) {}
+    : ProfileError(messageFor(Translatable("ProfileFile", "Unable to read %1"), file)) {}
 
 ProfileWriteError::ProfileWriteError(const std::filesystem::path& file)
-    : ProfileError(MessageFor(Translatable("ProfileFile", "Unable to write to %1"), file)) {}
+    : ProfileError(messageFor(Translatable("ProfileFile", "Unable to write to %1"), file)) {}
 
-void ProfileWrites::WriteString(std::string_view section, std::string_view key,
+void ProfileWrites::writeString(std::string_view section, std::string_view key,
                                 std::string_view value) {
     writes_.push_back({std::string(section), std::string(key), std::string(value)});
 }
 
-void ProfileWrites::WriteInteger(std::string_view section, std::string_view key, long long value) {
-    WriteString(section, key, std::to_string(value));
+void ProfileWrites::writeInteger(std::string_view section, std::string_view key, long long value) {
+    writeString(section, key, std::to_string(value));
 }
 
-void ProfileWrites::WriteBool(std::string_view section, std::string_view key, bool value) {
-    WriteString(section, key, value ? "1" : "0");
+void ProfileWrites::writeBool(std::string_view section, std::string_view key, bool value) {
+    writeString(section, key, value ? "1" : "0");
 }
 
-void ProfileWrites::ApplyTo(ProfileDocument& document) const {
+void ProfileWrites::applyTo(ProfileDocument& document) const {
     for (const Write& write : writes_) {
-        document.Set(write.section, write.key, write.value);
+        document.set(write.section, write.key, write.value);
     }
 }
 
-std::string ReadProfileString(const ProfileDocument& document, std::string_view section,
+std::string readProfileString(const ProfileDocument& document, std::string_view section,
                               std::string_view key, std::string_view fallback) {
-    return std::string(document.Find(section, key).value_or(fallback));
+    return std::string(document.find(section, key).value_or(fallback));
 }
 
-long long ReadProfileInteger(const ProfileDocument& document, std::string_view section,
+long long readProfileInteger(const ProfileDocument& document, std::string_view section,
                              std::string_view key, long long fallback) {
-    const auto value = document.Find(section, key);
-    return value ? ParseProfileInteger(*value).value_or(fallback) : fallback;
+    const auto value = document.find(section, key);
+    return value ? parseProfileInteger(*value).value_or(fallback) : fallback;
 }
 
-bool ReadProfileBool(const ProfileDocument& document, std::string_view section,
+bool readProfileBool(const ProfileDocument& document, std::string_view section,
                      std::string_view key, bool fallback) {
-    return ReadProfileInteger(document, section, key, fallback ? 1 : 0) != 0;
+    return readProfileInteger(document, section, key, fallback ? 1 : 0) != 0;
 }
 
 struct ProfileFile::Current {
@@ -83,13 +83,13 @@ struct ProfileFile::Current {
 };
 
 ProfileFile::ProfileFile(std::filesystem::path file, std::filesystem::path fallback)
-    : file_(Absolute(std::move(file))),
-      fallback_(fallback.empty() ? fallback : Absolute(std::move(fallback))) {}
+    : file_(absolutePath(std::move(file))),
+      fallback_(fallback.empty() ? fallback : absolutePath(std::move(fallback))) {}
 
-ProfileFile::Current ProfileFile::ReadCurrent() const {
-    DiskRead read = ReadWholeFile(file_);
+ProfileFile::Current ProfileFile::readCurrent() const {
+    DiskRead read = readWholeFile(file_);
     if (read.state == DiskState::Missing && !fallback_.empty()) {
-        DiskRead old = ReadWholeFile(fallback_);
+        DiskRead old = readWholeFile(fallback_);
         if (old.state == DiskState::Present) {
             read.bytes = std::move(old.bytes);
         }
@@ -97,67 +97,67 @@ ProfileFile::Current ProfileFile::ReadCurrent() const {
     return {read.state, std::move(read.bytes)};
 }
 
-ProfileDocument ProfileFile::Read() const {
+ProfileDocument ProfileFile::read() const {
     // Only a file rewritten in place can be seen half-written; the lock waits for that.
-    const FileLock lock(LockFileFor(file_), FileLock::Kind::Shared);
-    const Current current = ReadCurrent();
+    const FileLock lock(lockFileFor(file_), FileLock::Kind::Shared);
+    const Current current = readCurrent();
     if (current.state == DiskState::Unreadable) {
         throw ProfileReadError(file_);
     }
-    return ProfileDocument::Parse(current.bytes);
+    return ProfileDocument::parse(current.bytes);
 }
 
-void ProfileFile::Write(const ProfileWrites& writes, Existing existing) {
+void ProfileFile::write(const ProfileWrites& writes, Existing existing) {
     // Another copy of the program may have saved since this one read the file: its keys are
     // kept by editing the file as it is now, with no save in between.
-    const FileLock lock(LockFileFor(file_), FileLock::Kind::Exclusive);
+    const FileLock lock(lockFileFor(file_), FileLock::Kind::Exclusive);
     if (lock.state() == FileLock::State::Busy) {
         throw ProfileWriteError(file_);
     }
     // A file that exists but cannot be read is never replaced: its contents would be lost.
-    const Current current = ReadCurrent();
+    const Current current = readCurrent();
     if (current.state == DiskState::Unreadable ||
         (existing == Existing::Keep && current.state != DiskState::Missing)) {
         throw ProfileWriteError(file_);
     }
-    ProfileDocument document = ProfileDocument::Parse(current.bytes);
-    writes.ApplyTo(document);
-    if (!ReplaceFileAtomically(file_, document.Serialize())) {
+    ProfileDocument document = ProfileDocument::parse(current.bytes);
+    writes.applyTo(document);
+    if (!replaceFileAtomically(file_, document.serialize())) {
         throw ProfileWriteError(file_);
     }
 }
 
-std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
+std::string ProfileFile::readString(std::string_view section, std::string_view key,
                                     std::string_view fallback) const {
-    return ReadProfileString(ReadOrEmpty(*this), section, key, fallback);
+    return readProfileString(readOrEmpty(*this), section, key, fallback);
 }
 
-long long ProfileFile::ReadInteger(std::string_view section, std::string_view key,
+long long ProfileFile::readInteger(std::string_view section, std::string_view key,
                                    long long fallback) const {
-    return ReadProfileInteger(ReadOrEmpty(*this), section, key, fallback);
+    return readProfileInteger(readOrEmpty(*this), section, key, fallback);
 }
 
-bool ProfileFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
-    return ReadProfileBool(ReadOrEmpty(*this), section, key, fallback);
+bool ProfileFile::readBool(std::string_view section, std::string_view key, bool fallback) const {
+    return readProfileBool(readOrEmpty(*this), section, key, fallback);
 }
 
-void ProfileFile::WriteString(std::string_view section, std::string_view key,
+void ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
     ProfileWrites writes;
-    writes.WriteString(section, key, value);
-    Write(writes);
+    writes.writeString(section, key, value);
+    write(writes);
 }
 
-void ProfileFile::WriteInteger(std::string_view section, std::string_view key, long long value) {
+void ProfileFile::writeInteger(std::string_view section, std::string_view key, long long value) {
     ProfileWrites writes;
-    writes.WriteInteger(section, key, value);
-    Write(writes);
+    writes.writeInteger(section, key, value);
+    write(writes);
 }
 
-void ProfileFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+void ProfileFile::writeBool(std::string_view section, std::string_view key, bool value) {
     ProfileWrites writes;
-    writes.WriteBool(section, key, value);
-    Write(writes);
+    writes.writeBool(section, key, value);
+    write(writes);
 }
 
 }  // namespace dd

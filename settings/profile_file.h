@@ -34,12 +34,12 @@ public:
 // Writes gathered in memory and applied together, in the order given.
 class ProfileWrites {
 public:
-    void WriteString(std::string_view section, std::string_view key, std::string_view value);
-    void WriteInteger(std::string_view section, std::string_view key, long long value);
-    void WriteBool(std::string_view section, std::string_view key, bool value);
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view key, long long value);
+    void writeBool(std::string_view section, std::string_view key, bool value);
 
     // Throws std::invalid_argument for a name or value that a profile line cannot hold.
-    void ApplyTo(ProfileDocument& document) const;
+    void applyTo(ProfileDocument& document) const;
 
 private:
     struct Write {
@@ -51,12 +51,12 @@ private:
 };
 
 // The reading half of the profile services, on a document already read.
-std::string ReadProfileString(const ProfileDocument& document, std::string_view section,
+std::string readProfileString(const ProfileDocument& document, std::string_view section,
                               std::string_view key, std::string_view fallback);
 // Decimal, or hexadecimal after "0x"/"0X"; empty or not a number gives fallback.
-long long ReadProfileInteger(const ProfileDocument& document, std::string_view section,
+long long readProfileInteger(const ProfileDocument& document, std::string_view section,
                              std::string_view key, long long fallback);
-bool ReadProfileBool(const ProfileDocument& document, std::string_view section,
+bool readProfileBool(const ProfileDocument& document, std::string_view section,
                      std::string_view key, bool fallback);
 
 class ProfileFile {
@@ -69,7 +69,7 @@ public:
 
     // The file as it is on disk now, read under a shared lock; empty when there is none.
     // Throws ProfileReadError when it exists but cannot be read or is not a regular file.
-    ProfileDocument Read() const;
+    ProfileDocument read() const;
 
     enum class Existing { Update, Keep };
 
@@ -77,24 +77,24 @@ public:
     // it once. Throws
     // ProfileWriteError, leaving the file as it was, when any step fails, and with Keep
     // whenever the file exists: then only a missing file is created.
-    void Write(const ProfileWrites& writes, Existing existing = Existing::Update);
+    void write(const ProfileWrites& writes, Existing existing = Existing::Update);
 
     // One value each, read from the file as it is now; a file that cannot be read gives
     // the fallback.
-    std::string ReadString(std::string_view section, std::string_view key,
+    std::string readString(std::string_view section, std::string_view key,
                            std::string_view fallback) const;
-    long long ReadInteger(std::string_view section, std::string_view key, long long fallback) const;
-    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+    long long readInteger(std::string_view section, std::string_view key, long long fallback) const;
+    bool readBool(std::string_view section, std::string_view key, bool fallback) const;
 
     // One write each, as a batch of one.
-    void WriteString(std::string_view section, std::string_view key, std::string_view value);
-    void WriteInteger(std::string_view section, std::string_view key, long long value);
-    void WriteBool(std::string_view section, std::string_view key, bool value);
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view key, long long value);
+    void writeBool(std::string_view section, std::string_view key, bool value);
 
 private:
     // The bytes of the file under the lock, or of the fallback while the file is missing.
     struct Current;
-    Current ReadCurrent() const;
+    Current readCurrent() const;
 
     std::filesystem::path file_;
     std::filesystem::path fallback_;

@@ -10,11 +10,11 @@ namespace dd {
 
 namespace {
 
-bool IsHexPrefix(std::string_view text) {
+bool isHexPrefix(std::string_view text) {
     return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
 }
 
-std::optional<long long> ParseDigits(std::string_view text, int base) {
+std::optional<long long> parseDigits(std::string_view text, int base) {
     if (text.empty() || text.front() == '-' || text.front() == '+') {
         return std::nullopt;
     }
@@ -30,16 +30,16 @@ std::optional<long long> ParseDigits(std::string_view text, int base) {
 
 }  // namespace
 
-std::optional<long long> ParseProfileInteger(std::string_view text) {
-    if (IsHexPrefix(text)) {
-        return ParseDigits(text.substr(2), 16);
+std::optional<long long> parseProfileInteger(std::string_view text) {
+    if (isHexPrefix(text)) {
+        return parseDigits(text.substr(2), 16);
     }
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    const auto magnitude = ParseDigits(text, 10);
+    const auto magnitude = parseDigits(text, 10);
     if (!magnitude) {
         return std::nullopt;
     }

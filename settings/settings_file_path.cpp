@@ -23,7 +23,7 @@ constexpr char kFileName[] = "dustdeal.ini";
 constexpr char kConfigSubfolder[] = "dustdeal";
 
 // An environment variable that holds an absolute path, or an empty path.
-fs::path AbsolutePathFrom(const char* variable) {
+fs::path absolutePathFrom(const char* variable) {
     const char* value = std::getenv(variable);
     if (value == nullptr || *value == '\0') {
         return {};
@@ -32,8 +32,8 @@ fs::path AbsolutePathFrom(const char* variable) {
     return path.is_absolute() ? path : fs::path();
 }
 
-fs::path HomeFolder() {
-    fs::path home = AbsolutePathFrom("HOME");
+fs::path homeFolder() {
+    fs::path home = absolutePathFrom("HOME");
     if (!home.empty()) {
         return home;
     }
@@ -43,19 +43,19 @@ fs::path HomeFolder() {
 
 // Creates the missing folders of path, private to the user as the XDG rules ask; an
 // existing folder keeps its mode. Failures are left to the first write, which reports them.
-void CreatePrivateFolders(const fs::path& path) {
+void createPrivateFolders(const fs::path& path) {
     std::error_code error;
     if (path.empty() || fs::exists(path, error)) {
         return;
     }
-    CreatePrivateFolders(path.parent_path());
+    createPrivateFolders(path.parent_path());
     if (fs::create_directory(path, error)) {
         fs::permissions(path, fs::perms::owner_all, error);
     }
 }
 
 // The layout of an installed program: bin/dustdeal with share/dustdeal/ beside bin.
-bool IsInstalled(const fs::path& programFolder) {
+bool isInstalled(const fs::path& programFolder) {
     std::error_code error;
     return programFolder.filename() == "bin" &&
            fs::is_directory(programFolder.parent_path() / "share" / kConfigSubfolder, error);
@@ -63,38 +63,38 @@ bool IsInstalled(const fs::path& programFolder) {
 
 }  // namespace
 
-bool CanWriteFolder(const fs::path& folder) {
+bool canWriteFolder(const fs::path& folder) {
     // The effective user decides, as it does for the save; a read-only file system fails too.
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-fs::path UserConfigFolder() {
-    fs::path config = AbsolutePathFrom("XDG_CONFIG_HOME");
+fs::path userConfigFolder() {
+    fs::path config = absolutePathFrom("XDG_CONFIG_HOME");
     if (!config.empty()) {
         return config;
     }
-    const fs::path home = HomeFolder();
+    const fs::path home = homeFolder();
     return home.empty() ? fs::path() : home / ".config";
 }
 
-SettingsLocation LocateSettingsFile(const fs::path& programFolder, const fs::path& userConfigFolder,
+SettingsLocation locateSettingsFile(const fs::path& programFolder, const fs::path& userConfigFolder,
                                     const std::function<bool(const fs::path&)>& canWrite) {
     const fs::path beside = programFolder / kFileName;
     if (userConfigFolder.empty() ||
-        (!IsInstalled(programFolder) && canWrite(ReplacementTarget(beside).parent_path()))) {
+        (!isInstalled(programFolder) && canWrite(replacementTarget(beside).parent_path()))) {
         return {beside};
     }
     const fs::path folder = userConfigFolder / kConfigSubfolder;
-    CreatePrivateFolders(folder);
+    createPrivateFolders(folder);
     return {folder / kFileName, beside};
 }
 
-SettingsLocation SettingsFileLocation() {
+SettingsLocation settingsFileLocation() {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    const fs::path config = UserConfigFolder();
+    const fs::path config = userConfigFolder();
     if (!error) {
-        return LocateSettingsFile(program.parent_path(), config);
+        return locateSettingsFile(program.parent_path(), config);
     }
     // Without /proc the executable's folder is unknown, and the current folder would hold
     // the wrong file: the user's configuration folder is the one safe place left.
@@ -103,7 +103,7 @@ SettingsLocation SettingsFileLocation() {
             TranslateText("SettingsFile", "Unable to find the program's folder or a home folder"),
             "/proc/self/exe", error);
     }
-    return {LocateSettingsFile({}, config, [](const fs::path&) { return false; }).file};
+    return {locateSettingsFile({}, config, [](const fs::path&) { return false; }).file};
 }
 
 }  // namespace dd

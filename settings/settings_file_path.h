@@ -19,12 +19,12 @@ struct SettingsLocation {
 };
 
 // True when the program may create and rename files in the folder.
-bool CanWriteFolder(const std::filesystem::path& folder);
+bool canWriteFolder(const std::filesystem::path& folder);
 
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
 // $HOME/.config (the home folder from the user database when HOME is unset); empty when
 // there is no home folder at all.
-std::filesystem::path UserConfigFolder();
+std::filesystem::path userConfigFolder();
 
 // An installed copy (the executable in a bin folder with ../share/dustdeal beside it) and a
 // copy whose folder a save cannot write (the executable's, or the one a symbolic link
@@ -33,8 +33,8 @@ std::filesystem::path UserConfigFolder();
 // the one beside the executable is read. Any other copy (a build tree, a portable folder)
 // keeps dustdeal.ini beside the executable, and so does every copy without a configuration
 // folder, whose saves then report their failure.
-SettingsLocation LocateSettingsFile(
+SettingsLocation locateSettingsFile(
     const std::filesystem::path& programFolder, const std::filesystem::path& userConfigFolder,
-    const std::function<bool(const std::filesystem::path&)>& canWrite = CanWriteFolder);
+    const std::function<bool(const std::filesystem::path&)>& canWrite = canWriteFolder);
 
 }  // namespace dd

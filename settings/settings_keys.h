@@ -91,7 +91,7 @@ inline constexpr std::array<WelcomeKey, 8> kWelcomeKeys{{
     {{kWelcome, "quote", SettingType::Text}, 9},
 }};
 
-constexpr bool IsValid(const SettingKey& key, long long value) {
+constexpr bool isValid(const SettingKey& key, long long value) {
     return value >= key.min && value <= key.max;
 }
 

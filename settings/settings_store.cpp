@@ -16,26 +16,26 @@ namespace {
 namespace keys = settings_keys;
 
 // An integer whose value outside the key's range takes the key's default.
-long long ReadBounded(const ProfileDocument& file, std::string_view section,
+long long readBounded(const ProfileDocument& file, std::string_view section,
                       const keys::SettingKey& key) {
-    const long long value = ReadProfileInteger(file, section, key.name, key.fallback);
-    return keys::IsValid(key, value) ? value : key.fallback;
+    const long long value = readProfileInteger(file, section, key.name, key.fallback);
+    return keys::isValid(key, value) ? value : key.fallback;
 }
 
-void WriteNumber(ProfileWrites& writes, std::string_view section, const keys::SettingKey& key,
+void writeNumber(ProfileWrites& writes, std::string_view section, const keys::SettingKey& key,
                  long long value) {
     if (key.type == keys::SettingType::Boolean) {
-        writes.WriteBool(section, key.name, value != 0);
+        writes.writeBool(section, key.name, value != 0);
     } else {
-        writes.WriteInteger(section, key.name, value);
+        writes.writeInteger(section, key.name, value);
     }
 }
 
-void ReadSeat(const ProfileDocument& file, Seat seat, bool& occupied, SeatPurse& purse) {
+void readSeat(const ProfileDocument& file, Seat seat, bool& occupied, SeatPurse& purse) {
     const auto& section = keys::kSeatSections[seat];
-    occupied = ReadProfileBool(file, section.name, keys::kDrunk.name, section.occupiedByDefault);
-    purse.Checks = static_cast<std::int32_t>(ReadBounded(file, section.name, keys::kCheque));
-    purse.Balance = static_cast<std::int32_t>(ReadBounded(file, section.name, keys::kEighty6));
+    occupied = readProfileBool(file, section.name, keys::kDrunk.name, section.occupiedByDefault);
+    purse.Checks = static_cast<std::int32_t>(readBounded(file, section.name, keys::kCheque));
+    purse.Balance = static_cast<std::int32_t>(readBounded(file, section.name, keys::kEighty6));
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ SettingsStore::SettingsStore(const SettingsLocation& location, GameSettings& set
     try {
         LoadSettings();
     } catch (const ProfileError& error) {
-        host_.ReportError(error.what());
+        host_.reportError(error.what());
     }
     host_.ApplySeating(settings_);
 }
@@ -76,34 +76,34 @@ void SettingsStore::LoadSettings() {
     WorkingValues working;
     ProfileDocument file;
     try {
-        file = profile_.Read();
+        file = profile_.read();
     } catch (const ProfileReadError&) {
         unreadable_ = true;
-        Apply(working);
+        apply(working);
         throw;
     }
     std::string marker =
-        ReadProfileString(file, keys::kNevada, keys::kFowl.name, keys::kFowl.fallbackText);
-    if (marker == keys::kMarkerInitialised && !ReadInitialisedFile(file, working)) {
+        readProfileString(file, keys::kNevada, keys::kFowl.name, keys::kFowl.fallbackText);
+    if (marker == keys::kMarkerInitialised && !readInitialisedFile(file, working)) {
         marker = keys::kMarkerNew;
     }
-    Apply(working);
+    apply(working);
     if (marker == keys::kMarkerNew) {
         InitialiseSettingsFile();
     }
 }
 
-bool SettingsStore::ReadInitialisedFile(const ProfileDocument& file, WorkingValues& working) {
-    working.gameCount = static_cast<std::int16_t>(ReadBounded(file, keys::kNevada, keys::kFritter));
+bool SettingsStore::readInitialisedFile(const ProfileDocument& file, WorkingValues& working) {
+    working.gameCount = static_cast<std::int16_t>(readBounded(file, keys::kNevada, keys::kFritter));
     const long long standardBet =
-        ReadProfileInteger(file, keys::kNevada, keys::kFriend.name, keys::kFriend.fallback);
+        readProfileInteger(file, keys::kNevada, keys::kFriend.name, keys::kFriend.fallback);
     const long long betMode =
-        ReadProfileInteger(file, keys::kNevada, keys::kFirkin.name, keys::kFirkin.fallback);
+        readProfileInteger(file, keys::kNevada, keys::kFirkin.name, keys::kFirkin.fallback);
     for (int seat = kSeatCount - 1; seat >= 0; --seat) {
-        ReadSeat(file, static_cast<Seat>(seat), working.occupied[static_cast<std::size_t>(seat)],
+        readSeat(file, static_cast<Seat>(seat), working.occupied[static_cast<std::size_t>(seat)],
                  working.purses[static_cast<std::size_t>(seat)]);
     }
-    if (!keys::IsValid(keys::kFriend, standardBet) || !keys::IsValid(keys::kFirkin, betMode)) {
+    if (!keys::isValid(keys::kFriend, standardBet) || !keys::isValid(keys::kFirkin, betMode)) {
         return false;
     }
     settings_.standardBet = static_cast<std::int8_t>(standardBet);
@@ -111,7 +111,7 @@ bool SettingsStore::ReadInitialisedFile(const ProfileDocument& file, WorkingValu
     return true;
 }
 
-void SettingsStore::Apply(const WorkingValues& working) {
+void SettingsStore::apply(const WorkingValues& working) {
     // A file that seats nobody would leave a table with no stack and bets nobody settles.
     const bool anyoneSeated =
         std::find(working.occupied.begin(), working.occupied.end(), true) != working.occupied.end();
@@ -127,33 +127,33 @@ void SettingsStore::Apply(const WorkingValues& working) {
 void SettingsStore::InitialiseSettingsFile() {
     ProfileWrites writes;
     for (const auto& welcome : keys::kWelcomeKeys) {
-        writes.WriteString(welcome.key.section, welcome.key.name,
+        writes.writeString(welcome.key.section, welcome.key.name,
                            texts_[static_cast<std::size_t>(welcome.productText - 1)]);
     }
-    WriteNumber(writes, keys::kNevada, keys::kFirkin, keys::kFirstRunBetMode);
-    writes.WriteString(keys::kNevada, keys::kFowl.name, keys::kMarkerInitialised);
-    WriteNumber(writes, keys::kNevada, keys::kFriend, keys::kFirstRunStandardBet);
-    WriteNumber(writes, keys::kNevada, keys::kFritter, settings_.gameCount);
-    profile_.Write(writes);
+    writeNumber(writes, keys::kNevada, keys::kFirkin, keys::kFirstRunBetMode);
+    writes.writeString(keys::kNevada, keys::kFowl.name, keys::kMarkerInitialised);
+    writeNumber(writes, keys::kNevada, keys::kFriend, keys::kFirstRunStandardBet);
+    writeNumber(writes, keys::kNevada, keys::kFritter, settings_.gameCount);
+    profile_.write(writes);
 }
 
 void SettingsStore::SaveSettings() {
     ProfileWrites writes;
-    WriteNumber(writes, keys::kNevada, keys::kFriend, settings_.standardBet);
-    WriteNumber(writes, keys::kNevada, keys::kFirkin, static_cast<int>(settings_.betMode));
-    WriteNumber(writes, keys::kNevada, keys::kFritter, settings_.gameCount);
+    writeNumber(writes, keys::kNevada, keys::kFriend, settings_.standardBet);
+    writeNumber(writes, keys::kNevada, keys::kFirkin, static_cast<int>(settings_.betMode));
+    writeNumber(writes, keys::kNevada, keys::kFritter, settings_.gameCount);
     // So that a file deleted or re-marked meanwhile still loads at the next start.
-    writes.WriteString(keys::kNevada, keys::kFowl.name, keys::kMarkerInitialised);
+    writes.writeString(keys::kNevada, keys::kFowl.name, keys::kMarkerInitialised);
     for (int seat = kSeatCount - 1; seat >= 0; --seat) {
-        SaveSeat(static_cast<Seat>(seat), writes);
+        saveSeat(static_cast<Seat>(seat), writes);
     }
     // The values in play did not come from a file that could not be read: saving them over
     // it would lose what it holds. Once it is gone, nothing is lost.
-    profile_.Write(writes,
+    profile_.write(writes,
                    unreadable_ ? ProfileFile::Existing::Keep : ProfileFile::Existing::Update);
 }
 
-void SettingsStore::SaveSeat(Seat seat, ProfileWrites& writes) const {
+void SettingsStore::saveSeat(Seat seat, ProfileWrites& writes) const {
     const auto& section = keys::kSeatSections[seat];
     // Checks still on the layout go home with their seat: the file keeps the seat's worth.
     const std::int32_t worth = table_.SeatWorth(seat);
@@ -161,7 +161,7 @@ void SettingsStore::SaveSeat(Seat seat, ProfileWrites& writes) const {
         const long long value = key == &keys::kDrunk    ? settings_.seatOccupied[seat]
                                 : key == &keys::kCheque ? worth
                                                         : table_.purses()[seat].Balance;
-        WriteNumber(writes, section.name, *key, value);
+        writeNumber(writes, section.name, *key, value);
     }
 }
 

@@ -22,18 +22,18 @@ public:
     virtual ~SettingsHost() = default;
     virtual void ApplySeating(const GameSettings& settings) = 0;
     // A file that could not be read or a failed write during start-up; the program goes on.
-    virtual void ReportError(const std::string& message) = 0;
+    virtual void reportError(const std::string& message) = 0;
 };
 
 // Where the running executable (/proc/self/exe) keeps dustdeal.ini: beside itself or in
 // the user's configuration folder (settings_file_path.h).
-SettingsLocation SettingsFileLocation();
+SettingsLocation settingsFileLocation();
 
 class SettingsStore {
 public:
     // Sets the defaults, loads the file (initialising it when new or invalid)
     // and applies the seating; a file that cannot be read or a failed first-run
-    // write goes to ReportError.
+    // write goes to reportError.
     SettingsStore(const SettingsLocation& location, GameSettings& settings, Table& table,
                   SettingsHost& host, ProductTexts texts);
 
@@ -53,9 +53,9 @@ private:
 
     void InitialiseSettingsFile();
     // False when the standard bet or the bet mode in the file is not valid.
-    bool ReadInitialisedFile(const ProfileDocument& file, WorkingValues& working);
-    void Apply(const WorkingValues& working);
-    void SaveSeat(Seat seat, ProfileWrites& writes) const;
+    bool readInitialisedFile(const ProfileDocument& file, WorkingValues& working);
+    void apply(const WorkingValues& working);
+    void saveSeat(Seat seat, ProfileWrites& writes) const;
 
     ProfileFile profile_;
     bool unreadable_ = false;  // the file was there at start-up but could not be read

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf8(std::string& text, char32_t code) {
+void appendUtf8(std::string& text, char32_t code) {
     const auto byte = [&text](char32_t value) { text += static_cast<char>(value); };
     if (code < 0x80) {
         byte(code);
@@ -29,17 +29,17 @@ void AppendUtf8(std::string& text, char32_t code) {
     }
 }
 
-bool IsHighSurrogate(char32_t unit) {
+bool isHighSurrogate(char32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-bool IsLowSurrogate(char32_t unit) {
+bool isLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 }  // namespace
 
-std::optional<std::string> Utf8FromUtf16(std::string_view bytes) {
+std::optional<std::string> utf8FromUtf16(std::string_view bytes) {
     if (bytes.size() < 2) {
         return std::nullopt;
     }
@@ -59,15 +59,15 @@ std::optional<std::string> Utf8FromUtf16(std::string_view bytes) {
     std::size_t at = 2;
     for (; at + 1 < bytes.size(); at += 2) {
         const char32_t unit = unitAt(at);
-        if (IsHighSurrogate(unit) && at + 3 < bytes.size() && IsLowSurrogate(unitAt(at + 2))) {
-            AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(at + 2) - 0xDC00));
+        if (isHighSurrogate(unit) && at + 3 < bytes.size() && isLowSurrogate(unitAt(at + 2))) {
+            appendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(at + 2) - 0xDC00));
             at += 2;
         } else {
-            AppendUtf8(text, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacement : unit);
+            appendUtf8(text, isHighSurrogate(unit) || isLowSurrogate(unit) ? kReplacement : unit);
         }
     }
     if (at < bytes.size()) {
-        AppendUtf8(text, kReplacement);
+        appendUtf8(text, kReplacement);
     }
     return text;
 }

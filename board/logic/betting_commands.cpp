@@ -57,7 +57,7 @@ void BettingCommands::betareaClick(SpotIndex spot) {
 void BettingCommands::ToggleCopper(SpotIndex spot) {
     const Seat seat = table_.state().CurrentSeat;
     if (table_.ledger().Bets.at(seat).at(spot) <= 0) {
-        prompts_.Warning(tr("You have no bet here to copper."));
+        prompts_.warning(tr("You have no bet here to copper."));
         return;
     }
     const bool coppered = table_.ToggleCopper(seat, spot);
@@ -82,7 +82,7 @@ std::int32_t BettingCommands::PullBet(Seat seat, SpotIndex spot) {
     const std::int32_t standardBet = settings_.standardBet;
     std::int32_t amount = 0;
     if (bet <= 0) {
-        prompts_.Warning(tr("You have no checks here to pull."));
+        prompts_.warning(tr("You have no checks here to pull."));
     } else {
         amount = bet >= standardBet ? -standardBet : -bet;
     }

@@ -26,7 +26,7 @@ void TurnCallCommand::ItemCallTurnClick() {
         case CallAvailability::OrderCertain:
             return;
         case CallAvailability::NoChecks:
-            prompts_.Warning(QCoreApplication::translate("dd::TurnCallCommand",
+            prompts_.warning(QCoreApplication::translate("dd::TurnCallCommand",
                                                          "You have no checks to call the turn."));
             return;
         case CallAvailability::Open:

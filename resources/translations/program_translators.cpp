@@ -15,16 +15,16 @@ namespace {
 
 const QString kCatalogueFolder = QStringLiteral(":/translations");
 
-QString& CurrentLanguage() {
+QString& currentLanguage() {
     static QString language;
     return language;
 }
 
-QString CatalogueFile(const QString& language) {
+QString catalogueFile(const QString& language) {
     return kCatalogueFolder + QStringLiteral("/dustdeal_") + language + QStringLiteral(".qm");
 }
 
-std::unique_ptr<QTranslator> InstalledTranslator(const QString& file, const QString& folder) {
+std::unique_ptr<QTranslator> installedTranslator(const QString& file, const QString& folder) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(file, folder)) {
         return nullptr;
@@ -35,7 +35,7 @@ std::unique_ptr<QTranslator> InstalledTranslator(const QString& file, const QStr
 
 }  // namespace
 
-QString CatalogueLanguage(const QStringList& uiLanguages) {
+QString catalogueLanguage(const QStringList& uiLanguages) {
     for (const QString& name : uiLanguages) {
         const QLocale::Language language = QLocale(name).language();
         // "C" and every English locale read the texts as they are written.
@@ -43,7 +43,7 @@ QString CatalogueLanguage(const QStringList& uiLanguages) {
             return {};
         }
         const QString code = QLocale::languageToCode(language);
-        if (QFile::exists(CatalogueFile(code))) {
+        if (QFile::exists(catalogueFile(code))) {
             return code;
         }
     }
@@ -51,26 +51,26 @@ QString CatalogueLanguage(const QStringList& uiLanguages) {
 }
 
 ProgramTranslators::ProgramTranslators(const QStringList& uiLanguages)
-    : language_(CatalogueLanguage(uiLanguages)) {
+    : language_(catalogueLanguage(uiLanguages)) {
     if (language_.isEmpty()) {
         return;
     }
-    ours_ = InstalledTranslator(CatalogueFile(language_), {});
-    qts_ = InstalledTranslator(QStringLiteral("qtbase_") + language_,
+    ours_ = installedTranslator(catalogueFile(language_), {});
+    qts_ = installedTranslator(QStringLiteral("qtbase_") + language_,
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    SetTextTranslator([](const char* context, const char* english) {
+    setTextTranslator([](const char* context, const char* english) {
         return QCoreApplication::translate(context, english).toStdString();
     });
-    CurrentLanguage() = language_;
+    currentLanguage() = language_;
 }
 
-QString ProgramTranslators::Current() {
-    return CurrentLanguage();
+QString ProgramTranslators::current() {
+    return currentLanguage();
 }
 
 ProgramTranslators::~ProgramTranslators() {
-    SetTextTranslator(nullptr);
-    CurrentLanguage().clear();
+    setTextTranslator(nullptr);
+    currentLanguage().clear();
     // Each translator leaves the application as it is destroyed.
 }
 

@@ -14,10 +14,10 @@ namespace dd {
 
 // The language of ours that serves uiLanguages first, in the user's order of preference ("de",
 // "es" or "fr"); empty when English comes first (it needs no catalogue) or none is ours.
-QString CatalogueLanguage(const QStringList& uiLanguages);
+QString catalogueLanguage(const QStringList& uiLanguages);
 
 // Installs, for as long as it lives, our catalogue and Qt's own catalogue (the standard buttons)
-// in the language CatalogueLanguage chooses, and routes the plain C++ code's texts through them.
+// in the language catalogueLanguage chooses, and routes the plain C++ code's texts through them.
 class ProgramTranslators {
 public:
     explicit ProgramTranslators(const QStringList& uiLanguages = QLocale().uiLanguages());
@@ -28,7 +28,7 @@ public:
     // "de", "es", "fr", or empty for English.
     const QString& language() const { return language_; }
     // The language of the translators alive now; empty for English or when none are.
-    static QString Current();
+    static QString current();
 
 private:
     QString language_;

@@ -56,7 +56,7 @@ constexpr std::array<LabelLook, 6> kMottoLabels = {{
     {"LabelSub5", {6, 104, 300, 17}, "Times New Roman", 13, kNormal, kUpright, kYellow, kCentred, true},
 }};
 
-// Inside Panel1; the texts come from PanelTexts in the same order.
+// Inside Panel1; the texts come from panelTextsOf in the same order.
 constexpr std::array<LabelLook, 8> kPanelLabels = {{
     {"LabelPart", {8, 6, 281, 24}, "Times New Roman", 16, kBold, kUpright, kBlack, kCentred, false},
     {"LabelProduct", {32, 24, 233, 37}, "Arial", 32, kBold, kUpright, kWhite, kRight, false},
@@ -69,25 +69,25 @@ constexpr std::array<LabelLook, 8> kPanelLabels = {{
 }};
 // clang-format on
 
-QString Text(const ProductTexts& texts, ProductText which) {
-    return QString::fromStdString(TextOf(texts, which));
+QString text(const ProductTexts& texts, ProductText which) {
+    return QString::fromStdString(textOf(texts, which));
 }
 
-std::array<QString, kPanelLabels.size()> PanelTexts(const ProductTexts& texts) {
+std::array<QString, kPanelLabels.size()> panelTextsOf(const ProductTexts& texts) {
     return {
         AboutBox::tr("Frontier Edition"),
-        Text(texts, ProductText::Title),
-        AboutBox::tr("Version %1").arg(Text(texts, ProductText::Version)),
-        Text(texts, ProductText::ReleaseDate),
+        text(texts, ProductText::Title),
+        AboutBox::tr("Version %1").arg(text(texts, ProductText::Version)),
+        text(texts, ProductText::ReleaseDate),
         AboutBox::tr("Copyright %1 %2")
-            .arg(Text(texts, ProductText::Year), Text(texts, ProductText::Owner)),
-        Text(texts, ProductText::Email),
-        Text(texts, ProductText::PostalBox),
-        Text(texts, ProductText::PostalAddress),
+            .arg(text(texts, ProductText::Year), text(texts, ProductText::Owner)),
+        text(texts, ProductText::Email),
+        text(texts, ProductText::PostalBox),
+        text(texts, ProductText::PostalAddress),
     };
 }
 
-void PlaceLabel(QWidget* parent, const LabelLook& look, const QString& text) {
+void placeLabel(QWidget* parent, const LabelLook& look, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(look.name));
     label->setGeometry(look.place);
@@ -108,13 +108,13 @@ AboutBox::AboutBox(const ProductTexts& texts, const QPixmap& programIcon, QWidge
 
 void AboutBox::FormCreate(const ProductTexts& texts, const QPixmap& programIcon) {
     setObjectName(QStringLiteral("AboutBox"));
-    SetFixedDialogFrame(*this, kClientSize);
+    setFixedDialogFrame(*this, kClientSize);
     setFont(pixelFont(QStringLiteral("System"), 13));
     setBackground(*this, Qt::black);
-    setWindowTitle(tr("About %1").arg(Text(texts, ProductText::Title)));
+    setWindowTitle(tr("About %1").arg(text(texts, ProductText::Title)));
 
-    BuildMotto();
-    BuildPanel(texts, programIcon);
+    buildMotto();
+    buildPanel(texts, programIcon);
 
     buttonClose_ = new QPushButton(tr("Ok"), this);
     buttonClose_->setObjectName(QStringLiteral("ButtonClose"));
@@ -123,22 +123,22 @@ void AboutBox::FormCreate(const ProductTexts& texts, const QPixmap& programIcon)
     connect(buttonClose_, &QPushButton::clicked, this, &AboutBox::accept);
 }
 
-void AboutBox::BuildMotto() {
+void AboutBox::buildMotto() {
     for (std::size_t line = 0; line < kMottoLabels.size(); ++line) {
         const int entry = kFirstAboutLine + static_cast<int>(line);
-        PlaceLabel(this, kMottoLabels[line],
+        placeLabel(this, kMottoLabels[line],
                    QString::fromStdString(LoadString(entry, kAboutLineBuffer)));
     }
 }
 
-void AboutBox::BuildPanel(const ProductTexts& texts, const QPixmap& programIcon) {
+void AboutBox::buildPanel(const ProductTexts& texts, const QPixmap& programIcon) {
     auto* panel = new BevelPanel(kGreen, this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(kPanel1);
 
-    const auto panelTexts = PanelTexts(texts);
+    const auto panelTexts = panelTextsOf(texts);
     for (std::size_t i = 0; i < kPanelLabels.size(); ++i) {
-        PlaceLabel(panel, kPanelLabels[i], panelTexts[i]);
+        placeLabel(panel, kPanelLabels[i], panelTexts[i]);
     }
 
     auto* icon = new QLabel(panel);
@@ -146,12 +146,12 @@ void AboutBox::BuildPanel(const ProductTexts& texts, const QPixmap& programIcon)
     icon->setGeometry(kIconProgram);
     icon->setScaledContents(true);
     icon->setPixmap(programIcon);
-    icon->setAccessibleName(Text(texts, ProductText::Title));
+    icon->setAccessibleName(text(texts, ProductText::Title));
 }
 
 void AboutBox::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        CentreOnScreen(*this);
+        centreOnScreen(*this);
         buttonClose_->setFocus();
     }
     QDialog::showEvent(event);

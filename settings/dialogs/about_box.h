@@ -27,8 +27,8 @@ protected:
 
 private:
     void FormCreate(const ProductTexts& texts, const QPixmap& programIcon);
-    void BuildMotto();
-    void BuildPanel(const ProductTexts& texts, const QPixmap& programIcon);
+    void buildMotto();
+    void buildPanel(const ProductTexts& texts, const QPixmap& programIcon);
 
     QPushButton* buttonClose_ = nullptr;
 };

@@ -17,7 +17,7 @@ namespace {
 
 // At most one sign, then the digits 0 to 9 alone. Checked by hand, not by a regular
 // expression: the options dialog asks at start-up, and the expression engine would load then.
-bool IsWholeNumber(QStringView text) {
+bool isWholeNumber(QStringView text) {
     if (text.startsWith(u'+') || text.startsWith(u'-')) {
         text = text.mid(1);
     }
@@ -29,7 +29,7 @@ constexpr QColor kArrowColour{0, 0, 0};
 constexpr QColor kDisabledArrowColour{128, 128, 128};
 
 // A triangle in the middle of the button, pointing up or down.
-QPolygon Arrow(const QRect& button, bool up) {
+QPolygon arrow(const QRect& button, bool up) {
     const QPoint centre = button.center();
     const int half = std::max(2, std::min(button.width() / 3, button.height() / 2));
     const int top = centre.y() - half / 2;
@@ -41,9 +41,9 @@ QPolygon Arrow(const QRect& button, bool up) {
 
 }  // namespace
 
-int StandardBetFromText(const QString& text) {
+int standardBetFromText(const QString& text) {
     const QString trimmed = text.trimmed();
-    if (!IsWholeNumber(trimmed)) {
+    if (!isWholeNumber(trimmed)) {
         return kMinStandardBet;
     }
     bool fits = false;
@@ -60,18 +60,18 @@ BetSpinBox::BetSpinBox(QWidget* parent) : QSpinBox(parent) {
 
 QValidator::State BetSpinBox::validate(QString& input, int& /*pos*/) const {
     const QString trimmed = input.trimmed();
-    if (IsWholeNumber(trimmed) && StandardBetFromText(trimmed) == trimmed.toLongLong()) {
+    if (isWholeNumber(trimmed) && standardBetFromText(trimmed) == trimmed.toLongLong()) {
         return QValidator::Acceptable;
     }
     return QValidator::Intermediate;
 }
 
 void BetSpinBox::fixup(QString& input) const {
-    input = QString::number(StandardBetFromText(input));
+    input = QString::number(standardBetFromText(input));
 }
 
 int BetSpinBox::valueFromText(const QString& text) const {
-    return StandardBetFromText(text);
+    return standardBetFromText(text);
 }
 
 void BetSpinBox::paintEvent(QPaintEvent* event) {
@@ -93,7 +93,7 @@ void BetSpinBox::paintEvent(QPaintEvent* event) {
         const bool enabled = isEnabled() && (stepEnabled() & button.step);
         painter.setPen(Qt::NoPen);
         painter.setBrush(enabled ? kArrowColour : kDisabledArrowColour);
-        painter.drawPolygon(Arrow(place, button.up));
+        painter.drawPolygon(arrow(place, button.up));
     }
     painter.setPen(kSilver);
     painter.setBrush(Qt::NoBrush);

@@ -14,7 +14,7 @@ inline constexpr int kMinStandardBet = 1;
 inline constexpr int kMaxStandardBet = 100;
 
 // The field's rule: a whole number is clamped to 1..100, any other text reads as 1.
-int StandardBetFromText(const QString& text);
+int standardBetFromText(const QString& text);
 
 class BetSpinBox : public QSpinBox {
     Q_OBJECT

@@ -13,7 +13,7 @@ namespace dd {
 namespace {
 
 // The classic three-dimensional greys, whatever the panel's own colour.
-QPalette BevelPalette() {
+QPalette bevelPalette() {
     QPalette palette;
     palette.setColor(QPalette::Light, Qt::white);
     palette.setColor(QPalette::Dark, QColor(128, 128, 128));
@@ -29,7 +29,7 @@ BevelPanel::BevelPanel(const QColor& colour, QWidget* parent) : QFrame(parent) {
 void BevelPanel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    const QPalette bevels = BevelPalette();
+    const QPalette bevels = bevelPalette();
     qDrawShadePanel(&painter, rect(), bevels, /*sunken=*/true, 1);
     qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), bevels, /*sunken=*/false, 1);
 }

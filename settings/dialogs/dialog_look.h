@@ -12,16 +12,16 @@ class QWidget;
 
 namespace dd {
 
-inline constexpr QColor kSilver = palette::Colour(palette::kSilver);
-inline constexpr QColor kLime = palette::Colour(palette::kLime);
-inline constexpr QColor kGreen = palette::Colour(palette::kGreen);
-inline constexpr QColor kAqua = palette::Colour(palette::kAqua);
-inline constexpr QColor kYellow = palette::Colour(palette::kYellow);
+inline constexpr QColor kSilver = palette::colour(palette::kSilver);
+inline constexpr QColor kLime = palette::colour(palette::kLime);
+inline constexpr QColor kGreen = palette::colour(palette::kGreen);
+inline constexpr QColor kAqua = palette::colour(palette::kAqua);
+inline constexpr QColor kYellow = palette::colour(palette::kYellow);
 
 // A dialog with a fixed border and a client area of exactly this size.
-void SetFixedDialogFrame(QDialog& dialog, const QSize& clientSize);
+void setFixedDialogFrame(QDialog& dialog, const QSize& clientSize);
 
 // Places the window, frame included, in the middle of the primary screen.
-void CentreOnScreen(QWidget& window);
+void centreOnScreen(QWidget& window);
 
 }  // namespace dd

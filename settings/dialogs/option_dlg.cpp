@@ -39,13 +39,13 @@ constexpr QRect kButtonOK{136, 204, 65, 27};
 constexpr QRect kButtonCancel{204, 204, 69, 27};
 
 // The radio items share the group's height below its caption, one row each.
-constexpr QRect RadioItemRect(int index) {
+constexpr QRect radioItemRect(int index) {
     return {8, 14 + 18 * index, 111, 18};
 }
-constexpr QRect SeatBoxRect(Seat seat) {
+constexpr QRect seatBoxRect(Seat seat) {
     return {8, 16 + 24 * seat, 57, 17};
 }
-constexpr QRect SeatImageRect(Seat seat) {
+constexpr QRect seatImageRect(Seat seat) {
     return {73, 9 + 24 * seat, 32, 32};
 }
 
@@ -55,21 +55,21 @@ constexpr std::array<const char*, 3> kBetModeCaptions = {
     QT_TRANSLATE_NOOP("dd::OptionDlg", "Parlee")};
 
 template <typename Control>
-Control* Place(QWidget* parent, const char* name, const QRect& rect) {
+Control* place(QWidget* parent, const char* name, const QRect& rect) {
     auto* control = new Control(parent);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(rect);
     return control;
 }
 
-QGroupBox* PlaceGroup(QWidget* parent, const char* name, const QRect& rect,
+QGroupBox* placeGroup(QWidget* parent, const char* name, const QRect& rect,
                       const QString& caption) {
-    auto* group = Place<FrameGroupBox>(parent, name, rect);
+    auto* group = place<FrameGroupBox>(parent, name, rect);
     group->setTitle(caption);
     return group;
 }
 
-QString SeatControlName(const char* family, Seat seat) {
+QString seatControlName(const char* family, Seat seat) {
     return QString::fromLatin1(family) + QString::number(seat);
 }
 
@@ -85,67 +85,67 @@ OptionDlg::OptionDlg(GameSettings& settings, Prompts& prompts,
 void OptionDlg::FormCreate(const std::array<QPixmap, kSeatCount>& checkIcons) {
     setObjectName(QStringLiteral("OptionDlg"));
     setWindowTitle(tr("Dust Deal Options"));
-    SetFixedDialogFrame(*this, kClientSize);
+    setFixedDialogFrame(*this, kClientSize);
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, FontWeight::Bold));
     setBackground(*this, Qt::black);
     setTextColour(*this, kLime);
 
-    BuildDisplayGroup();
-    BuildStandardGroup();
-    BuildParleeGroup();
-    BuildPlayersGroup(checkIcons);
-    BuildButtons();
+    buildDisplayGroup();
+    buildStandardGroup();
+    buildParleeGroup();
+    buildPlayersGroup(checkIcons);
+    buildButtons();
 }
 
-void OptionDlg::BuildDisplayGroup() {
-    QGroupBox* group = PlaceGroup(this, "GroupDisplay", kGroupDisplay, tr("Display"));
-    checkHints_ = Place<QCheckBox>(group, "CheckHints", kCheckHints);
+void OptionDlg::buildDisplayGroup() {
+    QGroupBox* group = placeGroup(this, "GroupDisplay", kGroupDisplay, tr("Display"));
+    checkHints_ = place<QCheckBox>(group, "CheckHints", kCheckHints);
     checkHints_->setText(tr("Hints"));
-    checkLabels_ = Place<QCheckBox>(group, "CheckLabels", kCheckLabels);
+    checkLabels_ = place<QCheckBox>(group, "CheckLabels", kCheckLabels);
     checkLabels_->setText(tr("Labels"));
 }
 
-void OptionDlg::BuildStandardGroup() {
-    QGroupBox* group = PlaceGroup(this, "GroupStandard", kGroupStandard, tr("Standard Bet"));
-    editBet_ = Place<BetSpinBox>(group, "EditBet", kEditBet);
+void OptionDlg::buildStandardGroup() {
+    QGroupBox* group = placeGroup(this, "GroupStandard", kGroupStandard, tr("Standard Bet"));
+    editBet_ = place<BetSpinBox>(group, "EditBet", kEditBet);
     setFieldColours(*editBet_, Qt::black, kSilver);
 }
 
-void OptionDlg::BuildParleeGroup() {
-    QGroupBox* group = PlaceGroup(this, "GroupParlee", kGroupParlee, tr("Bets"));
+void OptionDlg::buildParleeGroup() {
+    QGroupBox* group = placeGroup(this, "GroupParlee", kGroupParlee, tr("Bets"));
     groupParlee_ = new QButtonGroup(this);
     for (int mode = 0; mode < static_cast<int>(kBetModeCaptions.size()); ++mode) {
         auto* item = new QRadioButton(tr(kBetModeCaptions[mode]), group);
-        item->setGeometry(RadioItemRect(mode));
+        item->setGeometry(radioItemRect(mode));
         groupParlee_->addButton(item, mode);
     }
 }
 
-void OptionDlg::BuildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIcons) {
-    QGroupBox* group = PlaceGroup(this, "GroupPlayers", kGroupPlayers, tr("Players"));
+void OptionDlg::buildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIcons) {
+    QGroupBox* group = placeGroup(this, "GroupPlayers", kGroupPlayers, tr("Players"));
     const QFont seatFont = smallArial(FontWeight::Bold);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         seatImages_[seat] = new QLabel(group);
-        seatImages_[seat]->setObjectName(SeatControlName("ImageCheck", seat));
-        seatImages_[seat]->setGeometry(SeatImageRect(seat));
+        seatImages_[seat]->setObjectName(seatControlName("ImageCheck", seat));
+        seatImages_[seat]->setGeometry(seatImageRect(seat));
         seatImages_[seat]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         seatImages_[seat]->setPixmap(checkIcons[seat].copy());
 
         seatBoxes_[seat] = new QCheckBox(QString::fromStdString(SeatColourName(seat)), group);
-        seatBoxes_[seat]->setObjectName(SeatControlName("CheckBox", seat));
-        seatBoxes_[seat]->setGeometry(SeatBoxRect(seat));
+        seatBoxes_[seat]->setObjectName(seatControlName("CheckBox", seat));
+        seatBoxes_[seat]->setGeometry(seatBoxRect(seat));
         seatBoxes_[seat]->setFont(seatFont);
-        setTextColour(*seatBoxes_[seat], SeatColour(seat));
+        setTextColour(*seatBoxes_[seat], seatColour(seat));
     }
 }
 
-void OptionDlg::BuildButtons() {
-    buttonOK_ = Place<QPushButton>(this, "ButtonOK", kButtonOK);
+void OptionDlg::buildButtons() {
+    buttonOK_ = place<QPushButton>(this, "ButtonOK", kButtonOK);
     buttonOK_->setText(tr("OK"));
     buttonOK_->setDefault(true);
     connect(buttonOK_, &QPushButton::clicked, this, &OptionDlg::ButtonOKClick);
 
-    buttonCancel_ = Place<QPushButton>(this, "ButtonCancel", kButtonCancel);
+    buttonCancel_ = place<QPushButton>(this, "ButtonCancel", kButtonCancel);
     buttonCancel_->setText(tr("Cancel"));
     connect(buttonCancel_, &QPushButton::clicked, this, &OptionDlg::reject);
 }
@@ -153,7 +153,7 @@ void OptionDlg::BuildButtons() {
 void OptionDlg::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         FormActivate();
-        CentreOnScreen(*this);
+        centreOnScreen(*this);
         buttonOK_->setFocus();
     }
     QDialog::showEvent(event);
@@ -179,31 +179,31 @@ void OptionDlg::ButtonOKClick() {
     settings_.hints = checkHints_->isChecked();
     settings_.labels = checkLabels_->isChecked();
 
-    if (!AnySeatChecked()) {
-        prompts_.Warning(tr("The Banker sees no players, and closes the game."));
+    if (!anySeatChecked()) {
+        prompts_.warning(tr("The Banker sees no players, and closes the game."));
         endProgram_(kNoPlayersExitCode);
         return;
     }
-    AskLeavingSeats();
+    askLeavingSeats();
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         settings_.seatOccupied[seat] = seatBoxes_[seat]->isChecked();
     }
     accept();
 }
 
-bool OptionDlg::AnySeatChecked() const {
+bool OptionDlg::anySeatChecked() const {
     return std::any_of(seatBoxes_.begin(), seatBoxes_.end(),
                        [](const QCheckBox* box) { return box->isChecked(); });
 }
 
-void OptionDlg::AskLeavingSeats() {
+void OptionDlg::askLeavingSeats() {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         if (!settings_.seatOccupied[seat] || seatBoxes_[seat]->isChecked()) {
             continue;
         }
         const QString question = tr("Does the %1 player really want to leave the game?")
                                      .arg(QString::fromStdString(SeatColourName(seat)));
-        if (prompts_.AskYesNo(question)) {
+        if (prompts_.askYesNo(question)) {
             emit seatLeaves(seat);
             settings_.seatOccupied[seat] = false;
         } else {

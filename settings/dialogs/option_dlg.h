@@ -42,16 +42,16 @@ protected:
 
 private:
     void FormCreate(const std::array<QPixmap, kSeatCount>& checkIcons);
-    void BuildDisplayGroup();
-    void BuildStandardGroup();
-    void BuildParleeGroup();
-    void BuildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIcons);
-    void BuildButtons();
+    void buildDisplayGroup();
+    void buildStandardGroup();
+    void buildParleeGroup();
+    void buildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIcons);
+    void buildButtons();
 
     void FormActivate();
     void ButtonOKClick();
-    bool AnySeatChecked() const;
-    void AskLeavingSeats();
+    bool anySeatChecked() const;
+    void askLeavingSeats();
 
     GameSettings& settings_;
     Prompts& prompts_;

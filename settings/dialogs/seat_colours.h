@@ -13,8 +13,8 @@ namespace dd {
 
 static_assert(palette::kSeatColours.size() == kSeatCount);
 
-inline QColor SeatColour(Seat seat) {
-    return palette::Colour(palette::kSeatColours.at(seat));
+inline QColor seatColour(Seat seat) {
+    return palette::colour(palette::kSeatColours.at(seat));
 }
 
 }  // namespace dd

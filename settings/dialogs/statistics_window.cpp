@@ -28,11 +28,11 @@ constexpr int kSeatColumns = 8;
 constexpr int kGap = 8;
 constexpr std::size_t kMostPointsPlotted = 256;
 
-QString Signed(std::int64_t amount) {
+QString signedText(std::int64_t amount) {
     return amount > 0 ? QStringLiteral("+%1").arg(amount) : QString::number(amount);
 }
 
-void SetCell(QTableWidget& table, int row, int column, const QString& text) {
+void setCell(QTableWidget& table, int row, int column, const QString& text) {
     QTableWidgetItem* item = table.item(row, column);
     if (item == nullptr) {
         item = new QTableWidgetItem;
@@ -53,8 +53,8 @@ StatisticsWindow::StatisticsWindow(const NightRecord& night, const Table& table,
     : QWidget(board, Qt::Window), night_(night), table_(table), board_(board) {
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(tr("Statistics"));
-    BuildChart();
-    BuildSeatTable();
+    buildChart();
+    buildSeatTable();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chartView_, 1);
     layout->addWidget(seats_);
@@ -62,7 +62,7 @@ StatisticsWindow::StatisticsWindow(const NightRecord& night, const Table& table,
     layout->activate();
 }
 
-void StatisticsWindow::BuildChart() {
+void StatisticsWindow::buildChart() {
     chart_ = new QChart;
     chart_->setTitle(tr("Each player's worth after every turn"));
     chart_->setTheme(QChart::ChartThemeDark);  // the seats' bright colours read on the dark felt
@@ -78,7 +78,7 @@ void StatisticsWindow::BuildChart() {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         auto* line = new QLineSeries(chart_);
         line->setName(QString::fromStdString(SeatColourName(seat)));
-        QPen pen(SeatColour(seat));
+        QPen pen(seatColour(seat));
         pen.setWidth(2);
         line->setPen(pen);
         chart_->addSeries(line);
@@ -92,7 +92,7 @@ void StatisticsWindow::BuildChart() {
     chartView_->setMinimumHeight(280);
 }
 
-void StatisticsWindow::BuildSeatTable() {
+void StatisticsWindow::buildSeatTable() {
     seats_ = new QTableWidget(0, kSeatColumns, this);
     seats_->setObjectName(QStringLiteral("TableStatistics"));
     seats_->setAccessibleName(tr("Each player's evening"));
@@ -115,16 +115,16 @@ void StatisticsWindow::BuildSeatTable() {
                              kSeatCount * seats_->verticalHeader()->defaultSectionSize() + kGap);
 }
 
-void StatisticsWindow::Follow() {
+void StatisticsWindow::follow() {
     if (!isVisible()) {
         return;
     }
-    AddNewPoints();
-    FitAxes();
-    ShowSeatRows();
+    addNewPoints();
+    fitAxes();
+    showSeatRows();
 }
 
-void StatisticsWindow::AddNewPoints() {
+void StatisticsWindow::addNewPoints() {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const auto& worth = night_.seat(seat).worth;
         for (std::size_t i = plotted_[seat]; i < worth.size(); ++i) {
@@ -133,7 +133,7 @@ void StatisticsWindow::AddNewPoints() {
             anyPoint_ = true;
         }
         if (plotted_[seat] != worth.size()) {
-            PlotSeat(seat);
+            plotSeat(seat);
         }
     }
     // Only seats that have sat through a turn are named in the legend.
@@ -145,7 +145,7 @@ void StatisticsWindow::AddNewPoints() {
     }
 }
 
-void StatisticsWindow::PlotSeat(Seat seat) {
+void StatisticsWindow::plotSeat(Seat seat) {
     // A long evening is drawn from every stride-th turn and the last one: the plot never holds
     // more points than it has pixels to show them, so a turn's update stays cheap.
     const auto& worth = night_.seat(seat).worth;
@@ -181,7 +181,7 @@ void StatisticsWindow::PlotSeat(Seat seat) {
     plotted_[seat] = worth.size();
 }
 
-void StatisticsWindow::FitAxes() {
+void StatisticsWindow::fitAxes() {
     // A new range lays the whole chart out again: the turn axis reaches a little past the last
     // turn and moves on only once play passes its end.
     const std::int64_t turns = std::max<std::int64_t>(night_.turnsPlayed(), 1);
@@ -201,7 +201,7 @@ void StatisticsWindow::FitAxes() {
     }
 }
 
-void StatisticsWindow::ShowSeatRows() {
+void StatisticsWindow::showSeatRows() {
     std::vector<Seat> shown;
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         if (table_.settings().seatOccupied[seat] || night_.seat(seat).turnsSettled > 0) {
@@ -213,15 +213,15 @@ void StatisticsWindow::ShowSeatRows() {
         const Seat seat = shown[static_cast<std::size_t>(row)];
         const SeatNight& night = night_.seat(seat);
         const bool settled = night.turnsSettled > 0;
-        SetCell(*seats_, row, kSeatName, QString::fromStdString(SeatColourName(seat)));
-        SetCell(*seats_, row, kTurns, QString::number(night.turnsSettled));
-        SetCell(*seats_, row, kWon, QString::number(night.won));
-        SetCell(*seats_, row, kLost, QString::number(night.lost));
-        SetCell(*seats_, row, kSplits, QString::number(night.lostToSplits));
-        SetCell(*seats_, row, kBest, settled ? Signed(night.bestTurn) : QString());
-        SetCell(*seats_, row, kWorst, settled ? Signed(night.worstTurn) : QString());
-        SetCell(*seats_, row, kWorthNow, QString::number(table_.SeatWorth(seat)));
-        seats_->item(row, kSeatName)->setForeground(SeatColour(seat).darker(seat == 0 ? 150 : 110));
+        setCell(*seats_, row, kSeatName, QString::fromStdString(SeatColourName(seat)));
+        setCell(*seats_, row, kTurns, QString::number(night.turnsSettled));
+        setCell(*seats_, row, kWon, QString::number(night.won));
+        setCell(*seats_, row, kLost, QString::number(night.lost));
+        setCell(*seats_, row, kSplits, QString::number(night.lostToSplits));
+        setCell(*seats_, row, kBest, settled ? signedText(night.bestTurn) : QString());
+        setCell(*seats_, row, kWorst, settled ? signedText(night.worstTurn) : QString());
+        setCell(*seats_, row, kWorthNow, QString::number(table_.SeatWorth(seat)));
+        seats_->item(row, kSeatName)->setForeground(seatColour(seat).darker(seat == 0 ? 150 : 110));
     }
 }
 
@@ -232,7 +232,7 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
         const QRect board = board_->frameGeometry();
         move(board.left(), board.bottom() + kGap);
     }
-    Follow();
+    follow();
 }
 
 }  // namespace dd

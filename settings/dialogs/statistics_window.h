@@ -27,7 +27,7 @@ public:
     StatisticsWindow(const NightRecord& night, const Table& table, QWidget* board);
 
     // Brings the plot and the table up to date; nothing while the window is hidden.
-    void Follow();
+    void follow();
 
     QChart* chart() const { return chart_; }
     QLineSeries* series(Seat seat) const { return series_[seat]; }
@@ -37,12 +37,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildChart();
-    void BuildSeatTable();
-    void AddNewPoints();
-    void PlotSeat(Seat seat);
-    void FitAxes();
-    void ShowSeatRows();
+    void buildChart();
+    void buildSeatTable();
+    void addNewPoints();
+    void plotSeat(Seat seat);
+    void fitAxes();
+    void showSeatRows();
 
     const NightRecord& night_;
     const Table& table_;

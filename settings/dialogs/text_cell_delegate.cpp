@@ -15,7 +15,7 @@ namespace {
 // Enough for every text the odds and the statistics show through a few deals.
 constexpr int kTextsKept = 4096;
 
-QPalette::ColorGroup ColourGroup(const QStyleOptionViewItem& cell) {
+QPalette::ColorGroup colourGroup(const QStyleOptionViewItem& cell) {
     if (!(cell.state & QStyle::State_Enabled)) {
         return QPalette::Disabled;
     }
@@ -24,7 +24,7 @@ QPalette::ColorGroup ColourGroup(const QStyleOptionViewItem& cell) {
 
 // Only text with nothing else in the cell is drawn here, and only while it fits on one line;
 // the style draws the rest.
-bool PlainText(const QStyleOptionViewItem& cell) {
+bool plainText(const QStyleOptionViewItem& cell) {
     constexpr auto kOthers =
         QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
     return !(cell.features & kOthers) &&
@@ -32,7 +32,7 @@ bool PlainText(const QStyleOptionViewItem& cell) {
            !cell.text.contains(QLatin1Char('\n')) && !cell.text.contains(QChar::LineSeparator);
 }
 
-QStyle* StyleOf(const QStyleOptionViewItem& cell) {
+QStyle* styleOf(const QStyleOptionViewItem& cell) {
     return cell.widget != nullptr ? cell.widget->style() : QApplication::style();
 }
 
@@ -49,11 +49,11 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    if (!PlainText(cell)) {
+    if (!plainText(cell)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    QStyle* style = StyleOf(cell);
+    QStyle* style = styleOf(cell);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
     const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
     const LaidOutText* text = nullptr;
@@ -74,7 +74,7 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (text != nullptr) {
         const QPalette::ColorRole role =
             (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
-        painter->setPen(cell.palette.color(ColourGroup(cell), role));
+        painter->setPen(cell.palette.color(colourGroup(cell), role));
         painter->setFont(cell.font);
         const QSize lines(textRect.width(), static_cast<int>(text->height));
         const QRect placed =

@@ -70,7 +70,7 @@ protected:
         dialog.findChild<QPushButton*>(QStringLiteral("ButtonCall"))->click();
     }
 
-    static QString Text(CallTurnDialog& dialog, const char* label) {
+    static QString text(CallTurnDialog& dialog, const char* label) {
         return dialog.findChild<QLabel*>(QString::fromLatin1(label))->text();
     }
 
@@ -95,7 +95,7 @@ TEST_F(BoardCallTest, ARightCallIsMadeInTheDialogAndPaidAtTheLastTurn) {
     AnswerCall([&](CallTurnDialog& dialog) {
         title = dialog.windowTitle();
         shown = Orders(dialog);
-        stake = Text(dialog, "LabelCallStake");
+        stake = text(dialog, "LabelCallStake");
         ChooseAndCall(dialog, QStringLiteral("Five, Ace, King"));
     });
     // Built by the first call, not with the board.
@@ -124,7 +124,7 @@ TEST_F(BoardCallTest, ACatHopOffersThreeOrdersAndAWrongCallLoses) {
     QString stake;
     AnswerCall([&](CallTurnDialog& dialog) {
         shown = Orders(dialog);
-        stake = Text(dialog, "LabelCallStake");
+        stake = text(dialog, "LabelCallStake");
         ChooseAndCall(dialog, QStringLiteral("King, Ace, Ace"));
     });
     ClickMenu("ItemCallTurn");
@@ -166,7 +166,7 @@ TEST_F(BoardCallTest, ReopeningShowsTheCallAndWithdrawsIt) {
     bool listEnabled = true;
     bool callShown = true;
     AnswerCall([&](CallTurnDialog& dialog) {
-        prompt = Text(dialog, "LabelCallPrompt");
+        prompt = text(dialog, "LabelCallPrompt");
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListCallOrders"));
         current = list->currentItem()->text();
         listEnabled = list->isEnabled();

@@ -135,7 +135,7 @@ TEST_F(BoardViewTest, StatisticsPlotEachSeatedSeatsWorthInItsColour) {
     QChart* chart = statistics()->chart();
     EXPECT_EQ(chart->series().size(), kSeatCount);
     EXPECT_EQ(statistics()->series(3)->name(), QStringLiteral("Cherry"));
-    EXPECT_EQ(statistics()->series(3)->pen().color(), SeatColour(3));
+    EXPECT_EQ(statistics()->series(3)->pen().color(), seatColour(3));
 
     for (int turn = 1; turn <= 3; ++turn) {
         ClickStack(0);

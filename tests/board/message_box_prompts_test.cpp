@@ -32,9 +32,9 @@ protected:
     MessageBoxPrompts prompts{&board};
 
     const std::function<void()> kinds[3] = {
-        [this] { prompts.Warning(QStringLiteral("You have no checks here to pull.")); },
-        [this] { prompts.AskYesNo(QStringLiteral("Does the Tin player really want to leave?")); },
-        [this] { prompts.Error(QStringLiteral("Unable to write to /nowhere/dustdeal.ini")); },
+        [this] { prompts.warning(QStringLiteral("You have no checks here to pull.")); },
+        [this] { prompts.askYesNo(QStringLiteral("Does the Tin player really want to leave?")); },
+        [this] { prompts.error(QStringLiteral("Unable to write to /nowhere/dustdeal.ini")); },
     };
 };
 

@@ -29,7 +29,7 @@ protected:
         return tableSetUp.ledger().Coppered.at(seat).at(spot);
     }
     std::int32_t& Checks(Seat seat) { return tableSetUp.purse(seat).Checks; }
-    Seat Current() const { return table.state().CurrentSeat; }
+    Seat current() const { return table.state().CurrentSeat; }
 
     // Forgets what the set-up of a case showed, so a test sees only its own command.
     void ForgetCalls() {

@@ -41,7 +41,7 @@ TEST_P(SeatingTest, ShowsSeatedStacksAndMakesTheLowestCurrent) {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         EXPECT_EQ(board.stackVisible[seat], settings.seatOccupied[seat]) << "seat " << int{seat};
     }
-    EXPECT_EQ(Current(), c.currentAfter);
+    EXPECT_EQ(current(), c.currentAfter);
     EXPECT_EQ(board.ringVisible, c.ringVisible);
     EXPECT_EQ(board.ringSeat, c.ringSeat);
     EXPECT_EQ(board.count("RedrawAllSpots"), 0u);
@@ -85,7 +85,7 @@ TEST_F(BettingFixture, StackClickMakesTheSeatCurrentInPlacingMode) {
 
     seats.LabelCheckClick(1);
 
-    EXPECT_EQ(Current(), 1);
+    EXPECT_EQ(current(), 1);
     EXPECT_TRUE(table.state().PlacingMode);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
     EXPECT_TRUE(board.pullItemsEnabled);

@@ -30,12 +30,12 @@ QPixmap SampleIcon() {
 
 class AboutBoxTest : public testing::Test {
 protected:
-    QString Text(const char* name) {
+    QString text(const char* name) {
         auto* label = box.findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_NE(label, nullptr) << name;
         return label != nullptr ? label->text() : QString();
     }
-    QPushButton* Close() { return box.findChild<QPushButton*>(u"ButtonClose"_s); }
+    QPushButton* close() { return box.findChild<QPushButton*>(u"ButtonClose"_s); }
     void Open() {
         box.show();
         QApplication::setActiveWindow(&box);
@@ -47,26 +47,26 @@ protected:
 
 TEST_F(AboutBoxTest, ShowsTheProductTextsAndTheAboutLines) {
     EXPECT_EQ(box.windowTitle(), u"About Title"_s);
-    EXPECT_EQ(Text("LabelProduct"), u"Title"_s);
-    EXPECT_EQ(Text("LabelVersion"), u"Version 2.5"_s);
-    EXPECT_EQ(Text("LabelDate"), u"Dated"_s);
-    EXPECT_EQ(Text("LabelCopyright"), u"Copyright 1999 Owner"_s);
-    EXPECT_EQ(Text("LabelEmail"), u"mail@example.org"_s);
-    EXPECT_EQ(Text("LabelAddress1"), u"Box 7"_s);
-    EXPECT_EQ(Text("LabelAddress2"), u"Some Street"_s);
-    EXPECT_EQ(Text("LabelPart"), u"Frontier Edition"_s);
-    EXPECT_EQ(Text("LabelPresents"),
+    EXPECT_EQ(text("LabelProduct"), u"Title"_s);
+    EXPECT_EQ(text("LabelVersion"), u"Version 2.5"_s);
+    EXPECT_EQ(text("LabelDate"), u"Dated"_s);
+    EXPECT_EQ(text("LabelCopyright"), u"Copyright 1999 Owner"_s);
+    EXPECT_EQ(text("LabelEmail"), u"mail@example.org"_s);
+    EXPECT_EQ(text("LabelAddress1"), u"Box 7"_s);
+    EXPECT_EQ(text("LabelAddress2"), u"Some Street"_s);
+    EXPECT_EQ(text("LabelPart"), u"Frontier Edition"_s);
+    EXPECT_EQ(text("LabelPresents"),
               u"The Dry Wash Boys present..."_s);  // a plural label: "present"
-    EXPECT_EQ(Text("LabelSub1"), u"AN EDUCATIONAL EXPOSITION"_s);
-    EXPECT_EQ(Text("LabelSub2"), u"DESIGNED TO"_s);
-    EXPECT_EQ(Text("LabelSub3"), u"INSTRUCT THE YOUTH"_s);
-    EXPECT_EQ(Text("LabelSub4"), u"TO AVOID"_s);
-    EXPECT_EQ(Text("LabelSub5"), u"ALL FORMS OF GAMBLING"_s);
-    EXPECT_EQ(Close()->text(), u"Ok"_s);
+    EXPECT_EQ(text("LabelSub1"), u"AN EDUCATIONAL EXPOSITION"_s);
+    EXPECT_EQ(text("LabelSub2"), u"DESIGNED TO"_s);
+    EXPECT_EQ(text("LabelSub3"), u"INSTRUCT THE YOUTH"_s);
+    EXPECT_EQ(text("LabelSub4"), u"TO AVOID"_s);
+    EXPECT_EQ(text("LabelSub5"), u"ALL FORMS OF GAMBLING"_s);
+    EXPECT_EQ(close()->text(), u"Ok"_s);
 }
 
 TEST_F(AboutBoxTest, TheProgramsOwnTextsFitTheirLabels) {
-    AboutBox real(LoadProductTexts(), SampleIcon());
+    AboutBox real(loadProductTexts(), SampleIcon());
     EXPECT_EQ(real.windowTitle(), u"About Dust Deal"_s);
     for (QLabel* label : real.findChildren<QLabel*>()) {
         if (label->text().isEmpty())
@@ -124,8 +124,8 @@ TEST_F(AboutBoxTest, ControlsSitAtTheirPlacesWithTheirLooks) {
 
 TEST_F(AboutBoxTest, EnterClosesItWithTheFocusedOkButton) {
     Open();
-    EXPECT_TRUE(Close()->isDefault());
-    EXPECT_EQ(QApplication::focusWidget(), Close());
+    EXPECT_TRUE(close()->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), close());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);

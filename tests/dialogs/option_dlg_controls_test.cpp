@@ -55,13 +55,13 @@ TEST_F(OptionDlgTest, ControlsSitAtTheirPlacesInsideTheirGroups) {
     Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* control = Find<QWidget>(QString::fromLatin1(c.name));
+        auto* control = find<QWidget>(QString::fromLatin1(c.name));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(c.parent));
         EXPECT_EQ(control->geometry(), c.place);
     }
-    EXPECT_EQ(Find<QGroupBox>(u"GroupParlee"_s)->title(), u"Bets"_s);
-    EXPECT_EQ(Find<QGroupBox>(u"GroupStandard"_s)->title(), u"Standard Bet"_s);
+    EXPECT_EQ(find<QGroupBox>(u"GroupParlee"_s)->title(), u"Bets"_s);
+    EXPECT_EQ(find<QGroupBox>(u"GroupStandard"_s)->title(), u"Standard Bet"_s);
 }
 
 // On the dialog's black a group's frame must be a visible line, through the middle of its
@@ -70,7 +70,7 @@ TEST_F(OptionDlgTest, GroupFramesAreSilverLinesThroughTheCaptionsThatNoControlCr
     Open();
     for (const char* name : {"GroupDisplay", "GroupStandard", "GroupParlee", "GroupPlayers"}) {
         SCOPED_TRACE(name);
-        auto* group = Find<FrameGroupBox>(QString::fromLatin1(name));
+        auto* group = find<FrameGroupBox>(QString::fromLatin1(name));
         ASSERT_NE(group, nullptr);
         const int top = group->frameTop();
         const QRect caption = group->captionRect();
@@ -148,10 +148,10 @@ TEST_F(OptionDlgTest, SeatBoxesShowSeatNamesInSeatColoursBesideCopiesOfTheCheckI
         EXPECT_EQ(box->font().family(), u"Arial"_s);
         EXPECT_EQ(box->font().pixelSize(), 11);
         EXPECT_TRUE(box->font().bold());
-        auto* image = Find<QLabel>(QStringLiteral("ImageCheck%1").arg(seat));
+        auto* image = find<QLabel>(QStringLiteral("ImageCheck%1").arg(seat));
         EXPECT_EQ(image->pixmap().toImage(), icons[seat].toImage());
     }
-    EXPECT_EQ(Find<QCheckBox>(u"CheckHints"_s)->palette().color(QPalette::WindowText),
+    EXPECT_EQ(find<QCheckBox>(u"CheckHints"_s)->palette().color(QPalette::WindowText),
               QColor(0, 255, 0));
 }
 
@@ -165,8 +165,8 @@ TEST_F(OptionDlgTest, EveryShowingLoadsTheControlsFromTheSettings) {
     settings.seatOccupied = {false, false, true, false, false, false, true};
     Open();
 
-    EXPECT_FALSE(Find<QCheckBox>(u"CheckHints"_s)->isChecked());
-    EXPECT_TRUE(Find<QCheckBox>(u"CheckLabels"_s)->isChecked());
+    EXPECT_FALSE(find<QCheckBox>(u"CheckHints"_s)->isChecked());
+    EXPECT_TRUE(find<QCheckBox>(u"CheckLabels"_s)->isChecked());
     EXPECT_EQ(EditBet()->value(), 17);
     EXPECT_TRUE(BetModeItem("Parlee")->isChecked());
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -213,7 +213,7 @@ protected:
 
 TEST_P(StandardBetFieldTest, LeavingTheFieldCorrectsIt) {
     Type();
-    Find<QCheckBox>(u"CheckHints"_s)->setFocus();
+    find<QCheckBox>(u"CheckHints"_s)->setFocus();
     EXPECT_EQ(EditBet()->text(), QString::number(GetParam().stored));
     EXPECT_EQ(EditBet()->value(), GetParam().stored);
 }
@@ -238,16 +238,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, StandardBetFieldTest,
                                          TypedBet{"99999999999999999999", 100}));
 
 TEST(StandardBetFromText, ClampsWholeNumbersAndReadsOtherTextAsOne) {
-    EXPECT_EQ(StandardBetFromText(u" 7 "_s), 7);
-    EXPECT_EQ(StandardBetFromText(u"+30"_s), 30);
-    EXPECT_EQ(StandardBetFromText(u"-99999999999999999999"_s), 1);
-    EXPECT_EQ(StandardBetFromText(u"4.5"_s), 1);
+    EXPECT_EQ(standardBetFromText(u" 7 "_s), 7);
+    EXPECT_EQ(standardBetFromText(u"+30"_s), 30);
+    EXPECT_EQ(standardBetFromText(u"-99999999999999999999"_s), 1);
+    EXPECT_EQ(standardBetFromText(u"4.5"_s), 1);
     // A sign alone, two signs, a sign after the digits and digits of another script are no
     // whole numbers; leading zeros are.
     for (const char* text : {"", "+", "-", "+-3", "3+", "1 2", "\xd9\xa3"}) {
-        EXPECT_EQ(StandardBetFromText(QString::fromUtf8(text)), 1) << text;
+        EXPECT_EQ(standardBetFromText(QString::fromUtf8(text)), 1) << text;
     }
-    EXPECT_EQ(StandardBetFromText(u"007"_s), 7);
+    EXPECT_EQ(standardBetFromText(u"007"_s), 7);
 }
 
 }  // namespace

@@ -37,14 +37,14 @@ protected:
     }
 
     template <typename Control>
-    Control* Find(const QString& name) {
+    Control* find(const QString& name) {
         auto* control = dialog.findChild<Control*>(name);
         EXPECT_NE(control, nullptr) << name.toStdString();
         return control;
     }
-    QCheckBox* SeatBox(int seat) { return Find<QCheckBox>(QStringLiteral("CheckBox%1").arg(seat)); }
-    QSpinBox* EditBet() { return Find<QSpinBox>(QStringLiteral("EditBet")); }
-    QPushButton* Button(const char* name) { return Find<QPushButton>(QString::fromLatin1(name)); }
+    QCheckBox* SeatBox(int seat) { return find<QCheckBox>(QStringLiteral("CheckBox%1").arg(seat)); }
+    QSpinBox* EditBet() { return find<QSpinBox>(QStringLiteral("EditBet")); }
+    QPushButton* Button(const char* name) { return find<QPushButton>(QString::fromLatin1(name)); }
     QRadioButton* BetModeItem(const char* caption) {
         for (QRadioButton* item : dialog.findChildren<QRadioButton*>()) {
             if (item->text() == QString::fromLatin1(caption))

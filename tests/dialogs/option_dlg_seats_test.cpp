@@ -30,8 +30,8 @@ TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWhileOtherChangesAreStored) {
     SeatPlayer(2);
     Open();
     Click(SeatBox(2));
-    Click(Find<QCheckBox>(u"CheckHints"_s));
-    Click(Find<QCheckBox>(u"CheckLabels"_s));
+    Click(find<QCheckBox>(u"CheckHints"_s));
+    Click(find<QCheckBox>(u"CheckLabels"_s));
     Click(BetModeItem("Parlee"));
     EditBet()->setValue(9);
     prompts.answers = {false};
@@ -127,7 +127,7 @@ TEST_P(OptionDlgCancelTest, ChangesNothingAndReopeningShowsStoredSettings) {
     Open();
     Click(SeatBox(1));
     Click(SeatBox(6));
-    Click(Find<QCheckBox>(u"CheckHints"_s));
+    Click(find<QCheckBox>(u"CheckHints"_s));
     Click(BetModeItem("Collect "));
     EditBet()->setValue(40);
     GetParam().leave(dialog);
@@ -144,7 +144,7 @@ TEST_P(OptionDlgCancelTest, ChangesNothingAndReopeningShowsStoredSettings) {
     Open();
     EXPECT_TRUE(SeatBox(1)->isChecked());
     EXPECT_FALSE(SeatBox(6)->isChecked());
-    EXPECT_TRUE(Find<QCheckBox>(u"CheckHints"_s)->isChecked());
+    EXPECT_TRUE(find<QCheckBox>(u"CheckHints"_s)->isChecked());
     EXPECT_TRUE(BetModeItem("Maintain")->isChecked());
     EXPECT_EQ(EditBet()->value(), 12);
 }

@@ -103,7 +103,7 @@ TEST(StringTable, ReadsThroughABufferOfTheGivenSize) {
 // A translated entry is cut by characters, as an English one is: a letter written in two bytes
 // is kept whole or left out, never cut in two.
 TEST(StringTable, ReadsATranslationThroughTheSameBuffer) {
-    SetTextTranslator([](const char* context, const char* english) -> std::string {
+    setTextTranslator([](const char* context, const char* english) -> std::string {
         return std::string_view(context) == "StringTable" && std::string_view(english) == "Tin"
                    ? "Äbcété"
                    : english;
@@ -112,23 +112,23 @@ TEST(StringTable, ReadsATranslationThroughTheSameBuffer) {
     EXPECT_EQ(LoadString(55550, 2), "Ä");
     EXPECT_EQ(LoadString(55550, 5), "Äbcé");
     EXPECT_EQ(LoadString(55551, 30), "Brass");
-    SetTextTranslator(nullptr);
+    setTextTranslator(nullptr);
     EXPECT_EQ(LoadString(55550, 30), "Tin");
 }
 
 // Every language orders a sentence's words its own way; the markers are filled in one pass.
 TEST(TextTemplate, FillsEachMarkerWithItsArgumentWhereverItStands) {
-    EXPECT_EQ(FillTemplate("%1 player starts %2", {"Tin", "100"}), "Tin player starts 100");
-    EXPECT_EQ(FillTemplate("%2 beginnt %1", {"Zinn", "-7"}), "-7 beginnt Zinn");
-    EXPECT_EQ(FillTemplate("%1 and %1", {"Ace"}), "Ace and Ace");
-    EXPECT_EQ(FillTemplate("%1 %2", {"%2", "x"}), "%2 x") << "an argument is not read again";
-    EXPECT_EQ(FillTemplate("%1 of %3", {"Ace"}), "Ace of %3");
-    EXPECT_EQ(FillTemplate("100% sure, 50%", {"x"}), "100% sure, 50%");
-    EXPECT_EQ(FillTemplate("", {"x"}), "");
+    EXPECT_EQ(fillTemplate("%1 player starts %2", {"Tin", "100"}), "Tin player starts 100");
+    EXPECT_EQ(fillTemplate("%2 beginnt %1", {"Zinn", "-7"}), "-7 beginnt Zinn");
+    EXPECT_EQ(fillTemplate("%1 and %1", {"Ace"}), "Ace and Ace");
+    EXPECT_EQ(fillTemplate("%1 %2", {"%2", "x"}), "%2 x") << "an argument is not read again";
+    EXPECT_EQ(fillTemplate("%1 of %3", {"Ace"}), "Ace of %3");
+    EXPECT_EQ(fillTemplate("100% sure, 50%", {"x"}), "100% sure, 50%");
+    EXPECT_EQ(fillTemplate("", {"x"}), "");
 }
 
 TEST(StringTable, ProductTextsAndAboutLinesFitTheirBuffers) {
-    const ProductTexts texts = LoadProductTexts();
+    const ProductTexts texts = loadProductTexts();
     EXPECT_EQ(texts[0], "Dust Deal");
     for (const std::string& text : texts) {
         EXPECT_FALSE(text.empty());

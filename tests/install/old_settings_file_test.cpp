@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(OldSettingsFileTest, IsReadUntilTheFirstSaveWritesTheUsersOwnFileFromIt) {
-    const SettingsLocation location = LocateSettingsFile(program, config);
+    const SettingsLocation location = locateSettingsFile(program, config);
     ASSERT_EQ(location.file, own);
     {
         StoreRun run(location);
@@ -57,7 +57,7 @@ TEST_F(OldSettingsFileTest, IsReadUntilTheFirstSaveWritesTheUsersOwnFileFromIt) 
     EXPECT_EQ(ReadBytes(old), kOldFile);
     const std::string saved = ReadBytes(own);
     EXPECT_TRUE(saved.starts_with("; kept from the old place\n[Nevada]\nfowl=teal\n")) << saved;
-    EXPECT_EQ(ProfileFile(own).ReadInteger("Wagon", "cheque", 0), 400);
+    EXPECT_EQ(ProfileFile(own).readInteger("Wagon", "cheque", 0), 400);
 
     // From now on the user's own file is the one read.
     WriteBytes(old, "[Nevada]\nfowl=teal\nfriend=99\nfirkin=0\n");
@@ -68,12 +68,12 @@ TEST_F(OldSettingsFileTest, IsReadUntilTheFirstSaveWritesTheUsersOwnFileFromIt) 
 
 TEST_F(OldSettingsFileTest, AnOldFileThatIsNotInitialisedGivesItsKeysToTheFirstRunWrite) {
     WriteBytes(old, "; an old file\n[Anvil]\ncheque=900\n");
-    StoreRun run(LocateSettingsFile(program, config));
+    StoreRun run(locateSettingsFile(program, config));
     EXPECT_EQ(run.table.purses()[0].Checks, 100);
     EXPECT_EQ(ReadBytes(old), "; an old file\n[Anvil]\ncheque=900\n");
     const ProfileFile written(own);
-    EXPECT_EQ(written.ReadString("Nevada", "fowl", ""), "teal");
-    EXPECT_EQ(written.ReadInteger("Anvil", "cheque", 0), 900);
+    EXPECT_EQ(written.readString("Nevada", "fowl", ""), "teal");
+    EXPECT_EQ(written.readInteger("Anvil", "cheque", 0), 900);
 }
 
 // The folder of a copy the user may not write, with a file in it: tried as a user whom
@@ -88,10 +88,10 @@ TEST_F(OldSettingsFileTest, AFolderTheUserCannotWriteHasItsFileReadAndKept) {
     ASSERT_EQ(::chown(config.c_str(), user.uid, user.gid), 0);
     const int status = RunInChild([&] {
         BecomeUnprivileged(root.path());
-        if (CanWriteFolder(program)) {
+        if (canWriteFolder(program)) {
             SkipChild("this user may write every folder");
         }
-        const SettingsLocation location = LocateSettingsFile(program, config);
+        const SettingsLocation location = locateSettingsFile(program, config);
         EXPECT_EQ(location.file, own);
         StoreRun run(location);
         EXPECT_EQ(run.table.purses()[5].Checks, 345);
@@ -103,7 +103,7 @@ TEST_F(OldSettingsFileTest, AFolderTheUserCannotWriteHasItsFileReadAndKept) {
     }
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadBytes(old), kOldFile);
-    EXPECT_EQ(ProfileFile(own).ReadInteger("Wagon", "cheque", 0), 678);
+    EXPECT_EQ(ProfileFile(own).readInteger("Wagon", "cheque", 0), 678);
     EXPECT_EQ(fs::status(config / "dustdeal").permissions(), fs::perms::owner_all);
 }
 

@@ -30,7 +30,7 @@ protected:
     void SetUp() override { fs::create_directories(program); }
 
     SettingsLocation Locate(const fs::path& configFolder) {
-        return LocateSettingsFile(program, configFolder, [this](const fs::path& folder) {
+        return locateSettingsFile(program, configFolder, [this](const fs::path& folder) {
             return writable.contains(folder);
         });
     }
@@ -100,9 +100,9 @@ TEST_F(SettingsLocationTest, WithoutAConfigurationFolderTheFileStaysBesideTheExe
 TEST(CanWriteFolder, TellsWritableFoldersFromMissingOnesAndFiles) {
     test::TempFolder folder;
     test::WriteBytes(folder.path() / "plain", "not a folder");
-    EXPECT_TRUE(CanWriteFolder(folder.path()));
-    EXPECT_FALSE(CanWriteFolder(folder.path() / "missing"));
-    EXPECT_FALSE(CanWriteFolder(folder.path() / "plain" / "below"));
+    EXPECT_TRUE(canWriteFolder(folder.path()));
+    EXPECT_FALSE(canWriteFolder(folder.path() / "missing"));
+    EXPECT_FALSE(canWriteFolder(folder.path() / "plain" / "below"));
 }
 
 TEST(CanWriteFolder, RefusesAFolderWithoutWritePermission) {
@@ -112,7 +112,7 @@ TEST(CanWriteFolder, RefusesAFolderWithoutWritePermission) {
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
     const int status = test::RunInChild([&] {
         test::BecomeUnprivileged(folder.path());
-        EXPECT_FALSE(CanWriteFolder(folder.path()));
+        EXPECT_FALSE(canWriteFolder(folder.path()));
     });
     ::chmod(folder.path().c_str(), 0700);
     if (status == test::kChildSkipped) {
@@ -154,7 +154,7 @@ TEST(UserConfigFolder, FollowsXdgConfigHomeThenHome) {
     for (const Case& c : cases) {
         ScopedVariable xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
         ScopedVariable home("HOME", c.home);
-        EXPECT_EQ(UserConfigFolder(), c.expected)
+        EXPECT_EQ(userConfigFolder(), c.expected)
             << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)");
     }
 }
@@ -162,7 +162,7 @@ TEST(UserConfigFolder, FollowsXdgConfigHomeThenHome) {
 TEST(UserConfigFolder, WithoutHomeTakesTheUsersHomeFolderFromTheUserDatabase) {
     ScopedVariable xdg("XDG_CONFIG_HOME", nullptr);
     ScopedVariable home("HOME", nullptr);
-    const fs::path folder = UserConfigFolder();
+    const fs::path folder = userConfigFolder();
     EXPECT_TRUE(folder.is_absolute()) << folder;
     EXPECT_EQ(folder.filename(), ".config");
 }

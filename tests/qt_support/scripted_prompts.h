@@ -20,8 +20,8 @@ public:
         QString text;
     };
 
-    void Warning(const QString& text) override { shown.push_back({Kind::Warning, text}); }
-    bool AskYesNo(const QString& text) override {
+    void warning(const QString& text) override { shown.push_back({Kind::Warning, text}); }
+    bool askYesNo(const QString& text) override {
         shown.push_back({Kind::Question, text});
         if (answers.empty())
             return defaultAnswer;
@@ -29,7 +29,7 @@ public:
         answers.pop_front();
         return answer;
     }
-    void Error(const QString& text) override { shown.push_back({Kind::Error, text}); }
+    void error(const QString& text) override { shown.push_back({Kind::Error, text}); }
 
     QStringList texts() const {
         QStringList all;
@@ -38,7 +38,7 @@ public:
     }
     void clear() { shown.clear(); }
 
-    std::deque<bool> answers;   // consumed in order by AskYesNo
+    std::deque<bool> answers;   // consumed in order by askYesNo
     bool defaultAnswer = true;  // once the script runs out
     std::vector<Shown> shown;
 };

@@ -77,7 +77,7 @@ void awaitRelease(int release) {
 
 TEST(FileLock, WaitsForACopyThatKeepsTakingTheLockLongerThanAnyOneHoldMayLast) {
     TempFolder folder;
-    const auto lockFile = LockFileFor(folder.path() / "dustdeal.ini");
+    const auto lockFile = lockFileFor(folder.path() / "dustdeal.ini");
     // The child passes a shared lock from hand to hand, so that it is never free for an
     // exclusive one: 7 seconds in all, beyond the 5 that one holder may keep it.
     LockHolder holder([&](int ready, int) {
@@ -102,7 +102,7 @@ TEST(FileLock, ASaveGivesUpOnACopyThatKeepsTheLockAndLeavesTheFile) {
     WriteBytes(file, "[S]\nk=old\n");
     // Held until this test has seen the save fail.
     LockHolder holder([&](int ready, int release) {
-        const FileLock stuck(LockFileFor(file), FileLock::Kind::Exclusive);
+        const FileLock stuck(lockFileFor(file), FileLock::Kind::Exclusive);
         sayHeld(ready, stuck);
         awaitRelease(release);
     });
@@ -110,7 +110,7 @@ TEST(FileLock, ASaveGivesUpOnACopyThatKeepsTheLockAndLeavesTheFile) {
 
     ProfileFile profile(file);
     try {
-        profile.WriteString("S", "k", "new");
+        profile.writeString("S", "k", "new");
         ADD_FAILURE() << "the save did not give up";
     } catch (const ProfileWriteError& error) {
         EXPECT_EQ(error.what(), "Unable to write to " + file.string());

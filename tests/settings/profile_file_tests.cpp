@@ -27,28 +27,28 @@ protected:
 
 TEST_F(ProfileFileTest, MatchesSectionsAndKeysWithoutRegardToCaseAndKeepsTheFilesSpelling) {
     WriteBytes(file, "[NeVaDa]\nFoWl=teal\n");
-    EXPECT_EQ(profile.ReadString("nevada", "FOWL", "chicken"), "teal");
+    EXPECT_EQ(profile.readString("nevada", "FOWL", "chicken"), "teal");
 
-    profile.WriteString("NEVADA", "fowl", "duck");
+    profile.writeString("NEVADA", "fowl", "duck");
     EXPECT_EQ(ReadBytes(file), "[NeVaDa]\nFoWl=duck\n");
 }
 
 TEST_F(ProfileFileTest, AddsANewKeyAtTheEndOfItsSectionBeforeTheBlankLines) {
     WriteBytes(file, "; top\n[A]\none=1\n; note\n\n[B]\ntwo=2\n");
-    profile.WriteInteger("a", "three", 3);
+    profile.writeInteger("a", "three", 3);
     EXPECT_EQ(ReadBytes(file), "; top\n[A]\none=1\n; note\nthree=3\n\n[B]\ntwo=2\n");
 }
 
 TEST_F(ProfileFileTest, AddsANewSectionAtTheEndOfTheFile) {
     WriteBytes(file, "[A]\none=1");
-    profile.WriteString("New", "key", "value");
+    profile.writeString("New", "key", "value");
     EXPECT_EQ(ReadBytes(file), "[A]\none=1\n\n[New]\nkey=value\n");
 }
 
 TEST_F(ProfileFileTest, CreatesAMissingFile) {
-    EXPECT_EQ(profile.ReadString("S", "k", "none"), "none");
-    profile.WriteBool("S", "k", true);
-    profile.WriteBool("S", "other", false);
+    EXPECT_EQ(profile.readString("S", "k", "none"), "none");
+    profile.writeBool("S", "k", true);
+    profile.writeBool("S", "other", false);
     EXPECT_EQ(ReadBytes(file), "[S]\nk=1\nother=0\n");
 }
 
@@ -57,8 +57,8 @@ TEST_F(ProfileFileTest, KeepsCommentsUnknownLinesAndTheirOrder) {
         "junk before any section\n; comment\n[Other]\nx = 1 \n\n[S]\n  k =  old  \nnot a key\n"
         "=no name\n[broken\n;k=commented\n";
     WriteBytes(file, before);
-    profile.WriteString("S", "k", "new");
-    profile.WriteString("S", "added", "yes");
+    profile.writeString("S", "k", "new");
+    profile.writeString("S", "added", "yes");
     EXPECT_EQ(ReadBytes(file),
               "junk before any section\n; comment\n[Other]\nx = 1 \n\n[S]\n  k =new\nnot a key\n"
               "=no name\n[broken\n;k=commented\nadded=yes\n");
@@ -66,14 +66,14 @@ TEST_F(ProfileFileTest, KeepsCommentsUnknownLinesAndTheirOrder) {
 
 TEST_F(ProfileFileTest, TrimsBlanksAroundNamesAndValues) {
     WriteBytes(file, "  [ S ]  \n \t key \t= a value with blanks \t\nempty=\n");
-    EXPECT_EQ(profile.ReadString("S", "key", ""), "a value with blanks");
-    EXPECT_EQ(profile.ReadString("S", "empty", "fallback"), "");
+    EXPECT_EQ(profile.readString("S", "key", ""), "a value with blanks");
+    EXPECT_EQ(profile.readString("S", "empty", "fallback"), "");
 }
 
 TEST_F(ProfileFileTest, ReadsAFileThatBeginsWithAByteOrderMark) {
     WriteBytes(file, "\xEF\xBB\xBF[Nevada]\nfowl=teal\n");
-    EXPECT_EQ(profile.ReadString("Nevada", "fowl", "chicken"), "teal");
-    profile.WriteString("Nevada", "friend", "2");
+    EXPECT_EQ(profile.readString("Nevada", "fowl", "chicken"), "teal");
+    profile.writeString("Nevada", "friend", "2");
     EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF[Nevada]\nfowl=teal\nfriend=2\n");
 }
 
@@ -94,21 +94,21 @@ TEST_F(ProfileFileTest, DropsOneMatchingPairOfQuotesAroundAValue) {
     }
     WriteBytes(file, text);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(profile.ReadString("S", "k" + std::to_string(i), "none"), cases[i].expected)
+        EXPECT_EQ(profile.readString("S", "k" + std::to_string(i), "none"), cases[i].expected)
             << cases[i].value;
     }
     WriteBytes(file, "[Anvil]\ncheque=\"500\"\ndrunk='0'\n");
-    EXPECT_EQ(profile.ReadInteger("Anvil", "cheque", 100), 500);
-    EXPECT_FALSE(profile.ReadBool("Anvil", "drunk", true));
+    EXPECT_EQ(profile.readInteger("Anvil", "cheque", 100), 500);
+    EXPECT_FALSE(profile.readBool("Anvil", "drunk", true));
 }
 
 TEST_F(ProfileFileTest, ALoneCarriageReturnEndsALineAndAddedLinesEndLikeTheFirst) {
     WriteBytes(file, "[S]\rk=old\r\r[T]\nx=1\r\ny=2");
-    EXPECT_EQ(profile.ReadString("S", "k", ""), "old");
-    EXPECT_EQ(profile.ReadString("T", "x", ""), "1");
-    EXPECT_EQ(profile.ReadString("T", "y", ""), "2");
-    profile.WriteString("S", "k", "new");
-    profile.WriteString("T", "z", "3");
+    EXPECT_EQ(profile.readString("S", "k", ""), "old");
+    EXPECT_EQ(profile.readString("T", "x", ""), "1");
+    EXPECT_EQ(profile.readString("T", "y", ""), "2");
+    profile.writeString("S", "k", "new");
+    profile.writeString("T", "z", "3");
     EXPECT_EQ(ReadBytes(file), "[S]\rk=new\r\r[T]\nx=1\r\ny=2\rz=3\r");
 }
 
@@ -131,10 +131,10 @@ TEST_F(ProfileFileTest, ReadsAUtf16FileAndSavesItAsUtf8KeepingEveryOtherLine) {
             littleEndian ? std::string("\x3D\xD8\x00\xDE", 4) : std::string("\xD8\x3D\xDE\x00", 4);
         text += Utf16("\r\n", littleEndian).substr(2);
         WriteBytes(file, text);
-        EXPECT_EQ(profile.ReadString("Nevada", "fowl", ""), "teal");
-        EXPECT_EQ(profile.ReadInteger("Nevada", "friend", 0), 7);
+        EXPECT_EQ(profile.readString("Nevada", "fowl", ""), "teal");
+        EXPECT_EQ(profile.readInteger("Nevada", "friend", 0), 7);
 
-        profile.WriteInteger("Nevada", "friend", 9);
+        profile.writeInteger("Nevada", "friend", 9);
         EXPECT_EQ(ReadBytes(file),
                   "; Se\xC3\xB1or's table\r\n[Nevada]\r\nfowl=teal\r\nfriend=9\r\n"
                   "\xF0\x9F\x98\x80\r\n");
@@ -145,15 +145,15 @@ TEST_F(ProfileFileTest, BrokenUtf16ReadsAsReplacementCharacters) {
     // A lone high surrogate before a key, and a last odd byte.
     WriteBytes(file, Utf16("[S]\nk=1\n", true) + std::string("\x00\xD8", 2) +
                          Utf16("j=2\n", true).substr(2) + "x");
-    EXPECT_EQ(profile.ReadInteger("S", "k", 0), 1);
-    profile.WriteInteger("S", "k", 5);
+    EXPECT_EQ(profile.readInteger("S", "k", 0), 1);
+    profile.writeInteger("S", "k", 5);
     EXPECT_EQ(ReadBytes(file), "[S]\nk=5\n\xEF\xBF\xBDj=2\n\xEF\xBF\xBD");
 }
 
 TEST_F(ProfileFileTest, ReadsTheFirstOfRepeatedSectionsAndKeys) {
     WriteBytes(file, "[S]\nk=first\nk=second\n[S]\nk=third\nonly=later\n");
-    EXPECT_EQ(profile.ReadString("S", "k", ""), "first");
-    EXPECT_EQ(profile.ReadString("S", "only", "missing"), "missing");
+    EXPECT_EQ(profile.readString("S", "k", ""), "first");
+    EXPECT_EQ(profile.readString("S", "only", "missing"), "missing");
 }
 
 TEST_F(ProfileFileTest, ReadsIntegersInDecimalOrHexadecimal) {
@@ -190,48 +190,48 @@ TEST_F(ProfileFileTest, ReadsIntegersInDecimalOrHexadecimal) {
     }
     WriteBytes(file, text);
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(profile.ReadInteger("N", "k" + std::to_string(i), -17), cases[i].expected)
+        EXPECT_EQ(profile.readInteger("N", "k" + std::to_string(i), -17), cases[i].expected)
             << "value \"" << cases[i].value << "\"";
     }
-    EXPECT_EQ(profile.ReadInteger("N", "missing", -17), -17);
+    EXPECT_EQ(profile.readInteger("N", "missing", -17), -17);
 }
 
 TEST_F(ProfileFileTest, ReadsBooleansAsIntegersThatAreNotZero) {
     WriteBytes(file, "[N]\none=1\nzero=0\nfive=5\nhex=0x0\nword=yes\n");
-    EXPECT_TRUE(profile.ReadBool("N", "one", false));
-    EXPECT_FALSE(profile.ReadBool("N", "zero", true));
-    EXPECT_TRUE(profile.ReadBool("N", "five", false));
-    EXPECT_FALSE(profile.ReadBool("N", "hex", true));
-    EXPECT_TRUE(profile.ReadBool("N", "word", true));
-    EXPECT_FALSE(profile.ReadBool("N", "word", false));
-    EXPECT_TRUE(profile.ReadBool("N", "missing", true));
+    EXPECT_TRUE(profile.readBool("N", "one", false));
+    EXPECT_FALSE(profile.readBool("N", "zero", true));
+    EXPECT_TRUE(profile.readBool("N", "five", false));
+    EXPECT_FALSE(profile.readBool("N", "hex", true));
+    EXPECT_TRUE(profile.readBool("N", "word", true));
+    EXPECT_FALSE(profile.readBool("N", "word", false));
+    EXPECT_TRUE(profile.readBool("N", "missing", true));
 }
 
 TEST_F(ProfileFileTest, WritesSignedDecimalIntegers) {
-    profile.WriteInteger("N", "low", -2147483648LL);
-    profile.WriteInteger("N", "high", 4000000000LL);
+    profile.writeInteger("N", "low", -2147483648LL);
+    profile.writeInteger("N", "high", 4000000000LL);
     EXPECT_EQ(ReadBytes(file), "[N]\nlow=-2147483648\nhigh=4000000000\n");
-    EXPECT_EQ(profile.ReadInteger("N", "low", 0), -2147483648LL);
+    EXPECT_EQ(profile.readInteger("N", "low", 0), -2147483648LL);
 }
 
 TEST_F(ProfileFileTest, KeepsCrlfLineEnds) {
     WriteBytes(file, "[S]\r\nk=old\r\n\r\n[T]\r\nx=1");
-    EXPECT_EQ(profile.ReadString("S", "k", ""), "old");
-    profile.WriteString("S", "k", "new");
-    profile.WriteString("S", "added", "2");
-    profile.WriteString("U", "y", "3");
+    EXPECT_EQ(profile.readString("S", "k", ""), "old");
+    profile.writeString("S", "k", "new");
+    profile.writeString("S", "added", "2");
+    profile.writeString("U", "y", "3");
     EXPECT_EQ(ReadBytes(file), "[S]\r\nk=new\r\nadded=2\r\n\r\n[T]\r\nx=1\r\n\r\n[U]\r\ny=3\r\n");
 }
 
 TEST_F(ProfileFileTest, SeesEveryChangeMadeOnDisk) {
     WriteBytes(file, "[S]\nk=1\n");
-    EXPECT_EQ(profile.ReadInteger("S", "k", 0), 1);
+    EXPECT_EQ(profile.readInteger("S", "k", 0), 1);
     WriteBytes(file, "[S]\nk=2\n");  // same size, possibly the same time stamp
-    EXPECT_EQ(profile.ReadInteger("S", "k", 0), 2);
+    EXPECT_EQ(profile.readInteger("S", "k", 0), 2);
 
     std::filesystem::remove(file);
-    EXPECT_EQ(profile.ReadInteger("S", "k", 0), 0);
-    profile.WriteInteger("T", "j", 5);
+    EXPECT_EQ(profile.readInteger("S", "k", 0), 0);
+    profile.writeInteger("T", "j", 5);
     EXPECT_EQ(ReadBytes(file), "[T]\nj=5\n");
 }
 
@@ -248,18 +248,18 @@ TEST_F(ProfileFileTest, SurvivesBinaryJunkAndStillWrites) {
     junk += "\n[S" + nul + "]\nk" + nul + "=v" + nul + "\n";
     WriteBytes(file, junk);
 
-    EXPECT_EQ(profile.ReadString("S" + nul, "k" + nul, ""), "v" + nul);
-    EXPECT_EQ(profile.ReadInteger("Nevada", "fritter", -17), -17);
-    profile.WriteInteger("Nevada", "fritter", 3);
-    EXPECT_EQ(profile.ReadInteger("Nevada", "fritter", -17), 3);
+    EXPECT_EQ(profile.readString("S" + nul, "k" + nul, ""), "v" + nul);
+    EXPECT_EQ(profile.readInteger("Nevada", "fritter", -17), -17);
+    profile.writeInteger("Nevada", "fritter", 3);
+    EXPECT_EQ(profile.readInteger("Nevada", "fritter", -17), 3);
     EXPECT_EQ(ReadBytes(file), junk + "\n[Nevada]\nfritter=3\n");
 }
 
 TEST_F(ProfileFileTest, RefusesNamesAndValuesThatALineCannotHold) {
-    EXPECT_THROW(profile.WriteString("S", "a=b", "v"), std::invalid_argument);
-    EXPECT_THROW(profile.WriteString("S]", "k", "v"), std::invalid_argument);
-    EXPECT_THROW(profile.WriteString("S", "k", "two\nlines"), std::invalid_argument);
-    EXPECT_THROW(profile.WriteString("", "k", "v"), std::invalid_argument);
+    EXPECT_THROW(profile.writeString("S", "a=b", "v"), std::invalid_argument);
+    EXPECT_THROW(profile.writeString("S]", "k", "v"), std::invalid_argument);
+    EXPECT_THROW(profile.writeString("S", "k", "two\nlines"), std::invalid_argument);
+    EXPECT_THROW(profile.writeString("", "k", "v"), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -269,7 +269,7 @@ std::string ExpectedMessage(const std::filesystem::path& path) {
 
 void ExpectWriteError(ProfileFile& profile, const std::filesystem::path& path) {
     try {
-        profile.WriteString("S", "k", "v");
+        profile.writeString("S", "k", "v");
         ADD_FAILURE() << "the write did not fail";
     } catch (const ProfileWriteError& error) {
         EXPECT_EQ(error.what(), ExpectedMessage(path));
@@ -281,7 +281,7 @@ TEST_F(ProfileFileTest, FailsWhenTheFolderIsARegularFile) {
     const auto inside = folder.path() / "plain" / "dustdeal.ini";
     ProfileFile blocked(inside);
     ExpectWriteError(blocked, inside);
-    EXPECT_EQ(blocked.ReadString("S", "k", "d"), "d");
+    EXPECT_EQ(blocked.readString("S", "k", "d"), "d");
     EXPECT_EQ(ReadBytes(folder.path() / "plain"), "not a folder");
 }
 
@@ -291,7 +291,7 @@ TEST_F(ProfileFileTest, FailsWhenTheFileIsAFolderAndLeavesNoTemporaryFile) {
     ExpectWriteError(profile, file);
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_EQ(ReadBytes(file / "inside"), "kept");
-    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
 }
 
 TEST_F(ProfileFileTest, ASaveRemovesTemporariesThatInterruptedSavesLeftLongAgo) {
@@ -305,9 +305,9 @@ TEST_F(ProfileFileTest, ASaveRemovesTemporariesThatInterruptedSavesLeftLongAgo) 
     std::filesystem::last_write_time(stale, anHourAgo);
     std::filesystem::last_write_time(unrelated, anHourAgo);
 
-    profile.WriteString("Nevada", "fowl", "teal");
+    profile.writeString("Nevada", "fowl", "teal");
 
-    EXPECT_EQ(folder.Entries(),
+    EXPECT_EQ(folder.entries(),
               (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock", ".dustdeal.ini.Ef34Gh",
                                      ".other.ini.Ij56Kl"}));
 }
@@ -320,8 +320,8 @@ TEST_F(ProfileFileTest, AFailedWriteKeepsTheOldFileWhole) {
         ExpectWriteError(profile, file);
     }
     EXPECT_EQ(ReadBytes(file), before);
-    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
-    EXPECT_EQ(profile.ReadString("S", "k", ""), "old");
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
+    EXPECT_EQ(profile.readString("S", "k", ""), "old");
 }
 
 TEST_F(ProfileFileTest, KeepsTheModeOfTheOldFileAndWritesThroughALink) {
@@ -332,7 +332,7 @@ TEST_F(ProfileFileTest, KeepsTheModeOfTheOldFileAndWritesThroughALink) {
                                              std::filesystem::perms::group_read);
     std::filesystem::create_symlink(target, file);
 
-    profile.WriteInteger("S", "k", 2);
+    profile.writeInteger("S", "k", 2);
     EXPECT_TRUE(std::filesystem::is_symlink(file));
     EXPECT_EQ(ReadBytes(target), "[S]\nk=2\n");
     EXPECT_EQ(std::filesystem::status(target).permissions(),

@@ -48,7 +48,7 @@ namespace {
 class QuietHost : public SettingsHost {
 public:
     void ApplySeating(const GameSettings&) override {}
-    void ReportError(const std::string& message) override { ADD_FAILURE() << message; }
+    void reportError(const std::string& message) override { ADD_FAILURE() << message; }
 };
 
 const ProductTexts kTexts = {"Dust Deal", "1.0", "",        "1993", "owner",

@@ -12,7 +12,7 @@ TEST(SettingsFileLocation, IsBesideTheExecutableWhateverTheCurrentFolder) {
     test::TempFolder elsewhere;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(elsewhere.path());
-    const auto path = SettingsFileLocation().file;
+    const auto path = settingsFileLocation().file;
     std::filesystem::current_path(previous);
 
     EXPECT_TRUE(path.is_absolute());

@@ -27,7 +27,7 @@ public:
     std::vector<std::string> errors;
 
     void ApplySeating(const GameSettings& settings) override { seatings.push_back(settings); }
-    void ReportError(const std::string& message) override { errors.push_back(message); }
+    void reportError(const std::string& message) override { errors.push_back(message); }
 };
 
 const ProductTexts kTexts = {"Dust Deal",        "1.0",   "March 1993",    "1993", "Owner",
@@ -130,12 +130,12 @@ TEST_F(SettingsStoreTest, AnInvalidStandardBetOrBetModeReinitialisesButKeepsSeat
         EXPECT_TRUE(settings.seatOccupied[6]);
         EXPECT_EQ(table.purses()[6].Checks, 500);
         ProfileFile written(file);
-        EXPECT_EQ(written.ReadInteger("Nevada", "friend", 0), 2);
-        EXPECT_EQ(written.ReadInteger("Nevada", "firkin", 0), 0);
-        EXPECT_EQ(written.ReadInteger("Nevada", "fritter", 0), 12);
-        EXPECT_EQ(written.ReadString("Nevada", "fowl", ""), "teal");
-        EXPECT_EQ(written.ReadString("Welcome", "title", ""), "Dust Deal");
-        EXPECT_EQ(written.ReadInteger("Ridge", "cheque", 0), 500);
+        EXPECT_EQ(written.readInteger("Nevada", "friend", 0), 2);
+        EXPECT_EQ(written.readInteger("Nevada", "firkin", 0), 0);
+        EXPECT_EQ(written.readInteger("Nevada", "fritter", 0), 12);
+        EXPECT_EQ(written.readString("Nevada", "fowl", ""), "teal");
+        EXPECT_EQ(written.readString("Welcome", "title", ""), "Dust Deal");
+        EXPECT_EQ(written.readInteger("Ridge", "cheque", 0), 500);
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(SettingsStoreTest, AnUnknownMarkerIgnoresTheFileUntilASaveMarksItAgain) {
 
         table.SetPurse(0, {640, 540});
         store->SaveSettings();
-        EXPECT_EQ(ProfileFile(file).ReadString("Nevada", "fowl", "none"), "teal");
+        EXPECT_EQ(ProfileFile(file).readString("Nevada", "fowl", "none"), "teal");
         Restart();
         EXPECT_EQ(table.purses()[0].Checks, 640);
         EXPECT_EQ(table.purses()[0].Balance, 540);
@@ -187,9 +187,9 @@ TEST_F(SettingsStoreTest, TheMarkerChickenIgnoresTheFileAndInitialisesIt) {
     ExpectWorkingDefaults();
     EXPECT_EQ(settings.standardBet, 2);
     ProfileFile written(file);
-    EXPECT_EQ(written.ReadString("Nevada", "fowl", ""), "teal");
-    EXPECT_EQ(written.ReadInteger("Nevada", "friend", 0), 2);
-    EXPECT_EQ(written.ReadInteger("Anvil", "cheque", 0), 700);
+    EXPECT_EQ(written.readString("Nevada", "fowl", ""), "teal");
+    EXPECT_EQ(written.readInteger("Nevada", "friend", 0), 2);
+    EXPECT_EQ(written.readInteger("Anvil", "cheque", 0), 700);
 }
 
 TEST_F(SettingsStoreTest, OccupiedIsAnyNumberButZeroAndJunkTakesTheSeatsDefault) {
@@ -234,8 +234,8 @@ TEST_F(SettingsStoreTest, SaveWritesEachSeatsWorthAsItsChecks) {
     table.AddToBet(1, 5, 10);
     store->SaveSettings();
     ProfileFile saved(file);
-    EXPECT_EQ(saved.ReadInteger("Anvil", "cheque", 0), 100);
-    EXPECT_EQ(saved.ReadInteger("Harness", "cheque", 0), 4);
+    EXPECT_EQ(saved.readInteger("Anvil", "cheque", 0), 100);
+    EXPECT_EQ(saved.readInteger("Harness", "cheque", 0), 4);
     EXPECT_EQ(table.purses()[0].Checks, 94);
     EXPECT_EQ(table.ledger().Bets[0][13], 6);
     EXPECT_EQ(table.ledger().Bets[1][0], -3);
@@ -322,8 +322,8 @@ TEST_F(SettingsStoreTest, LargePursesComeBackAsSavedAndOutOfRangeOnesTakeDefault
     EXPECT_EQ(table.purses()[5].Balance, -40000);
     EXPECT_EQ(table.ChecksLabel(5), "40000");
 
-    ProfileFile(file).WriteInteger("Kettle", "cheque", 2147483648LL);
-    ProfileFile(file).WriteInteger("Kettle", "eighty6", -2147483649LL);
+    ProfileFile(file).writeInteger("Kettle", "cheque", 2147483648LL);
+    ProfileFile(file).writeInteger("Kettle", "eighty6", -2147483649LL);
     Restart();
     EXPECT_EQ(table.purses()[2].Checks, 100);
     EXPECT_EQ(table.purses()[2].Balance, -100);
@@ -361,7 +361,7 @@ TEST_F(SettingsStoreTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileByteForByte) {
         }
     }
     EXPECT_EQ(ReadBytes(file), before);
-    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
 }
 
 TEST_F(SettingsStoreTest, ASaveIntoAFolderWhereTheFileShouldBeFailsAndKeepsIt) {
@@ -370,7 +370,7 @@ TEST_F(SettingsStoreTest, ASaveIntoAFolderWhereTheFileShouldBeFailsAndKeepsIt) {
     std::filesystem::create_directory(file);
     EXPECT_THROW(store->SaveSettings(), ProfileWriteError);
     EXPECT_TRUE(std::filesystem::is_directory(file));
-    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
 }
 
 TEST_F(SettingsStoreTest, BinaryJunkLoadsWithoutHarm) {

@@ -33,7 +33,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    std::set<std::string> Entries() const {
+    std::set<std::string> entries() const {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(path_)) {
             names.insert(entry.path().filename().string());

@@ -16,7 +16,7 @@ namespace dd::soak {
 namespace {
 
 template <typename T>
-T* Find(FormBoard& board, const char* name) {
+T* find(FormBoard& board, const char* name) {
     T* found = board.findChild<T*>(QString::fromLatin1(name));
     if (found == nullptr) {
         throw std::runtime_error(std::string("no control named ") + name);
@@ -30,20 +30,20 @@ BoardControls FindControls(FormBoard& board) {
     BoardControls controls;
     controls.board = &board;
     controls.spots = &board.spotDisplay();
-    controls.buttonTurn = Find<QPushButton>(board, "ButtonTurn");
-    controls.buttonPlace = Find<QPushButton>(board, "ButtonPlace");
-    controls.buttonPull = Find<QPushButton>(board, "ButtonPull");
-    controls.buttonCopper = Find<QPushButton>(board, "ButtonCopper");
-    controls.labelPull = Find<QLabel>(board, "LabelPull");
-    controls.labelCopper = Find<QLabel>(board, "LabelCopper");
-    controls.labelTurn = Find<QLabel>(board, "LabelTurn");
-    controls.labelPlayer = Find<QLabel>(board, "LabelPlayer");
-    controls.labelBanker = Find<QLabel>(board, "LabelBanker");
-    controls.itemNew = Find<QAction>(board, "ItemNew");
-    controls.itemPullBets = Find<QAction>(board, "ItemPullBets");
-    controls.itemPullAll = Find<QAction>(board, "ItemPullAll");
-    controls.itemOptions = Find<QAction>(board, "ItemOptions");
-    controls.memoLog = Find<QPlainTextEdit>(board, "MemoLog");
+    controls.buttonTurn = find<QPushButton>(board, "ButtonTurn");
+    controls.buttonPlace = find<QPushButton>(board, "ButtonPlace");
+    controls.buttonPull = find<QPushButton>(board, "ButtonPull");
+    controls.buttonCopper = find<QPushButton>(board, "ButtonCopper");
+    controls.labelPull = find<QLabel>(board, "LabelPull");
+    controls.labelCopper = find<QLabel>(board, "LabelCopper");
+    controls.labelTurn = find<QLabel>(board, "LabelTurn");
+    controls.labelPlayer = find<QLabel>(board, "LabelPlayer");
+    controls.labelBanker = find<QLabel>(board, "LabelBanker");
+    controls.itemNew = find<QAction>(board, "ItemNew");
+    controls.itemPullBets = find<QAction>(board, "ItemPullBets");
+    controls.itemPullAll = find<QAction>(board, "ItemPullAll");
+    controls.itemOptions = find<QAction>(board, "ItemOptions");
+    controls.memoLog = find<QPlainTextEdit>(board, "MemoLog");
     return controls;
 }
 

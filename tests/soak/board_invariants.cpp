@@ -29,12 +29,12 @@ QImage Comparable(const QImage& image) {
 // A failure's text is made only when the check fails: the spot loop runs for every event.
 class Failures {
 public:
-    template <typename Text>
-    void Check(bool holds, const Text& what) {
+    template <typename text>
+    void Check(bool holds, const text& what) {
         if (holds) {
             return;
         }
-        if constexpr (std::is_invocable_v<Text>) {
+        if constexpr (std::is_invocable_v<text>) {
             list_.push_back(what());
         } else {
             list_.push_back(what);

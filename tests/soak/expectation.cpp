@@ -128,7 +128,7 @@ public:
     }
 
 private:
-    Seat Current() const { return e_.table.state.CurrentSeat; }
+    Seat current() const { return e_.table.state.CurrentSeat; }
     std::int32_t& Checks(Seat seat) { return e_.table.purses[seat].Checks; }
     std::int64_t WorthNow(Seat seat) const { return Worth(e_.table, seat); }
 
@@ -158,7 +158,7 @@ private:
             ToggleCopper(spot);
             return;
         }
-        const Seat seat = Current();
+        const Seat seat = current();
         const std::int32_t amount =
             e_.table.state.PlacingMode ? PlaceBet(seat, spot) : PullBet(seat, spot);
         e_.table.ledger.Bets[seat][spot] += amount;
@@ -168,7 +168,7 @@ private:
     }
 
     void ToggleCopper(SpotIndex spot) {
-        const Seat seat = Current();
+        const Seat seat = current();
         if (e_.table.ledger.Bets[seat][spot] <= 0) {
             Prompt("You have no bet here to copper.");
             return;
@@ -249,16 +249,16 @@ private:
     Seat SeatedNeighbour(int step) const {
         for (int distance = 1; distance < kSeatCount; ++distance) {
             const auto seat =
-                static_cast<Seat>((Current() + step * distance + kSeatCount) % kSeatCount);
+                static_cast<Seat>((current() + step * distance + kSeatCount) % kSeatCount);
             if (e_.table.settings.seatOccupied[seat]) {
                 return seat;
             }
         }
-        return Current();
+        return current();
     }
 
     void PullBetsSwitch() {
-        e_.board.mode = AfterPullBetsSwitch(e_.board.mode, PresentBets(e_.table, Current()) > 0);
+        e_.board.mode = AfterPullBetsSwitch(e_.board.mode, PresentBets(e_.table, current()) > 0);
         e_.table.state.PlacingMode = e_.board.mode.placing;
     }
 
@@ -276,7 +276,7 @@ private:
     }
 
     void PullAll() {
-        ReturnAndClear(Current());
+        ReturnAndClear(current());
         e_.board.pullItemsEnabled = false;
     }
 

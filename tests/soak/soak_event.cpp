@@ -14,7 +14,7 @@ const char* TargetName(KeyTarget target) {
     return kNames[static_cast<int>(target)];
 }
 
-std::string KeyName(const SoakEvent& event) {
+std::string keyName(const SoakEvent& event) {
     const QKeyCombination combination(event.modifiers, static_cast<Qt::Key>(event.key));
     return QKeySequence(combination).toString().toStdString();
 }
@@ -45,7 +45,7 @@ std::string Describe(const SoakEvent& event) {
             return (event.onLabel ? "click LabelCheck" : "click ImageCheck") +
                    std::to_string(event.index);
         case EventKind::Key:
-            return "key " + KeyName(event) + " on " + TargetName(event.target);
+            return "key " + keyName(event) + " on " + TargetName(event.target);
         case EventKind::PlayButton:
             return "click ButtonTurn";
         case EventKind::ItemNew:

@@ -33,7 +33,7 @@ TEST(CatalogueLanguage, FirstOfOursInTheUsersOrderAndEnglishNeedsNone) {
         {{}, u""_s},
     };
     for (const LanguageCase& c : cases) {
-        EXPECT_EQ(CatalogueLanguage(c.uiLanguages), c.expected)
+        EXPECT_EQ(catalogueLanguage(c.uiLanguages), c.expected)
             << c.uiLanguages.join(u',').toStdString();
     }
 }

@@ -21,9 +21,9 @@ namespace {
 // The program's message boxes would wait for a click that never comes.
 class SilentPrompts : public dd::Prompts {
 public:
-    void Warning(const QString&) override {}
-    bool AskYesNo(const QString&) override { return true; }
-    void Error(const QString& text) override {
+    void warning(const QString&) override {}
+    bool askYesNo(const QString&) override { return true; }
+    void error(const QString& text) override {
         std::fprintf(stderr, "dustdeal_help_picture: %s\n", qPrintable(text));
     }
 };

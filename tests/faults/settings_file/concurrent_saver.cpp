@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
                 run.table.SetPurse(seat, dd::test::RoundPurse(copy, round));
             }
             run.store->SaveSettings();
-            dd::ProfileFile(argv[1]).WriteInteger(dd::test::CopySection(copy),
+            dd::ProfileFile(argv[1]).writeInteger(dd::test::CopySection(copy),
                                                   dd::test::RoundKey(round), round);
         }
     } catch (const std::exception& error) {

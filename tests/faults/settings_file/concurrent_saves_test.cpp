@@ -39,25 +39,25 @@ pid_t StartSaver(const std::filesystem::path& file, int copy) {
 
 // What is wrong with a file that should hold one whole save; "" when nothing is.
 std::string WholeSaveFault(const std::string& bytes) {
-    const ProfileDocument file = ProfileDocument::Parse(bytes);
-    if (file.Find(keys::kNevada, keys::kFowl.name) != keys::kMarkerInitialised) {
+    const ProfileDocument file = ProfileDocument::parse(bytes);
+    if (file.find(keys::kNevada, keys::kFowl.name) != keys::kMarkerInitialised) {
         return "no marker";
     }
     for (const auto* key : {&keys::kFriend, &keys::kFirkin, &keys::kFritter}) {
-        if (!file.Find(keys::kNevada, key->name)) {
+        if (!file.find(keys::kNevada, key->name)) {
             return "no Nevada key " + std::string(key->name);
         }
     }
-    const auto firstCheque = file.Find(keys::kSeatSections[0].name, keys::kCheque.name);
+    const auto firstCheque = file.find(keys::kSeatSections[0].name, keys::kCheque.name);
     for (const auto& seat : keys::kSeatSections) {
         for (const auto* key : seat.saveOrder) {
-            if (!file.Find(seat.name, key->name)) {
+            if (!file.find(seat.name, key->name)) {
                 return "no key " + std::string(key->name) + " in " + std::string(seat.name);
             }
         }
-        const auto cheque = file.Find(seat.name, keys::kCheque.name);
+        const auto cheque = file.find(seat.name, keys::kCheque.name);
         if (cheque != firstCheque ||
-            file.Find(seat.name, keys::kEighty6.name) != "-" + std::string(*cheque)) {
+            file.find(seat.name, keys::kEighty6.name) != "-" + std::string(*cheque)) {
             return "seat " + std::string(seat.name) + " from another save";
         }
     }
@@ -102,11 +102,11 @@ TEST(ConcurrentSaves, TwoCopiesExitingTogetherLeaveWholeFilesAndLoseNoKey) {
 
     const std::string saved = ReadBytes(file);
     EXPECT_EQ(WholeSaveFault(saved), "");
-    const ProfileDocument last = ProfileDocument::Parse(saved);
+    const ProfileDocument last = ProfileDocument::parse(saved);
     for (int copy = 1; copy <= kCopies; ++copy) {
         int lost = 0;
         for (int round = 1; round <= kRounds; ++round) {
-            lost += last.Find(CopySection(copy), RoundKey(round)) ? 0 : 1;
+            lost += last.find(CopySection(copy), RoundKey(round)) ? 0 : 1;
         }
         EXPECT_EQ(lost, 0) << "copy " << copy << " lost keys of " << kRounds;
     }

@@ -75,7 +75,7 @@ TEST(KilledSaves, EveryKillLeavesTheOldOrTheNewFileWhole) {
 
         const std::string bytes = ReadBytes(file);
         const auto version =
-            ClaimedVersion(ProfileFile(file).ReadString(kSavedSection, kSavedKey, ""));
+            ClaimedVersion(ProfileFile(file).readString(kSavedSection, kSavedKey, ""));
         ASSERT_TRUE(version.has_value()) << "round " << round << " left no readable version";
         // Every round saved at least once before its kill.
         ASSERT_GT(*version, lastVersion)

@@ -54,7 +54,7 @@ protected:
     }
 
     void ExpectOnlyTheFileAndItsLock() const {
-        EXPECT_EQ(folder.Entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
+        EXPECT_EQ(folder.entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
     }
 };
 
@@ -229,7 +229,7 @@ TEST_F(ProtectedFilesTest, AWritableFileInAFolderTheUserMayNotWriteIsSavedInPlac
     }
     EXPECT_EQ(status, 0);
     EXPECT_NE(ReadBytes(file).find("cheque=1357"), std::string::npos);
-    EXPECT_EQ(folder.Entries(), std::set<std::string>{"dustdeal.ini"});
+    EXPECT_EQ(folder.entries(), std::set<std::string>{"dustdeal.ini"});
 }
 
 }  // namespace

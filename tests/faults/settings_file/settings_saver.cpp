@@ -15,11 +15,11 @@ int main(int argc, char* argv[]) {
     try {
         dd::ProfileFile profile(argv[1]);
         const std::string current =
-            profile.ReadString(dd::test::kSavedSection, dd::test::kSavedKey, "");
+            profile.readString(dd::test::kSavedSection, dd::test::kSavedKey, "");
         long long version = dd::test::ClaimedVersion(current).value_or(0);
         for (bool first = true;; first = false) {
             ++version;
-            profile.WriteString(dd::test::kSavedSection, dd::test::kSavedKey,
+            profile.writeString(dd::test::kSavedSection, dd::test::kSavedKey,
                                 dd::test::SavedPayload(version));
             if (first) {
                 std::fputs("saved\n", stdout);

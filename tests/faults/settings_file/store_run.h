@@ -19,7 +19,7 @@ public:
     int seatings = 0;
 
     void ApplySeating(const GameSettings&) override { ++seatings; }
-    void ReportError(const std::string& message) override { errors.push_back(message); }
+    void reportError(const std::string& message) override { errors.push_back(message); }
 };
 
 inline const ProductTexts kStoreTexts = {"Dust Deal", "1.0", "",        "1993", "owner",
