@@ -33,7 +33,7 @@ public:
     ShownBoard() {
         const auto settingsFile =
             std::filesystem::path(folder_.path().toStdString()) / "dustdeal.ini";
-        program_ = StartProgram(settingsFile, prompts_, [](int) {});
+        program_ = startProgram(settingsFile, prompts_, [](int) {});
         board().show();
         // On an X server the window is drawn only once the server has mapped it.
         if (!QTest::qWaitForWindowExposed(&board())) {

@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     dd::MessageBoxPrompts prompts;
     // The program's own start-up and message loop; only the settings file's place differs.
     auto program =
-        dd::StartProgramOrReport(settingsFile, prompts, [](int exitCode) { std::exit(exitCode); });
+        dd::startProgramOrReport(settingsFile, prompts, [](int exitCode) { std::exit(exitCode); });
     if (!program) {
         return EXIT_FAILURE;
     }
@@ -59,5 +59,5 @@ int main(int argc, char* argv[]) {
         dd::bench::PrintStartupReport(painted, dd::bench::PeakResidentKib());
         QApplication::quit();
     });
-    return dd::RunProgram(program.get());
+    return dd::runProgram(program.get());
 }

@@ -33,7 +33,7 @@ BettingControls::BettingControls(const Surroundings& surroundings, QObject* pare
       menus_(surroundings.menus),
       spots_(surroundings.spots),
       tooltips_(surroundings.tooltips) {
-    SetCursorNumber(BoardCursor::Placing);
+    setCursorNumber(BoardCursor::Placing);
     buildButtons(surroundings.canvas);
     buildLabels(surroundings.canvas);
     SetCopperMode(false);
@@ -61,7 +61,7 @@ void BettingControls::buildButtons(QWidget* canvas) {
         button->setObjectName(QString::fromLatin1(place.objectName));
         button->setGeometry(place.rect);
         const QString hint = QCoreApplication::translate("BoardLayout", place.hint);
-        button->setToolTip(HintText(hint));
+        button->setToolTip(hintText(hint));
         button->setAccessibleName(hint);
         // Buttons keep the standard cursor while the board shows its own.
         button->setCursor(Qt::ArrowCursor);
@@ -78,13 +78,13 @@ void BettingControls::buildLabels(QWidget* canvas) {
         auto* label = new MnemonicLabel(canvas);
         label->setObjectName(QString::fromLatin1(place.objectName));
         label->setGeometry(place.rect);
-        StyleBoardLabel(*label, Qt::white);
+        styleBoardLabel(*label, Qt::white);
         label->setText(QCoreApplication::translate(place.context, place.caption));
         labels_[i] = label;
     }
 }
 
-void BettingControls::SetCursorNumber(BoardCursor cursor) {
+void BettingControls::setCursorNumber(BoardCursor cursor) {
     cursor_ = cursor;
     cursorSurface_->setCursor(cursors_.cursor(static_cast<int>(cursor)));
 }
@@ -99,27 +99,27 @@ void BettingControls::SetCopperMode(bool on) {
     button->setChecked(on);
 }
 
-void BettingControls::SetPlaceButtonVisible(bool visible) {
+void BettingControls::setPlaceButtonVisible(bool visible) {
     buttons_[layout::kButtonPlace]->setVisible(visible);
 }
 
-void BettingControls::SetPullButtonVisible(bool visible) {
+void BettingControls::setPullButtonVisible(bool visible) {
     buttons_[layout::kButtonPull]->setVisible(visible);
 }
 
-void BettingControls::SetPullLabelText(const QString& text) {
+void BettingControls::setPullLabelText(const QString& text) {
     labels_[layout::kLabelPull]->setText(text);
 }
 
-void BettingControls::SetPullLabelVisible(bool visible) {
+void BettingControls::setPullLabelVisible(bool visible) {
     labels_[layout::kLabelPull]->setVisible(visible);
 }
 
-void BettingControls::SetPullBetsCaption(const QString& caption) {
+void BettingControls::setPullBetsCaption(const QString& caption) {
     menus_.itemPullBets->setText(caption);
 }
 
-void BettingControls::SetPullItemsEnabled(bool enabled) {
+void BettingControls::setPullItemsEnabled(bool enabled) {
     menus_.itemPullBets->setEnabled(enabled);
     menus_.itemPullAll->setEnabled(enabled);
 }
@@ -128,19 +128,19 @@ void BettingControls::ShowSeatBet(Seat seat, SpotIndex spot) {
     spots_.ShowSeatBet(seat, spot);
 }
 
-void BettingControls::SetStackVisible(Seat seat, bool visible) {
-    spots_.SetStackVisible(seat, visible);
+void BettingControls::setStackVisible(Seat seat, bool visible) {
+    spots_.setStackVisible(seat, visible);
 }
 
-void BettingControls::PlaceRing(Seat seat) {
-    spots_.PlaceRing(seat);
+void BettingControls::placeRing(Seat seat) {
+    spots_.placeRing(seat);
 }
 
-void BettingControls::SetRingVisible(bool visible) {
-    spots_.SetRingVisible(visible);
+void BettingControls::setRingVisible(bool visible) {
+    spots_.setRingVisible(visible);
 }
 
-void BettingControls::SetToolTipsEnabled(bool enabled) {
+void BettingControls::setToolTipsEnabled(bool enabled) {
     tooltips_.setEnabled(enabled);
 }
 

@@ -37,21 +37,21 @@ public:
     // Loads the button glyphs (throws ResourceError when one is missing) and shows placing.
     BettingControls(const Surroundings& surroundings, QObject* parent);
 
-    BoardCursor CursorNumber() const override { return cursor_; }
-    void SetCursorNumber(BoardCursor cursor) override;
+    BoardCursor cursorNumber() const override { return cursor_; }
+    void setCursorNumber(BoardCursor cursor) override;
     bool CopperMode() const override;
     void SetCopperMode(bool on) override;
-    void SetPlaceButtonVisible(bool visible) override;
-    void SetPullButtonVisible(bool visible) override;
-    void SetPullLabelText(const QString& text) override;
-    void SetPullLabelVisible(bool visible) override;
-    void SetPullBetsCaption(const QString& caption) override;
-    void SetPullItemsEnabled(bool enabled) override;
+    void setPlaceButtonVisible(bool visible) override;
+    void setPullButtonVisible(bool visible) override;
+    void setPullLabelText(const QString& text) override;
+    void setPullLabelVisible(bool visible) override;
+    void setPullBetsCaption(const QString& caption) override;
+    void setPullItemsEnabled(bool enabled) override;
     void ShowSeatBet(Seat seat, SpotIndex spot) override;
-    void SetStackVisible(Seat seat, bool visible) override;
-    void PlaceRing(Seat seat) override;
-    void SetRingVisible(bool visible) override;
-    void SetToolTipsEnabled(bool enabled) override;
+    void setStackVisible(Seat seat, bool visible) override;
+    void placeRing(Seat seat) override;
+    void setRingVisible(bool visible) override;
+    void setToolTipsEnabled(bool enabled) override;
 
     // The three text labels follow the labels setting.
     void applyLabels(bool shown);

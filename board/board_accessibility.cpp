@@ -112,7 +112,7 @@ private:
     }
 };
 
-QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
+QAccessibleInterface* boardAccessibleFactory(const QString&, QObject* object) {
     if (auto* stack = qobject_cast<SeatStack*>(object)) {
         return new AccessibleStack(stack);
     }
@@ -127,9 +127,9 @@ QAccessibleInterface* BoardAccessibleFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallBoardAccessibility() {
+void installBoardAccessibility() {
     static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(BoardAccessibleFactory); });
+    std::call_once(installed, [] { QAccessible::installFactory(boardAccessibleFactory); });
 }
 
 }  // namespace dd

@@ -8,7 +8,7 @@
 namespace dd {
 
 BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
-    InstallBoardAccessibility();
+    installBoardAccessibility();
 }
 
 }  // namespace dd

@@ -8,12 +8,12 @@
 namespace dd {
 
 SpotCoin::SpotCoin(SpotIndex spot, QWidget* parent) : ClickImage(parent), spot_(spot) {
-    InstallBoardAccessibility();
+    installBoardAccessibility();
 }
 
 SeatStack::SeatStack(Seat seat, const Table& table, QWidget* parent)
     : ClickImage(parent), seat_(seat), table_(table) {
-    InstallBoardAccessibility();
+    installBoardAccessibility();
 }
 
 bool SeatStack::isCurrent() const {

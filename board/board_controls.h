@@ -39,6 +39,6 @@ private:
 
 // Screen readers see the board's controls through the interfaces this installs; installing
 // again does nothing.
-void InstallBoardAccessibility();
+void installBoardAccessibility();
 
 }  // namespace dd

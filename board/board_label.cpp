@@ -12,18 +12,18 @@ namespace {
 constexpr int kHintBufferSize = 30;
 }  // namespace
 
-void StyleBoardLabel(QLabel& label, const QColor& colour) {
+void styleBoardLabel(QLabel& label, const QColor& colour) {
     label.setFont(smallArial());
     label.setAlignment(Qt::AlignCenter);
     setTextColour(label, colour);
 }
 
-QString HintText(const QString& text) {
+QString hintText(const QString& text) {
     return text.left(kHintBufferSize - 1);
 }
 
-QString HintText(const std::string& text) {
-    return HintText(QString::fromStdString(text));
+QString hintText(const std::string& text) {
+    return hintText(QString::fromStdString(text));
 }
 
 }  // namespace dd

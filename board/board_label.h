@@ -12,10 +12,10 @@ class QLabel;
 namespace dd {
 
 // Centred 11-pixel "Arial" in the given colour, over whatever lies beneath the label.
-void StyleBoardLabel(QLabel& label, const QColor& colour);
+void styleBoardLabel(QLabel& label, const QColor& colour);
 
 // Hints are read through a 30-character buffer: the first 29 characters, in every language.
-QString HintText(const QString& text);
-QString HintText(const std::string& text);
+QString hintText(const QString& text);
+QString hintText(const std::string& text);
 
 }  // namespace dd

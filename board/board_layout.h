@@ -142,32 +142,32 @@ inline constexpr std::array<Point, kSpotCount> kCoins{{
     {344, 230}, {276, 230}, {208, 230}, {140, 230}, {366, 116}, {162, 116},
 }};
 
-constexpr Box CoinBox(SpotIndex spot) {
+constexpr Box coinBox(SpotIndex spot) {
     return {kCoins[spot].left, kCoins[spot].top, kCoinSize, kCoinSize};
 }
-constexpr Box AmountBox(SpotIndex spot) {
+constexpr Box amountBox(SpotIndex spot) {
     return {kCoins[spot].left, kCoins[spot].top + kAmountDrop, kAmountWidth, kAmountHeight};
 }
 
 // Seat stacks: the image with the label over its middle, one every 40 pixels.
 inline constexpr int kStackTop = 320;
 inline constexpr int kStackLabelTop = 328;
-constexpr int StackLeft(Seat seat) {
+constexpr int stackLeft(Seat seat) {
     return 16 + 40 * seat;
 }
-constexpr Box StackImageBox(Seat seat) {
-    return {StackLeft(seat), kStackTop, 32, 32};
+constexpr Box stackImageBox(Seat seat) {
+    return {stackLeft(seat), kStackTop, 32, 32};
 }
-constexpr Box StackLabelBox(Seat seat) {
-    return {StackLeft(seat), kStackLabelTop, 32, 14};
+constexpr Box stackLabelBox(Seat seat) {
+    return {stackLeft(seat), kStackLabelTop, 32, 14};
 }
 
 // The current seat's ring: 4 pixels left of the stack image, same top.
 inline constexpr int kRingWidth = 40;
 inline constexpr int kRingHeight = 32;
 inline constexpr int kRingPenWidth = 2;
-constexpr Box RingBox(Seat seat) {
-    return {StackLeft(seat) - 4, kStackTop, kRingWidth, kRingHeight};
+constexpr Box ringBox(Seat seat) {
+    return {stackLeft(seat) - 4, kStackTop, kRingWidth, kRingHeight};
 }
 
 }  // namespace dd::geometry

@@ -15,11 +15,11 @@
 
 namespace dd {
 
-std::unique_ptr<BoardProgram> StartProgram(const SettingsLocation& settingsFile, Prompts& prompts,
+std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile, Prompts& prompts,
                                            OptionDlg::ProgramEnd endProgram,
                                            const PictureLoader& loadPicture) {
-    SharedGraphics graphics = LoadSharedGraphics(loadPicture);
-    InstallToolTipDelay();
+    SharedGraphics graphics = loadSharedGraphics(loadPicture);
+    installToolTipDelay();
     // The application's name, not its display name: the X platform appends a display name to
     // every caption.
     QCoreApplication::setApplicationName(QStringLiteral("Dustdeals"));
@@ -41,16 +41,16 @@ std::unique_ptr<BoardProgram> StartProgram(const SettingsLocation& settingsFile,
     };
     program->store = std::make_unique<SettingsStore>(settingsFile, program->settings, board.table(),
                                                      board, board.productTexts());
-    board.AttachWindows(*program->aboutBox, std::move(buildOptionDlg), *program->store);
+    board.attachWindows(*program->aboutBox, std::move(buildOptionDlg), *program->store);
     return program;
 }
 
-std::unique_ptr<BoardProgram> StartProgramOrReport(const SettingsLocation& settingsFile,
+std::unique_ptr<BoardProgram> startProgramOrReport(const SettingsLocation& settingsFile,
                                                    Prompts& prompts,
                                                    OptionDlg::ProgramEnd endProgram,
                                                    const PictureLoader& loadPicture) {
     try {
-        return StartProgram(settingsFile, prompts, std::move(endProgram), loadPicture);
+        return startProgram(settingsFile, prompts, std::move(endProgram), loadPicture);
     } catch (const ResourceError& error) {
         // Resources carry upper-case names, as the program's own tables spell them.
         prompts.error(QCoreApplication::translate("BoardProgram", "Unable to load the resource %1.")
@@ -62,7 +62,7 @@ std::unique_ptr<BoardProgram> StartProgramOrReport(const SettingsLocation& setti
     return nullptr;
 }
 
-int RunProgram(BoardProgram* program) {
+int runProgram(BoardProgram* program) {
     if (program == nullptr) {
         return EXIT_FAILURE;
     }

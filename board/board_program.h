@@ -28,19 +28,19 @@ struct BoardProgram {
 // applies the seating; the options dialog follows on the board's first Edit, Options.
 // Nothing is shown. Throws ResourceError when a
 // resource is missing.
-std::unique_ptr<BoardProgram> StartProgram(
+std::unique_ptr<BoardProgram> startProgram(
     const SettingsLocation& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
     const PictureLoader& loadPicture = &ImageLibrary::pixmap);
 
-// StartProgram for main: a resource that cannot be loaded is named in an error box
+// startProgram for main: a resource that cannot be loaded is named in an error box
 // ("Unable to load the resource CARD7."), any other failure to start is shown likewise,
 // and the result is then null with no window left behind.
-std::unique_ptr<BoardProgram> StartProgramOrReport(
+std::unique_ptr<BoardProgram> startProgramOrReport(
     const SettingsLocation& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
     const PictureLoader& loadPicture = &ImageLibrary::pixmap);
 
 // Shows the started board and runs the message loop until it closes; returns the exit code.
 // A program that did not start (null) shows nothing and ends with EXIT_FAILURE.
-int RunProgram(BoardProgram* program);
+int runProgram(BoardProgram* program);
 
 }  // namespace dd

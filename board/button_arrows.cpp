@@ -13,7 +13,7 @@ namespace dd {
 namespace {
 
 // -1 towards the first button, +1 towards the last, 0 for other keys.
-int StepOfKey(int key) {
+int stepOfKey(int key) {
     switch (key) {
         case Qt::Key_Left:
         case Qt::Key_Up:
@@ -39,7 +39,7 @@ bool ButtonArrows::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
-    const int step = StepOfKey(static_cast<QKeyEvent*>(event)->key());
+    const int step = stepOfKey(static_cast<QKeyEvent*>(event)->key());
     if (step == 0) {
         return false;
     }

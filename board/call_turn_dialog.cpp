@@ -16,11 +16,11 @@
 namespace dd {
 namespace {
 
-QString SeatName(Seat seat) {
+QString seatName(Seat seat) {
     return QString::fromStdString(SeatColourName(seat));
 }
 
-QString OrderText(const CallOrder& order) {
+QString orderText(const CallOrder& order) {
     return QString::fromStdString(callText(order));
 }
 
@@ -54,12 +54,12 @@ CallTurnDialog::CallTurnDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons_);
 
     connect(callButton_, &QPushButton::clicked, this,
-            [this] { AcceptWith(CallAnswer::Kind::Call); });
+            [this] { acceptWith(CallAnswer::Kind::Call); });
     connect(withdrawButton_, &QPushButton::clicked, this,
-            [this] { AcceptWith(CallAnswer::Kind::Withdraw); });
+            [this] { acceptWith(CallAnswer::Kind::Withdraw); });
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(orders_, &QListWidget::itemDoubleClicked, this,
-            [this] { AcceptWith(CallAnswer::Kind::Call); });
+            [this] { acceptWith(CallAnswer::Kind::Call); });
     adjustSize();
     // Only one of the two is laid out at a time; the other keeps the size its caption needs.
     for (QPushButton* button : {callButton_, withdrawButton_}) {
@@ -67,27 +67,27 @@ CallTurnDialog::CallTurnDialog(QWidget* parent) : QDialog(parent) {
     }
 }
 
-CallAnswer CallTurnDialog::AskCall(const CallQuestion& question) {
+CallAnswer CallTurnDialog::askCall(const CallQuestion& question) {
     answer_ = {};
     shownOrders_ = question.orders;
     orders_->clear();
     for (const CallOrder& order : question.orders) {
-        orders_->addItem(OrderText(order));
+        orders_->addItem(orderText(order));
     }
-    stake_->setText(StakeText(question));
+    stake_->setText(stakeText(question));
     if (question.standing) {
-        ShowStanding(question);
+        showStanding(question);
     } else {
-        ShowOrders(question);
+        showOrders(question);
     }
     adjustSize();
     return exec() == QDialog::Accepted ? answer_ : CallAnswer{};
 }
 
-void CallTurnDialog::ShowOrders(const CallQuestion& question) {
+void CallTurnDialog::showOrders(const CallQuestion& question) {
     prompt_->setText(tr("%1 player, call the order of the last three cards: the banker's card, "
                         "the player's card, then the hock.")
-                         .arg(SeatName(question.seat)));
+                         .arg(seatName(question.seat)));
     orders_->setEnabled(true);
     orders_->setCurrentRow(0);
     callButton_->setVisible(true);
@@ -96,10 +96,10 @@ void CallTurnDialog::ShowOrders(const CallQuestion& question) {
     orders_->setFocus();
 }
 
-void CallTurnDialog::ShowStanding(const CallQuestion& question) {
+void CallTurnDialog::showStanding(const CallQuestion& question) {
     prompt_->setText(tr("%1 player has called %2 (the banker's card, the player's card, then the "
                         "hock).")
-                         .arg(SeatName(question.seat), OrderText(*question.standing)));
+                         .arg(seatName(question.seat), orderText(*question.standing)));
     const auto standing = std::find(shownOrders_.begin(), shownOrders_.end(), *question.standing);
     orders_->setCurrentRow(static_cast<int>(standing - shownOrders_.begin()));
     orders_->setEnabled(false);
@@ -109,7 +109,7 @@ void CallTurnDialog::ShowStanding(const CallQuestion& question) {
     withdrawButton_->setFocus();
 }
 
-QString CallTurnDialog::StakeText(const CallQuestion& question) const {
+QString CallTurnDialog::stakeText(const CallQuestion& question) const {
     const QString pays = question.odds == 1 ? tr("A right call pays one to one.")
                                             : tr("A right call pays four to one.");
     const QString checks =
@@ -119,7 +119,7 @@ QString CallTurnDialog::StakeText(const CallQuestion& question) const {
     return stake + QLatin1Char(' ') + pays;
 }
 
-void CallTurnDialog::AcceptWith(CallAnswer::Kind kind) {
+void CallTurnDialog::acceptWith(CallAnswer::Kind kind) {
     const int row = orders_->currentRow();
     if (kind == CallAnswer::Kind::Call &&
         (row < 0 || row >= static_cast<int>(shownOrders_.size()))) {
@@ -132,11 +132,11 @@ void CallTurnDialog::AcceptWith(CallAnswer::Kind kind) {
     accept();
 }
 
-CallAnswer CallTurnDialogOnDemand::AskCall(const CallQuestion& question) {
+CallAnswer CallTurnDialogOnDemand::askCall(const CallQuestion& question) {
     if (dialog_ == nullptr) {
         dialog_ = new CallTurnDialog(parent_);
     }
-    return dialog_->AskCall(question);
+    return dialog_->askCall(question);
 }
 
 }  // namespace dd

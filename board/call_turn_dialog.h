@@ -20,13 +20,13 @@ public:
     explicit CallTurnDialog(QWidget* parent = nullptr);
 
     // Shows the question modally and returns the player's answer.
-    CallAnswer AskCall(const CallQuestion& question) override;
+    CallAnswer askCall(const CallQuestion& question) override;
 
 private:
-    void ShowOrders(const CallQuestion& question);
-    void ShowStanding(const CallQuestion& question);
-    QString StakeText(const CallQuestion& question) const;
-    void AcceptWith(CallAnswer::Kind kind);
+    void showOrders(const CallQuestion& question);
+    void showStanding(const CallQuestion& question);
+    QString stakeText(const CallQuestion& question) const;
+    void acceptWith(CallAnswer::Kind kind);
 
     QLabel* prompt_ = nullptr;
     QListWidget* orders_ = nullptr;
@@ -43,7 +43,7 @@ class CallTurnDialogOnDemand : public CallTurnAsker {
 public:
     explicit CallTurnDialogOnDemand(QWidget* parent) : parent_(parent) {}
 
-    CallAnswer AskCall(const CallQuestion& question) override;
+    CallAnswer askCall(const CallQuestion& question) override;
 
 private:
     QWidget* parent_;

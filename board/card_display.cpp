@@ -20,21 +20,21 @@ using layout::kImagePlayer;
 using layout::kLabelBanker;
 using layout::kLabelPlayer;
 
-QLabel* MakeCardImage(QWidget* canvas, const char* name, const QRect& place, const QString& hint) {
+QLabel* makeCardImage(QWidget* canvas, const char* name, const QRect& place, const QString& hint) {
     auto* image = new QLabel(canvas);
     image->setObjectName(QString::fromLatin1(name));
     image->setGeometry(place);
-    image->setToolTip(HintText(hint));
+    image->setToolTip(hintText(hint));
     image->setAccessibleName(hint);
     image->setAlignment(Qt::AlignCenter);
     return image;
 }
 
-QLabel* MakeCardLabel(QWidget* canvas, const char* name, const QRect& place, const QString& text) {
+QLabel* makeCardLabel(QWidget* canvas, const char* name, const QRect& place, const QString& text) {
     auto* label = new QLabel(text, canvas);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
-    StyleBoardLabel(*label, Qt::white);
+    styleBoardLabel(*label, Qt::white);
     return label;
 }
 
@@ -44,10 +44,10 @@ CardDisplay::CardDisplay(QWidget* canvas, const std::array<QPixmap, kCardCount>&
                          const std::array<QPixmap, 4>& boxIcons, QObject* parent)
     : QObject(parent),
       cardPictures_(cardPictures),
-      imageBanker_(MakeCardImage(canvas, "ImageBanker", kImageBanker, tr("Bankers card"))),
-      imagePlayer_(MakeCardImage(canvas, "ImagePlayer", kImagePlayer, tr("Players card"))),
-      labelBanker_(MakeCardLabel(canvas, "LabelBanker", kLabelBanker, tr("Banker"))),
-      labelPlayer_(MakeCardLabel(canvas, "LabelPlayer", kLabelPlayer, tr("Soda"))) {
+      imageBanker_(makeCardImage(canvas, "ImageBanker", kImageBanker, tr("Bankers card"))),
+      imagePlayer_(makeCardImage(canvas, "ImagePlayer", kImagePlayer, tr("Players card"))),
+      labelBanker_(makeCardLabel(canvas, "LabelBanker", kLabelBanker, tr("Banker"))),
+      labelPlayer_(makeCardLabel(canvas, "LabelPlayer", kLabelPlayer, tr("Soda"))) {
     buildBox(canvas, boxIcons);
 }
 
@@ -70,7 +70,7 @@ void CardDisplay::ShowSodaCard(Card soda) {
     labelBanker_->hide();
     labelPlayer_->setText(tr("Soda"));
     imagePlayer_->setPixmap(cardPictures_[soda]);
-    imagePlayer_->setAccessibleName(tr("Soda: %1").arg(LocalCardName(soda)));
+    imagePlayer_->setAccessibleName(tr("Soda: %1").arg(localCardName(soda)));
 }
 
 void CardDisplay::ShowTurnCards(Card player, Card banker, bool labels) {
@@ -81,11 +81,11 @@ void CardDisplay::ShowTurnCards(Card player, Card banker, bool labels) {
         labelBanker_->show();
     }
     labelPlayer_->setText(tr("Player"));
-    imagePlayer_->setAccessibleName(tr("Player's card: %1").arg(LocalCardName(player)));
-    imageBanker_->setAccessibleName(tr("Banker's card: %1").arg(LocalCardName(banker)));
+    imagePlayer_->setAccessibleName(tr("Player's card: %1").arg(localCardName(player)));
+    imageBanker_->setAccessibleName(tr("Banker's card: %1").arg(localCardName(banker)));
 }
 
-void CardDisplay::ApplyLabelsSetting(bool labels) {
+void CardDisplay::applyLabelsSetting(bool labels) {
     labelPlayer_->setVisible(labels);
     labelBanker_->setVisible(labels && labelPlayer_->text() != tr("Soda"));
 }

@@ -25,7 +25,7 @@ public:
     // labels: the `labels` setting, which decides whether the banker's label reappears.
     void ShowTurnCards(Card player, Card banker, bool labels);
     // The labels' visibility after the options are confirmed.
-    void ApplyLabelsSetting(bool labels);
+    void applyLabelsSetting(bool labels);
 
     QLabel* imagePlayer() const { return imagePlayer_; }
     QLabel* imageBanker() const { return imageBanker_; }

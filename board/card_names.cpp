@@ -30,14 +30,14 @@ constexpr std::array<const char*, 4> kSuitNames = {
 
 }  // namespace
 
-QString LocalRankName(Rank rank) {
+QString localRankName(Rank rank) {
     return QCoreApplication::translate("CardNames", kRankNames.at(rank));
 }
 
-QString LocalCardName(Card card) {
+QString localCardName(Card card) {
     //: A card: %1 its rank, %2 its suit.
     return QCoreApplication::translate("CardNames", "%1 of %2")
-        .arg(LocalRankName(rankOf(card)),
+        .arg(localRankName(rankOf(card)),
              QCoreApplication::translate("CardNames", kSuitNames.at(card / kRankCount)));
 }
 

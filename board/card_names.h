@@ -8,7 +8,7 @@
 
 namespace dd {
 
-QString LocalRankName(Rank rank);  // "Ace", "Deuce", "Trey", "Four", ..., "King"
-QString LocalCardName(Card card);  // "Jack of Clubs"
+QString localRankName(Rank rank);  // "Ace", "Deuce", "Trey", "Four", ..., "King"
+QString localCardName(Card card);  // "Jack of Clubs"
 
 }  // namespace dd

@@ -55,7 +55,7 @@ constexpr std::array<std::array<int, kBeadsPerRank>, kBeadsPerRank + 1> kBeadSlo
 
 // Pixels outside the picture are skipped, so a CASE of another size never breaks drawing.
 // The picture is RGB32, so a row of pixels is a row of QRgb.
-void FillRows(QImage& image, const QRect& area, QRgb colour) {
+void fillRows(QImage& image, const QRect& area, QRgb colour) {
     const QRect clipped = area & image.rect();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -64,25 +64,25 @@ void FillRows(QImage& image, const QRect& area, QRgb colour) {
 }
 
 // The outermost ring of pixels in the pen colour, the inside in the brush colour.
-void DrawRectangle(QImage& image, const Corners& c, QRgb pen, QRgb brush) {
+void drawRectangle(QImage& image, const Corners& c, QRgb pen, QRgb brush) {
     const QRect area(QPoint(c.x1, c.y1), QPoint(c.x2 - 1, c.y2 - 1));
-    FillRows(image, area, pen);
-    FillRows(image, area.adjusted(1, 1, -1, -1), brush);
+    fillRows(image, area, pen);
+    fillRows(image, area.adjusted(1, 1, -1, -1), brush);
 }
 
-void DrawVerticalLine(QImage& image, int x, int y1, int y2, QRgb pen) {
-    FillRows(image, QRect(QPoint(x, y1), QPoint(x, y2 - 1)), pen);
+void drawVerticalLine(QImage& image, int x, int y1, int y2, QRgb pen) {
+    fillRows(image, QRect(QPoint(x, y1), QPoint(x, y2 - 1)), pen);
 }
 
-void DrawPanelsAndWires(QImage& image) {
-    DrawRectangle(image, kUpperPanel, kYellow, kYellow);
-    DrawRectangle(image, kLowerPanel, kYellow, kYellow);
+void drawPanelsAndWires(QImage& image) {
+    drawRectangle(image, kUpperPanel, kYellow, kYellow);
+    drawRectangle(image, kLowerPanel, kYellow, kYellow);
     for (int i = 0; i < kWiresPerPanel; ++i) {
         const int x = kWireSpacing * i + kWireOffset;
         if (i >= kFirstUpperWire) {
-            DrawVerticalLine(image, x, kUpperPanel.y1, kUpperPanel.y2, kBlack);
+            drawVerticalLine(image, x, kUpperPanel.y1, kUpperPanel.y2, kBlack);
         }
-        DrawVerticalLine(image, x, kLowerPanel.y1, kLowerPanel.y2, kBlack);
+        drawVerticalLine(image, x, kLowerPanel.y1, kLowerPanel.y2, kBlack);
     }
 }
 
@@ -101,7 +101,7 @@ CaseKeeper::CaseKeeper(QWidget* canvas, const QImage& casePicture, QObject* pare
 }
 
 void CaseKeeper::DrawCaseKeeper(const RankCounts& counts) {
-    DrawPanelsAndWires(picture_);
+    drawPanelsAndWires(picture_);
     for (Rank rank = 0; rank < kRankCount; ++rank) {
         const int count = counts[rank];
         if (count >= static_cast<int>(kBeadSlots.size())) {
@@ -120,7 +120,7 @@ void CaseKeeper::describeCounts(const RankCounts& counts) {
     QStringList ranks;
     for (Rank rank = 0; rank < kRankCount; ++rank) {
         ranks << tr("%1 %2 shown, %3 left")
-                     .arg(LocalRankName(rank))
+                     .arg(localRankName(rank))
                      .arg(counts[rank])
                      .arg(kBeadsPerRank - counts[rank]);
     }
@@ -141,7 +141,7 @@ void CaseKeeper::drawBeadPixels(Rank rank, int slot) {
         kUpperPanel.x1 + kWireSpacing * (upper ? kUpperRanks - rank : rank - kUpperRanks);
     const int top = upper ? kUpperPanel.y1 + kBeadPitch * (kSlotCount - 1 - slot)
                           : kLowerPanel.y1 + 1 + kBeadPitch * slot;
-    DrawRectangle(picture_, {left, top, left + kBeadWidth, top + kBeadHeight}, kNavy, kBlue);
+    drawRectangle(picture_, {left, top, left + kBeadWidth, top + kBeadHeight}, kNavy, kBlue);
 }
 
 // The label keeps its own copy, so the screen shows the last drawing until the next one.

@@ -6,7 +6,7 @@
 
 namespace dd {
 
-CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
+CommandLineRequest readCommandLine(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         if (argument == "--help" || argument == "-h") {
             return CommandLineRequest::Help;
@@ -22,7 +22,7 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments) {
     return CommandLineRequest::Play;
 }
 
-std::string UsageText(const std::string& programName) {
+std::string usageText(const std::string& programName) {
     return "Usage: " + programName +
            " [--help | --version]\n"
            "A game of faro for up to seven players at one table.\n"
@@ -36,7 +36,7 @@ std::string UsageText(const std::string& programName) {
            "$XDG_CONFIG_HOME/dustdeal/ when the program's folder cannot be written.\n";
 }
 
-std::string VersionText() {
+std::string versionText() {
     const ProductTexts texts = loadProductTexts();
     return textOf(texts, ProductText::Title) + " " + textOf(texts, ProductText::Version) + "\n";
 }

@@ -11,10 +11,10 @@ enum class CommandLineRequest { Play, Help, Version };
 
 // The first of --help (-h) or --version (-v) decides; everything else, Qt's own options
 // included, is left to the toolkit and means play.
-CommandLineRequest ReadCommandLine(const std::vector<std::string>& arguments);
+CommandLineRequest readCommandLine(const std::vector<std::string>& arguments);
 
 // The text printed for --help or --version, ending in a newline.
-std::string UsageText(const std::string& programName);
-std::string VersionText();
+std::string usageText(const std::string& programName);
+std::string versionText();
 
 }  // namespace dd

@@ -40,7 +40,7 @@
 namespace dd {
 namespace {
 
-QString Resource(int seat, const char* stem) {
+QString resource(int seat, const char* stem) {
     return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(seat);
 }
 
@@ -61,31 +61,31 @@ FormBoard::~FormBoard() = default;
 
 void FormBoard::FormCreate() {
     table_.SetCurrentSeat(0);
-    BuildClientArea();
+    buildClientArea();
     cursors_ = std::make_unique<CursorTable>();
-    LoadSeatIcons();
-    BuildDisplayParts();
+    loadSeatIcons();
+    buildDisplayParts();
     productTexts_ = loadProductTexts();
-    BuildBettingParts();
-    BuildLog();
-    helpViewer_ = new HelpViewer(prompts_, HelpViewer::DefaultFolders(), this);
+    buildBettingParts();
+    buildLog();
+    helpViewer_ = new HelpViewer(prompts_, HelpViewer::defaultFolders(), this);
     table_.SetPlacingMode(true);
     table_.SetClearLogOnBet(false);
     setWindowTitle(QString::fromStdString(textOf(productTexts_, ProductText::Title) + " " +
                                           textOf(productTexts_, ProductText::Version)));
     programIcon_ = ImageLibrary::pixmap(QStringLiteral("mainicon"));
     setWindowIcon(programIcon_);
-    spotDisplay_->SetRingVisible(false);
-    BuildExtras();
-    WireParts();
-    SetTabOrder();
-    FixWindowSize();
+    spotDisplay_->setRingVisible(false);
+    buildExtras();
+    wireParts();
+    arrangeTabOrder();
+    fixWindowSize();
     table_.ClearAllBets();
     table_.StartDeal();
-    FollowTable();
+    followTable();
 }
 
-void FormBoard::BuildClientArea() {
+void FormBoard::buildClientArea() {
     clientArea_ = new QScrollArea(this);
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
     clientArea_->setFrameShape(QFrame::NoFrame);
@@ -100,14 +100,14 @@ void FormBoard::BuildClientArea() {
     setCentralWidget(clientArea_);
 }
 
-void FormBoard::LoadSeatIcons() {
+void FormBoard::loadSeatIcons() {
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        checkIcons_[seat] = ImageLibrary::pixmap(Resource(seat, "check"));
-        copperIcons_[seat] = ImageLibrary::pixmap(Resource(seat, "copper"));
+        checkIcons_[seat] = ImageLibrary::pixmap(resource(seat, "check"));
+        copperIcons_[seat] = ImageLibrary::pixmap(resource(seat, "copper"));
     }
 }
 
-void FormBoard::BuildDisplayParts() {
+void FormBoard::buildDisplayParts() {
     const SpotDisplay::Icons icons{checkIcons_, copperIcons_, graphics_.emptySpot};
     spotDisplay_ = new SpotDisplay(canvas_, table_, icons, graphics_.cardPictures,
                                    ImageLibrary::pixmap(QStringLiteral("hicard")), this);
@@ -124,9 +124,9 @@ void FormBoard::BuildDisplayParts() {
     cardDisplay_ = new CardDisplay(canvas_, graphics_.cardPictures, boxIcons, this);
 }
 
-void FormBoard::BuildBettingParts() {
+void FormBoard::buildBettingParts() {
     tooltips_ = new TooltipSwitch(this);
-    const BoardMenus menus = BuildMenus(menuBar(), this);
+    const BoardMenus menus = buildMenus(menuBar(), this);
     itemCallTurn_ = menus.itemCallTurn;
     itemOdds_ = menus.itemOdds;
     bettingControls_ = new BettingControls(
@@ -138,12 +138,12 @@ void FormBoard::BuildBettingParts() {
     betting_->ShowBettingMode(true);
 }
 
-void FormBoard::BuildLog() {
+void FormBoard::buildLog() {
     gameLog_ = new GameLog(canvas_, layout::kMemoLog, this);
     gameLog_->memo()->setCursor(Qt::ArrowCursor);
 }
 
-void FormBoard::WireParts() {
+void FormBoard::wireParts() {
     connect(bettingControls_, &BettingControls::turnClicked, this, &FormBoard::ButtonTurnClick);
     connect(bettingControls_, &BettingControls::pullBetsClicked, this,
             &FormBoard::ItemPullBetsClick);
@@ -151,12 +151,12 @@ void FormBoard::WireParts() {
     connect(spotDisplay_, &SpotDisplay::spotClicked, this, &FormBoard::betareaClick);
     connect(spotDisplay_, &SpotDisplay::stackClicked, this, &FormBoard::LabelCheckClick);
     connect(spotFocus_, &SpotFocus::spotActivated, this, &FormBoard::betareaClick);
-    WireKeys();
+    wireKeys();
 }
 
 // The key handler is watched last, so that it hears every key-down, arrows included, before
 // the arrows move the focus.
-void FormBoard::WireKeys() {
+void FormBoard::wireKeys() {
     const std::array<QPushButton*, 4>& buttons = bettingControls_->buttons();
     buttonArrows_ = new ButtonArrows({buttons[layout::kButtonCopper], buttons[layout::kButtonPull],
                                       buttons[layout::kButtonPlace], buttons[layout::kButtonTurn]},
@@ -164,33 +164,33 @@ void FormBoard::WireKeys() {
     keyRouter_ =
         new KeyRouter([this](QWidget*, const QKeyEvent& event) { FormKeyDown(event); }, this);
     for (int button : {layout::kButtonTurn, layout::kButtonPlace, layout::kButtonCopper}) {
-        keyRouter_->Watch(buttons[button]);
+        keyRouter_->watch(buttons[button]);
     }
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        keyRouter_->Watch(spotDisplay_->coin(spot));
+        keyRouter_->watch(spotDisplay_->coin(spot));
     }
     // ButtonPull and the log pane keep the other keys to themselves.
     boardWideKeys_ = new KeyRouter(
         [this](QWidget*, const QKeyEvent& event) {
-            const KeyStroke stroke = KeyStrokeOf(event);
-            seats_->BoardWideKeyDown(stroke.key, stroke.isKeypad);
+            const KeyStroke stroke = keyStrokeOf(event);
+            seats_->boardWideKeyDown(stroke.key, stroke.isKeypad);
         },
         this);
-    boardWideKeys_->Watch(buttons[layout::kButtonPull]);
-    boardWideKeys_->Watch(gameLog_->memo());
+    boardWideKeys_->watch(buttons[layout::kButtonPull]);
+    boardWideKeys_->watch(gameLog_->memo());
 }
 
-void FormBoard::SetTabOrder() {
+void FormBoard::arrangeTabOrder() {
     const std::array<QPushButton*, 4>& buttons = bettingControls_->buttons();
     QPushButton* turn = buttons[layout::kButtonTurn];
     setTabOrder(turn, buttons[layout::kButtonPull]);
     setTabOrder(buttons[layout::kButtonPull], buttons[layout::kButtonPlace]);
     setTabOrder(buttons[layout::kButtonPlace], buttons[layout::kButtonCopper]);
-    spotFocus_->PlaceInTabOrder(buttons[layout::kButtonCopper], gameLog_->memo());
+    spotFocus_->placeInTabOrder(buttons[layout::kButtonCopper], gameLog_->memo());
     turn->setFocus();
 }
 
-void FormBoard::FixWindowSize() {
+void FormBoard::fixWindowSize() {
     // The client area shows 498 x 396 of the canvas above the horizontal scroll bar that
     // reaches the log pane.
     const int scrollBar = clientArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -203,7 +203,7 @@ void FormBoard::FixWindowSize() {
     move(layout::kWindowPosition);
 }
 
-void FormBoard::AttachWindows(AboutBox& aboutBox, OptionDlgBuilder buildOptionDlg,
+void FormBoard::attachWindows(AboutBox& aboutBox, OptionDlgBuilder buildOptionDlg,
                               SettingsStore& store) {
     aboutBox_ = &aboutBox;
     buildOptionDlg_ = std::move(buildOptionDlg);

@@ -57,7 +57,7 @@ public:
     using OptionDlgBuilder = std::function<OptionDlg*()>;
 
     // The windows created after the board, which its commands show and save through.
-    void AttachWindows(AboutBox& aboutBox, OptionDlgBuilder buildOptionDlg, SettingsStore& store);
+    void attachWindows(AboutBox& aboutBox, OptionDlgBuilder buildOptionDlg, SettingsStore& store);
 
     // Engine requests.
     void ShowSodaCard(Card soda) override;
@@ -119,18 +119,18 @@ protected:
 
 private:
     void FormCreate();
-    void BuildClientArea();
-    void LoadSeatIcons();
-    void BuildDisplayParts();
-    void BuildBettingParts();
-    void BuildLog();
-    void WireParts();
-    void WireKeys();
-    void SetTabOrder();
-    void FixWindowSize();
-    void BuildExtras();
+    void buildClientArea();
+    void loadSeatIcons();
+    void buildDisplayParts();
+    void buildBettingParts();
+    void buildLog();
+    void wireParts();
+    void wireKeys();
+    void arrangeTabOrder();
+    void fixWindowSize();
+    void buildExtras();
     // Brings what follows the table up to date after a command: the call item and the windows.
-    void FollowTable();
+    void followTable();
 
     GameSettings& settings_;
     Prompts& prompts_;

@@ -68,7 +68,7 @@ void FormBoard::ShowBrokeWarning(const std::string& message) {
 
 void FormBoard::ApplySeating(const GameSettings& settings) {
     seats_->ApplySeating(settings);
-    FollowTable();
+    followTable();
 }
 
 void FormBoard::reportError(const std::string& message) {
@@ -77,7 +77,7 @@ void FormBoard::reportError(const std::string& message) {
 
 void FormBoard::ItemNewClick() {
     table_.NewGame();
-    FollowTable();
+    followTable();
 }
 
 void FormBoard::Exit1Click() {
@@ -104,7 +104,7 @@ void FormBoard::ItemOptionsClick() {
         return;
     }
     ApplyLabels();
-    seats_->ApplyConfirmedSeating(settings_);
+    seats_->applyConfirmedSeating(settings_);
     ApplyHints();
     RedrawAllSpots();
 }
@@ -116,7 +116,7 @@ void FormBoard::returnLeavingSeatsBets(Seat seat) {
 }
 
 void FormBoard::ItemContentsClick() {
-    helpViewer_->ShowContext(kContentsContext);
+    helpViewer_->showContext(kContentsContext);
 }
 
 void FormBoard::AboutClick() {
@@ -130,7 +130,7 @@ void FormBoard::ButtonTurnClick() {
     if (table_.state().DeckPosition > before) {
         night_.recordTurn(table_);
     }
-    FollowTable();
+    followTable();
 }
 
 void FormBoard::ButtonCopperClick() {
@@ -139,19 +139,19 @@ void FormBoard::ButtonCopperClick() {
 
 void FormBoard::betareaClick(SpotIndex spot) {
     betting_->betareaClick(spot);
-    FollowTable();
+    followTable();
 }
 
 void FormBoard::LabelCheckClick(Seat seat) {
     seats_->LabelCheckClick(seat);
-    FollowTable();
+    followTable();
 }
 
 bool FormBoard::FormKeyDown(const QKeyEvent& event) {
-    const KeyStroke stroke = KeyStrokeOf(event);
+    const KeyStroke stroke = keyStrokeOf(event);
     const bool ran = seats_->FormKeyDown(stroke.key, stroke.modifiers, stroke.isKeypad);
     if (ran) {
-        FollowTable();
+        followTable();
     }
     return ran;
 }
@@ -168,7 +168,7 @@ void FormBoard::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormBoard::ApplyLabels() {
-    cardDisplay_->ApplyLabelsSetting(settings_.labels);
+    cardDisplay_->applyLabelsSetting(settings_.labels);
     bettingControls_->applyLabels(settings_.labels);
 }
 

@@ -13,14 +13,14 @@ namespace dd {
 
 // The dialog and the View windows are built when first asked for: most evenings never open
 // them, and a start-up that built them all would pay for their tables, plot and icons.
-void FormBoard::BuildExtras() {
+void FormBoard::buildExtras() {
     callTurnAsker_ = std::make_unique<CallTurnDialogOnDemand>(this);
     turnCall_ = std::make_unique<TurnCallCommand>(table_, prompts_, *callTurnAsker_);
 }
 
 void FormBoard::ItemCallTurnClick() {
     turnCall_->ItemCallTurnClick();
-    FollowTable();
+    followTable();
 }
 
 void FormBoard::ItemOddsClick() {
@@ -40,8 +40,8 @@ void FormBoard::ItemStatisticsClick() {
     statisticsWindow_->activateWindow();
 }
 
-void FormBoard::FollowTable() {
-    itemCallTurn_->setEnabled(turnCall_->ItemEnabled());
+void FormBoard::followTable() {
+    itemCallTurn_->setEnabled(turnCall_->itemEnabled());
     if (oddsWindow_ != nullptr) {
         oddsWindow_->follow();
     }

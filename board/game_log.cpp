@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kLinesInView = 25;  // about as many as the pane's height holds
 
-void StyleMemo(QPlainTextEdit* memo) {
+void styleMemo(QPlainTextEdit* memo) {
     memo->setFont(smallArial());
     setFieldColours(*memo, Qt::black, palette::colour(palette::kSilver));
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -30,7 +30,7 @@ void StyleMemo(QPlainTextEdit* memo) {
 
 // Where the pane's first glyphs may begin, in viewport pixels: the document margin, less the
 // horizontal scroll and one pixel of antialiasing.
-qreal InkLeft(const QPlainTextEdit& pane) {
+qreal inkLeft(const QPlainTextEdit& pane) {
     return pane.document()->documentMargin() - pane.horizontalScrollBar()->value() - 1;
 }
 
@@ -42,21 +42,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        if (event->rect().x() + event->rect().width() < InkLeft(*this)) {
+        if (event->rect().x() + event->rect().width() < inkLeft(*this)) {
             return;
         }
         QPlainTextEdit::paintEvent(event);
     }
 };
 
-bool TextInView(const QPlainTextEdit& pane) {
+bool textInView(const QPlainTextEdit& pane) {
     const QRect shown = pane.viewport()->visibleRegion().boundingRect();
-    return !shown.isEmpty() && shown.x() + shown.width() >= InkLeft(pane);
+    return !shown.isEmpty() && shown.x() + shown.width() >= inkLeft(pane);
 }
 
 // The lines as one text that a single append leaves as their appends one by one would: an
 // empty line added to an empty document leaves it empty, with no line break to follow.
-QString JoinedAsAppended(QStringList lines, bool documentEmpty) {
+QString joinedAsAppended(QStringList lines, bool documentEmpty) {
     if (documentEmpty) {
         const auto firstText = std::find_if(lines.cbegin(), lines.cend(),
                                             [](const QString& line) { return !line.isEmpty(); });
@@ -80,7 +80,7 @@ GameLog::GameLog(QWidget* canvas, const QRect& place, QObject* parent)
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo_->setAccessibleName(QCoreApplication::translate("GameLog", "Log"));
-    StyleMemo(memo_);
+    styleMemo(memo_);
 }
 
 void GameLog::AppendLogLine(const QString& line) {
@@ -132,7 +132,7 @@ void GameLog::flushPending() {
     // but lays out and repaints for each. That pays while its text is in view and the lines
     // are fewer than it shows; otherwise they go in at once, and it lays out only what it
     // then shows.
-    if (pending_.size() <= kLinesInView && TextInView(*memo_)) {
+    if (pending_.size() <= kLinesInView && textInView(*memo_)) {
         for (const QString& line : std::as_const(pending_)) {
             memo_->appendPlainText(line);
         }
@@ -142,7 +142,7 @@ void GameLog::flushPending() {
         QWidget* viewport = memo_->viewport();
         const bool updates = viewport->updatesEnabled();
         viewport->setUpdatesEnabled(false);
-        memo_->appendPlainText(JoinedAsAppended(pending_, document->isEmpty()));
+        memo_->appendPlainText(joinedAsAppended(pending_, document->isEmpty()));
         viewport->setUpdatesEnabled(updates);
     }
     pending_.clear();

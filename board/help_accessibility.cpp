@@ -117,7 +117,7 @@ private:
     HelpViewer* viewer_;
 };
 
-QAccessibleInterface* HelpAccessibleFactory(const QString&, QObject* object) {
+QAccessibleInterface* helpAccessibleFactory(const QString&, QObject* object) {
     if (auto* viewer = qobject_cast<HelpViewer*>(object)) {
         return new AccessibleHelpWindow(viewer);
     }
@@ -131,9 +131,9 @@ QAccessibleInterface* HelpAccessibleFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallHelpAccessibility() {
+void installHelpAccessibility() {
     static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(HelpAccessibleFactory); });
+    std::call_once(installed, [] { QAccessible::installFactory(helpAccessibleFactory); });
 }
 
 }  // namespace dd

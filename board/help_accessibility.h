@@ -5,6 +5,6 @@
 namespace dd {
 
 // Installing again does nothing.
-void InstallHelpAccessibility();
+void installHelpAccessibility();
 
 }  // namespace dd

@@ -22,13 +22,13 @@ namespace {
 
 constexpr QSize kViewerSize(560, 520);
 
-QString MissingFileMessage(const QStringList& folders) {
+QString missingFileMessage(const QStringList& folders) {
     return HelpViewer::tr("The help file %1 was not found in %2.")
         .arg(QString::fromLatin1(kHelpFileName), folders.join(HelpViewer::tr(" or ")));
 }
 
 // Whether the help file has the topic's anchor, <a name="301">.
-bool HasTopic(const QString& file, int context) {
+bool hasTopic(const QString& file, int context) {
     QFile help(file);
     const QByteArray anchor = "name=\"" + QByteArray::number(context) + '"';
     return help.open(QIODevice::ReadOnly) && help.readAll().contains(anchor);
@@ -38,7 +38,7 @@ bool HasTopic(const QString& file, int context) {
 
 HelpViewer::HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent)
     : QTextBrowser(parent), prompts_(prompts), folders_(std::move(folders)) {
-    InstallHelpAccessibility();
+    installHelpAccessibility();
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowFlag(Qt::Window);
     setWindowTitle(tr("Dust Deal Help"));
@@ -59,7 +59,7 @@ void HelpViewer::buildNavigation() {
     forward_->setEnabled(false);
     connect(back_, &QAction::triggered, this, &QTextBrowser::backward);
     connect(forward_, &QAction::triggered, this, &QTextBrowser::forward);
-    connect(home_, &QAction::triggered, this, [this] { ShowContext(kContentsContext); });
+    connect(home_, &QAction::triggered, this, [this] { showContext(kContentsContext); });
     connect(this, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
     connect(this, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
 
@@ -93,7 +93,7 @@ void HelpViewer::resizeEvent(QResizeEvent* event) {
                              navigation_->sizeHint().height());
 }
 
-QStringList HelpViewer::DefaultFolders() {
+QStringList HelpViewer::defaultFolders() {
     const QString programFolder = QCoreApplication::applicationDirPath();
     // An installed tree moved to another prefix still has its data folder beside its bin folder.
     const QString dataBesidePrograms = QDir::cleanPath(
@@ -104,19 +104,19 @@ QStringList HelpViewer::DefaultFolders() {
     return {programFolder, dataFolder};
 }
 
-QString HelpViewer::FindHelpFile(int context) const {
+QString HelpViewer::findHelpFile(int context) const {
     const QString language = ProgramTranslators::current();
     if (!language.isEmpty()) {
         // A topic added to the English help before its translation still opens, in English.
-        const QString translated = FindFile(QStringLiteral("dustdeal_%1.hlp").arg(language));
-        if (!translated.isEmpty() && HasTopic(translated, context)) {
+        const QString translated = findFile(QStringLiteral("dustdeal_%1.hlp").arg(language));
+        if (!translated.isEmpty() && hasTopic(translated, context)) {
             return translated;
         }
     }
-    return FindFile(QString::fromLatin1(kHelpFileName));
+    return findFile(QString::fromLatin1(kHelpFileName));
 }
 
-QString HelpViewer::FindFile(const QString& name) const {
+QString HelpViewer::findFile(const QString& name) const {
     for (const QString& folder : folders_) {
         const QFileInfo candidate(QDir(folder), name);
         if (candidate.isFile() && candidate.isReadable()) {
@@ -126,10 +126,10 @@ QString HelpViewer::FindFile(const QString& name) const {
     return {};
 }
 
-bool HelpViewer::ShowContext(int context) {
-    const QString file = FindHelpFile(context);
+bool HelpViewer::showContext(int context) {
+    const QString file = findHelpFile(context);
     if (file.isEmpty()) {
-        prompts_.error(MissingFileMessage(folders_));
+        prompts_.error(missingFileMessage(folders_));
         return false;
     }
     if (navigation_ == nullptr) {

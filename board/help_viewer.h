@@ -26,14 +26,14 @@ public:
 
     // Beside the executable, then the installed data folder (found from the executable when
     // the installed tree was moved, else the configured one).
-    static QStringList DefaultFolders();
+    static QStringList defaultFolders();
 
     // The full path of the first help file found, or an empty string: the help in the
     // program's language (dustdeal_de.hlp) when it has the topic, else the English one.
-    QString FindHelpFile(int context = kContentsContext) const;
+    QString findHelpFile(int context = kContentsContext) const;
     // Shows the window at the topic whose anchor is the context number; a missing
     // file is reported in a message box and nothing opens.
-    bool ShowContext(int context);
+    bool showContext(int context);
 
     // Back, Forward and Home above the page: Alt+Left, Alt+Right and Alt+Home; Esc closes.
     // Built when the help is first shown; null before.
@@ -46,7 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QString FindFile(const QString& name) const;  // in the first folder that has it
+    QString findFile(const QString& name) const;  // in the first folder that has it
     void buildNavigation();
     QAction* addNavigation(const QString& text, QStyle::StandardPixmap icon,
                            const QKeySequence& key);

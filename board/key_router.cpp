@@ -13,7 +13,7 @@ namespace dd {
 KeyRouter::KeyRouter(Handler handler, QObject* parent)
     : QObject(parent), handler_(std::move(handler)) {}
 
-void KeyRouter::Watch(QWidget* control) {
+void KeyRouter::watch(QWidget* control) {
     control->installEventFilter(this);
 }
 

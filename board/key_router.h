@@ -20,7 +20,7 @@ public:
 
     // The control's key presses reach the handler first, then the control itself
     // (so Space still presses a button).
-    void Watch(QWidget* control);
+    void watch(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,26 +13,26 @@ namespace {
 constexpr quint32 kXkbDigit2 = 11;
 constexpr quint32 kXkbDigit9 = 18;
 
-bool HasXkbScanCodes() {
+bool hasXkbScanCodes() {
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace
 
-int MainKeyboardKey(int key, quint32 nativeScanCode, bool xkbScanCodes) {
+int mainKeyboardKey(int key, quint32 nativeScanCode, bool xkbScanCodes) {
     if (xkbScanCodes && nativeScanCode >= kXkbDigit2 && nativeScanCode <= kXkbDigit9) {
         return Qt::Key_2 + static_cast<int>(nativeScanCode - kXkbDigit2);
     }
     return key;
 }
 
-KeyStroke KeyStrokeOf(const QKeyEvent& event) {
+KeyStroke keyStrokeOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const bool isKeypad = modifiers.testFlag(Qt::KeypadModifier);
     const int key = isKeypad
                         ? event.key()
-                        : MainKeyboardKey(event.key(), event.nativeScanCode(), HasXkbScanCodes());
+                        : mainKeyboardKey(event.key(), event.nativeScanCode(), hasXkbScanCodes());
     return {key, modifiers, isKeypad};
 }
 

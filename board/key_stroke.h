@@ -20,8 +20,8 @@ struct KeyStroke {
 // other characters without it. Like a virtual-key code, the digit keys are therefore read by
 // their place on the keyboard when the platform's scan codes are XKB key codes (X11,
 // Wayland); elsewhere by the key code alone.
-int MainKeyboardKey(int key, quint32 nativeScanCode, bool xkbScanCodes);
+int mainKeyboardKey(int key, quint32 nativeScanCode, bool xkbScanCodes);
 
-KeyStroke KeyStrokeOf(const QKeyEvent& event);
+KeyStroke keyStrokeOf(const QKeyEvent& event);
 
 }  // namespace dd

@@ -19,15 +19,15 @@ namespace {
 
 // Answers --help and --version before the toolkit starts: no display is needed and no file
 // is read or written. Returns false when the board is to be played.
-bool AnsweredOnTheCommandLine(int argc, char* argv[]) {
+bool answeredOnTheCommandLine(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    switch (dd::ReadCommandLine(arguments)) {
+    switch (dd::readCommandLine(arguments)) {
         case dd::CommandLineRequest::Help:
-            std::fputs(dd::UsageText(std::filesystem::path(argv[0]).filename().string()).c_str(),
+            std::fputs(dd::usageText(std::filesystem::path(argv[0]).filename().string()).c_str(),
                        stdout);
             return true;
         case dd::CommandLineRequest::Version:
-            std::fputs(dd::VersionText().c_str(), stdout);
+            std::fputs(dd::versionText().c_str(), stdout);
             return true;
         case dd::CommandLineRequest::Play:
             break;
@@ -38,7 +38,7 @@ bool AnsweredOnTheCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 0 && AnsweredOnTheCommandLine(argc, argv)) {
+    if (argc > 0 && answeredOnTheCommandLine(argc, argv)) {
         return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     QApplication application(argc, argv);
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<dd::BoardProgram> program;
     try {
         // A table with no players ends the program at once, saving nothing.
-        program = dd::StartProgramOrReport(dd::settingsFileLocation(), prompts,
+        program = dd::startProgramOrReport(dd::settingsFileLocation(), prompts,
                                            [](int exitCode) { std::exit(exitCode); });
     } catch (const std::filesystem::filesystem_error& error) {
         // Neither the executable's folder nor a home folder: nowhere to keep the settings.
@@ -59,5 +59,5 @@ int main(int argc, char* argv[]) {
     if (program) {
         prompts.setParent(program->board.get());
     }
-    return dd::RunProgram(program.get());
+    return dd::runProgram(program.get());
 }

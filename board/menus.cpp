@@ -67,14 +67,14 @@ const MenuEntry kMenus[] = {
     {"Help1", QT_TRANSLATE_NOOP("Menus", "&Help"), kHelpItems},
 };
 
-QString Translated(const char* text, const char* context = kMenusContext) {
+QString translated(const char* text, const char* context = kMenusContext) {
     return QCoreApplication::translate(context, text);
 }
 
-void AddItem(QMenu* menu, const ItemEntry& entry, FormBoard* board) {
+void addItem(QMenu* menu, const ItemEntry& entry, FormBoard* board) {
     QAction* action = entry.handler == nullptr
                           ? menu->addSeparator()
-                          : menu->addAction(Translated(entry.text, entry.context));
+                          : menu->addAction(translated(entry.text, entry.context));
     action->setObjectName(QString::fromLatin1(entry.objectName));
     action->setCheckable(entry.checkable);
     if (entry.handler == nullptr) {
@@ -86,12 +86,12 @@ void AddItem(QMenu* menu, const ItemEntry& entry, FormBoard* board) {
 
 }  // namespace
 
-BoardMenus BuildMenus(QMenuBar* bar, FormBoard* board) {
+BoardMenus buildMenus(QMenuBar* bar, FormBoard* board) {
     for (const MenuEntry& menuEntry : kMenus) {
-        QMenu* menu = bar->addMenu(Translated(menuEntry.title));
+        QMenu* menu = bar->addMenu(translated(menuEntry.title));
         menu->setObjectName(QString::fromLatin1(menuEntry.objectName));
         for (const ItemEntry& item : menuEntry.items) {
-            AddItem(menu, item, board);
+            addItem(menu, item, board);
         }
     }
     // F1, the desktop's help key, is the menus' one shortcut.

@@ -17,6 +17,6 @@ struct BoardMenus {
     QAction* itemOdds = nullptr;
 };
 
-BoardMenus BuildMenus(QMenuBar* bar, FormBoard* board);
+BoardMenus buildMenus(QMenuBar* bar, FormBoard* board);
 
 }  // namespace dd

@@ -13,7 +13,7 @@ namespace dd {
 namespace {
 
 // "&Copper" reads "Copper"; "&&" stands for one ampersand.
-QString WithoutAccessMarks(const QString& caption) {
+QString withoutAccessMarks(const QString& caption) {
     QString text;
     text.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
@@ -33,13 +33,13 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            return WithoutAccessMarks(static_cast<const QLabel*>(widget())->text());
+            return withoutAccessMarks(static_cast<const QLabel*>(widget())->text());
         }
         return QAccessibleWidget::text(kind);
     }
 };
 
-QAccessibleInterface* MnemonicLabelAccessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* mnemonicLabelAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(MnemonicLabel::staticMetaObject.className()) &&
         object->isWidgetType()) {
         return new MnemonicLabelAccessible(static_cast<QWidget*>(object));
@@ -52,7 +52,7 @@ QAccessibleInterface* MnemonicLabelAccessibleFactory(const QString& className, Q
 MnemonicLabel::MnemonicLabel(QWidget* parent) : QLabel(parent) {
     static std::once_flag factoryInstalled;
     std::call_once(factoryInstalled,
-                   [] { QAccessible::installFactory(MnemonicLabelAccessibleFactory); });
+                   [] { QAccessible::installFactory(mnemonicLabelAccessibleFactory); });
     setTextFormat(Qt::PlainText);
 }
 

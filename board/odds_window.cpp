@@ -25,7 +25,7 @@ enum CallColumn { kCallOrder, kCallChance, kCallPer100 };
 constexpr int kCallColumns = 3;
 constexpr int kGap = 8;
 
-QString FractionText(const Fraction& fraction) {
+QString fractionText(const Fraction& fraction) {
     if (fraction.denominator == 1) {
         return QString::number(fraction.numerator);
     }
@@ -34,19 +34,19 @@ QString FractionText(const Fraction& fraction) {
 
 // The expected result as a decimal with a sign, written as the player's locale writes
 // numbers (a decimal comma in German, Spanish and French); the exact fraction in the tool-tip.
-QString Per100Text(double per100) {
+QString per100Text(double per100) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString sign = std::signbit(per100) ? locale.negativeSign() : locale.positiveSign();
     return sign + locale.toString(std::abs(per100), 'f', 2);
 }
 
-void SetPer100(QTableWidgetItem& item, const Fraction& per100) {
-    item.setText(Per100Text(toDouble(per100)));
-    item.setToolTip(FractionText(per100));
+void setPer100(QTableWidgetItem& item, const Fraction& per100) {
+    item.setText(per100Text(toDouble(per100)));
+    item.setToolTip(fractionText(per100));
 }
 
-QTableWidgetItem* Cell(QTableWidget& table, int row, int column) {
+QTableWidgetItem* cellAt(QTableWidget& table, int row, int column) {
     QTableWidgetItem* item = table.item(row, column);
     if (item == nullptr) {
         item = new QTableWidgetItem;
@@ -59,7 +59,7 @@ QTableWidgetItem* Cell(QTableWidget& table, int row, int column) {
     return item;
 }
 
-QTableWidget* NewTable(QWidget* parent, const char* name, const QStringList& headers) {
+QTableWidget* newTable(QWidget* parent, const char* name, const QStringList& headers) {
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     table->setObjectName(QString::fromLatin1(name));
     table->setHorizontalHeaderLabels(headers);
@@ -83,10 +83,10 @@ OddsWindow::OddsWindow(const Table& table, QWidget* board)
     status_->setObjectName(QStringLiteral("LabelOddsStatus"));
     marked_ = new QLabel(this);
     marked_->setObjectName(QStringLiteral("LabelOddsMarked"));
-    BuildSpotTable();
+    buildSpotTable();
     callTitle_ =
         new QLabel(tr("Calling the turn: the banker's card, the player's card, the hock"), this);
-    calls_ = NewTable(this, "TableCalls", {tr("Call"), tr("Chance"), tr("Per 100")});
+    calls_ = newTable(this, "TableCalls", {tr("Call"), tr("Chance"), tr("Per 100")});
     calls_->setAccessibleName(tr("Odds of each call of the turn"));
     calls_->setMaximumHeight(calls_->horizontalHeader()->sizeHint().height() +
                              6 * calls_->verticalHeader()->defaultSectionSize() + 2 * kGap);
@@ -101,16 +101,16 @@ OddsWindow::OddsWindow(const Table& table, QWidget* board)
     layout->activate();
 }
 
-void OddsWindow::BuildSpotTable() {
-    spots_ = NewTable(this, "TableOdds",
+void OddsWindow::buildSpotTable() {
+    spots_ = newTable(this, "TableOdds",
                       {tr("Spot"), tr("Win"), tr("Lose"), tr("Split"), tr("No action"),
                        tr("Plain per 100"), tr("Coppered per 100"), tr("Your bet")});
     spots_->setAccessibleName(tr("Odds of the next turn for each spot"));
     spots_->setRowCount(kSpotCount);
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        Cell(*spots_, spot, kSpotName)->setText(QString::fromStdString(SpotName(spot)));
+        cellAt(*spots_, spot, kSpotName)->setText(QString::fromStdString(SpotName(spot)));
         for (int column = kWin; column < kSpotColumns; ++column) {
-            Cell(*spots_, spot, column);
+            cellAt(*spots_, spot, column);
         }
     }
 }
@@ -129,11 +129,11 @@ void OddsWindow::follow() {
         if (shownCardsLeft_ != left) {
             shownCardsLeft_ = left;
             const NextTurnOdds odds = oddsOfNextTurn(left);
-            ShowOdds(odds);
-            ShowCalls(odds);
+            showOdds(odds);
+            showCalls(odds);
             changed = true;
         }
-        changed = MarkBets() || changed;
+        changed = markBets() || changed;
     }
     if (changed) {
         QAbstractItemModel* cells = spots_->model();
@@ -142,7 +142,7 @@ void OddsWindow::follow() {
     }
 }
 
-void OddsWindow::ShowOdds(const NextTurnOdds& odds) {
+void OddsWindow::showOdds(const NextTurnOdds& odds) {
     if (!odds.turnLeft) {
         status_->setText(tr("The deal is over: Play deals anew."));
     } else {
@@ -154,33 +154,33 @@ void OddsWindow::ShowOdds(const NextTurnOdds& odds) {
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         const SpotOdds& s = odds.spots[spot];
         const bool shown = odds.turnLeft;
-        Cell(*spots_, spot, kWin)->setText(shown ? FractionText(s.win) : QString());
-        Cell(*spots_, spot, kLose)->setText(shown ? FractionText(s.lose) : QString());
-        Cell(*spots_, spot, kSplit)->setText(shown ? FractionText(s.split) : QString());
-        Cell(*spots_, spot, kNoAction)->setText(shown ? FractionText(s.noAction) : QString());
-        SetPer100(*Cell(*spots_, spot, kPlain), s.plainPer100);
-        SetPer100(*Cell(*spots_, spot, kCoppered), s.copperedPer100);
+        cellAt(*spots_, spot, kWin)->setText(shown ? fractionText(s.win) : QString());
+        cellAt(*spots_, spot, kLose)->setText(shown ? fractionText(s.lose) : QString());
+        cellAt(*spots_, spot, kSplit)->setText(shown ? fractionText(s.split) : QString());
+        cellAt(*spots_, spot, kNoAction)->setText(shown ? fractionText(s.noAction) : QString());
+        setPer100(*cellAt(*spots_, spot, kPlain), s.plainPer100);
+        setPer100(*cellAt(*spots_, spot, kCoppered), s.copperedPer100);
         if (!shown) {
-            Cell(*spots_, spot, kPlain)->setText(QString());
-            Cell(*spots_, spot, kCoppered)->setText(QString());
+            cellAt(*spots_, spot, kPlain)->setText(QString());
+            cellAt(*spots_, spot, kCoppered)->setText(QString());
         }
     }
 }
 
-void OddsWindow::ShowCalls(const NextTurnOdds& odds) {
+void OddsWindow::showCalls(const NextTurnOdds& odds) {
     const bool any = !odds.calls.empty();
     callTitle_->setVisible(any);
     calls_->setVisible(any);
     calls_->setRowCount(static_cast<int>(odds.calls.size()));
     for (int row = 0; row < calls_->rowCount(); ++row) {
         const CallChance& call = odds.calls[static_cast<std::size_t>(row)];
-        Cell(*calls_, row, kCallOrder)->setText(QString::fromStdString(callText(call.order)));
-        Cell(*calls_, row, kCallChance)->setText(FractionText(call.chance));
-        SetPer100(*Cell(*calls_, row, kCallPer100), call.per100);
+        cellAt(*calls_, row, kCallOrder)->setText(QString::fromStdString(callText(call.order)));
+        cellAt(*calls_, row, kCallChance)->setText(fractionText(call.chance));
+        setPer100(*cellAt(*calls_, row, kCallPer100), call.per100);
     }
 }
 
-bool OddsWindow::MarkBets() {
+bool OddsWindow::markBets() {
     const Seat seat = table_.state().CurrentSeat;
     marked_->setText(
         tr("Marked: the %1 player's bets.").arg(QString::fromStdString(SeatColourName(seat))));
@@ -193,14 +193,14 @@ bool OddsWindow::MarkBets() {
             text = table_.ledger().Coppered[seat][spot] ? tr("%1 coppered").arg(bet)
                                                         : QString::number(bet);
         }
-        QTableWidgetItem* item = Cell(*spots_, spot, kYourBet);
+        QTableWidgetItem* item = cellAt(*spots_, spot, kYourBet);
         if (item->text() == text) {
             continue;
         }
         marksChanged = true;
         item->setText(text);
         for (int column = 0; column < kSpotColumns; ++column) {
-            QTableWidgetItem* cell = Cell(*spots_, spot, column);
+            QTableWidgetItem* cell = cellAt(*spots_, spot, column);
             QFont font = cell->font();
             font.setBold(present);
             cell->setFont(font);
@@ -215,7 +215,7 @@ void OddsWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         spots_->resizeColumnsToContents();
         calls_->resizeColumnsToContents();
-        PlaceBesideBoard();
+        placeBesideBoard();
     }
     emit shownChanged(true);
 }
@@ -225,7 +225,7 @@ void OddsWindow::hideEvent(QHideEvent* event) {
     emit shownChanged(false);
 }
 
-void OddsWindow::PlaceBesideBoard() {
+void OddsWindow::placeBesideBoard() {
     placed_ = true;
     const QRect board = board_->frameGeometry();
     move(board.right() + kGap, board.top());

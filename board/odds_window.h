@@ -38,12 +38,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void BuildSpotTable();
-    void ShowOdds(const NextTurnOdds& odds);
-    void ShowCalls(const NextTurnOdds& odds);
+    void buildSpotTable();
+    void showOdds(const NextTurnOdds& odds);
+    void showCalls(const NextTurnOdds& odds);
     // Whether any spot's mark changed.
-    bool MarkBets();
-    void PlaceBesideBoard();
+    bool markBets();
+    void placeBesideBoard();
 
     const Table& table_;
     QWidget* board_;

@@ -7,7 +7,7 @@ namespace dd {
 namespace {
 
 // A loader that hands back an empty picture has failed as surely as one that throws.
-QPixmap LoadOrThrow(const PictureLoader& loadPicture, const QString& name) {
+QPixmap loadOrThrow(const PictureLoader& loadPicture, const QString& name) {
     QPixmap picture = loadPicture(name);
     if (picture.isNull()) {
         throw ResourceError(name);
@@ -17,11 +17,11 @@ QPixmap LoadOrThrow(const PictureLoader& loadPicture, const QString& name) {
 
 }  // namespace
 
-SharedGraphics LoadSharedGraphics(const PictureLoader& loadPicture) {
+SharedGraphics loadSharedGraphics(const PictureLoader& loadPicture) {
     SharedGraphics graphics;
-    graphics.emptySpot = LoadOrThrow(loadPicture, QStringLiteral("null"));
+    graphics.emptySpot = loadOrThrow(loadPicture, QStringLiteral("null"));
     for (int card = 0; card < kCardCount; ++card) {
-        graphics.cardPictures[card] = LoadOrThrow(loadPicture, QStringLiteral("card%1").arg(card));
+        graphics.cardPictures[card] = loadOrThrow(loadPicture, QStringLiteral("card%1").arg(card));
     }
     return graphics;
 }

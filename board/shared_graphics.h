@@ -22,6 +22,6 @@ struct SharedGraphics {
 using PictureLoader = std::function<QPixmap(const QString& name)>;
 
 // NULL first, then card 0 to 51; throws ResourceError naming the first one missing or empty.
-SharedGraphics LoadSharedGraphics(const PictureLoader& loadPicture = &ImageLibrary::pixmap);
+SharedGraphics loadSharedGraphics(const PictureLoader& loadPicture = &ImageLibrary::pixmap);
 
 }  // namespace dd

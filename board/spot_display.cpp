@@ -23,22 +23,22 @@ constexpr int kAmountModulus = 1000;  // labels show at most three digits
 const QColor kFeltGreen(0, 128, 0);
 const QColor kRingLime(0, 255, 0);
 
-QRect ToRect(const geometry::Box& box) {
+QRect toRect(const geometry::Box& box) {
     return {box.left, box.top, box.width, box.height};
 }
 
 template <typename Control>
-Control* Placed(Control* control, const QString& name, const geometry::Box& box) {
+Control* placed(Control* control, const QString& name, const geometry::Box& box) {
     control->setObjectName(name);
-    control->setGeometry(ToRect(box));
+    control->setGeometry(toRect(box));
     return control;
 }
 
-QLabel* MakePicture(QWidget* canvas, const QString& name, const geometry::Box& box,
+QLabel* makePicture(QWidget* canvas, const QString& name, const geometry::Box& box,
                     const QPixmap& picture) {
     auto* image = new QLabel(canvas);
     image->setObjectName(name);
-    image->setGeometry(ToRect(box));
+    image->setGeometry(toRect(box));
     image->setPixmap(picture);
     image->setAlignment(Qt::AlignCenter);
     // Pictures of the layout take no clicks; a click on them outside a spot does nothing.
@@ -48,14 +48,14 @@ QLabel* MakePicture(QWidget* canvas, const QString& name, const geometry::Box& b
 
 // QLabel repaints on every setPixmap, even of the picture it already shows; redrawing all 54
 // spots after a turn then repainted the whole layout.
-void ShowPicture(QLabel& label, const QPixmap& picture) {
+void showPicture(QLabel& label, const QPixmap& picture) {
     if (label.pixmap().cacheKey() != picture.cacheKey()) {
         label.setPixmap(picture);
     }
 }
 
-QString SeatHint(Seat seat) {
-    return HintText(
+QString seatHint(Seat seat) {
+    return hintText(
         SpotDisplay::tr("%1 Player checks").arg(QString::fromStdString(SeatColourName(seat))));
 }
 
@@ -76,7 +76,7 @@ SpotDisplay::SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons
 void SpotDisplay::buildFelt(QWidget* canvas) {
     auto* felt = new ShapeWidget({ShapeWidget::Kind::RoundRect, kFeltGreen, 1, kFeltGreen}, canvas);
     felt->setObjectName(QStringLiteral("Shape1"));
-    felt->setGeometry(ToRect(geometry::kFelt));
+    felt->setGeometry(toRect(geometry::kFelt));
 }
 
 void SpotDisplay::buildRankCards(QWidget* canvas,
@@ -87,19 +87,19 @@ void SpotDisplay::buildRankCards(QWidget* canvas,
         const geometry::Box box{card.place.left, card.place.top, geometry::kRankCardWidth,
                                 geometry::kRankCardHeight};
         QLabel* picture =
-            MakePicture(canvas, QString::fromLatin1(card.name), box, cardPictures[rank]);
-        picture->setAccessibleName(LocalRankName(rank));
+            makePicture(canvas, QString::fromLatin1(card.name), box, cardPictures[rank]);
+        picture->setAccessibleName(localRankName(rank));
     }
-    MakePicture(canvas, QStringLiteral("hicardImage"), geometry::kHiCard, hicard);
+    makePicture(canvas, QStringLiteral("hicardImage"), geometry::kHiCard, hicard);
 }
 
 // All coin images in ascending spot order, then all amount labels above every coin: where
 // coins overlap the higher spot lies on top, and an amount is never covered by another coin.
 void SpotDisplay::buildSpots(QWidget* canvas) {
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        auto* coin = Placed(new SpotCoin(spot, canvas), QStringLiteral("coin%1").arg(spot),
-                            geometry::CoinBox(spot));
-        const QString hint = HintText(SpotName(spot));
+        auto* coin = placed(new SpotCoin(spot, canvas), QStringLiteral("coin%1").arg(spot),
+                            geometry::coinBox(spot));
+        const QString hint = hintText(SpotName(spot));
         coin->setToolTip(hint);
         coin->setAccessibleName(hint);
         coin->setPixmap(icons_.empty);
@@ -108,9 +108,9 @@ void SpotDisplay::buildSpots(QWidget* canvas) {
         coins_[spot] = coin;
     }
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        auto* amount = Placed(new ClickImage(canvas), QStringLiteral("amount%1").arg(spot),
-                              geometry::AmountBox(spot));
-        StyleBoardLabel(*amount, Qt::black);
+        auto* amount = placed(new ClickImage(canvas), QStringLiteral("amount%1").arg(spot),
+                              geometry::amountBox(spot));
+        styleBoardLabel(*amount, Qt::black);
         amount->setToolTip(coins_[spot]->toolTip());
         amount->hide();
         connect(amount, &ClickImage::clicked, this, [this, spot] { emit spotClicked(spot); });
@@ -122,18 +122,18 @@ void SpotDisplay::buildSpots(QWidget* canvas) {
 // their description. Every stack label, over the middle of its image, shows it.
 void SpotDisplay::buildStacks(QWidget* canvas) {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        const QString hint = SeatHint(seat);
+        const QString hint = seatHint(seat);
         auto* image =
-            Placed(new SeatStack(seat, table_, canvas), QStringLiteral("ImageCheck%1").arg(seat),
-                   geometry::StackImageBox(seat));
+            placed(new SeatStack(seat, table_, canvas), QStringLiteral("ImageCheck%1").arg(seat),
+                   geometry::stackImageBox(seat));
         image->setPixmap(icons_.check[seat]);
         image->setAccessibleName(hint);
         if (seat == 0) {
             image->setToolTip(hint);
         }
-        auto* label = Placed(new ClickImage(canvas), QStringLiteral("LabelCheck%1").arg(seat),
-                             geometry::StackLabelBox(seat));
-        StyleBoardLabel(*label, Qt::black);
+        auto* label = placed(new ClickImage(canvas), QStringLiteral("LabelCheck%1").arg(seat),
+                             geometry::stackLabelBox(seat));
+        styleBoardLabel(*label, Qt::black);
         label->setToolTip(hint);
         for (ClickImage* control : {static_cast<ClickImage*>(image), label}) {
             connect(control, &ClickImage::clicked, this, [this, seat] { emit stackClicked(seat); });
@@ -148,13 +148,13 @@ void SpotDisplay::buildRing(QWidget* canvas) {
     ring_ = new ShapeWidget(
         {ShapeWidget::Kind::Ellipse, kRingLime, geometry::kRingPenWidth, std::nullopt}, canvas);
     ring_->setObjectName(QStringLiteral("Shapehilite"));
-    ring_->setGeometry(ToRect(geometry::RingBox(0)));
+    ring_->setGeometry(toRect(geometry::ringBox(0)));
     ring_->hide();
 }
 
 void SpotDisplay::ShowSeatBet(Seat seat, SpotIndex spot) {
     const bool coppered = table_.ledger().Coppered[seat][spot];
-    ShowPicture(*coins_[spot], coppered ? icons_.copper[seat] : icons_.check[seat]);
+    showPicture(*coins_[spot], coppered ? icons_.copper[seat] : icons_.check[seat]);
     ClickImage& amount = *amounts_[spot];
     setTextColour(amount, coppered ? Qt::white : Qt::black);
     amount.show();
@@ -176,7 +176,7 @@ void SpotDisplay::RedrawSpot(SpotIndex spot) {
             return;
         }
     }
-    ShowPicture(*coins_[spot], icons_.empty);
+    showPicture(*coins_[spot], icons_.empty);
     HideAmountLabel(spot);
     describeBets(spot);
 }
@@ -237,15 +237,15 @@ void SpotDisplay::SetChecksLabel(Seat seat, const QString& text) {
     }
 }
 
-void SpotDisplay::PlaceRing(Seat seat) {
-    ring_->move(geometry::RingBox(seat).left, geometry::kStackTop);
+void SpotDisplay::placeRing(Seat seat) {
+    ring_->move(geometry::ringBox(seat).left, geometry::kStackTop);
 }
 
-void SpotDisplay::SetRingVisible(bool visible) {
+void SpotDisplay::setRingVisible(bool visible) {
     ring_->setVisible(visible);
 }
 
-void SpotDisplay::SetStackVisible(Seat seat, bool visible) {
+void SpotDisplay::setStackVisible(Seat seat, bool visible) {
     stackImages_[seat]->setVisible(visible);
     stackLabels_[seat]->setVisible(visible);
 }

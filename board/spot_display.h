@@ -39,11 +39,11 @@ public:
     void RedrawAllSpots();
     void HideAmountLabel(SpotIndex spot);
     void SetChecksLabel(Seat seat, const QString& text);
-    // Moves the ring round the seat's stack; its visibility is SetRingVisible's.
-    void PlaceRing(Seat seat);
-    void SetRingVisible(bool visible);
+    // Moves the ring round the seat's stack; its visibility is setRingVisible's.
+    void placeRing(Seat seat);
+    void setRingVisible(bool visible);
     // Shows or hides the seat's stack image and stack label together.
-    void SetStackVisible(Seat seat, bool visible);
+    void setStackVisible(Seat seat, bool visible);
 
     QLabel* coin(SpotIndex spot) const;
     QLabel* amount(SpotIndex spot) const;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kRingWidth = 2;
 
-std::optional<Direction> ArrowDirection(int key) {
+std::optional<Direction> arrowDirection(int key) {
     switch (key) {
         case Qt::Key_Left:
             return Direction::Left;
@@ -33,7 +33,7 @@ std::optional<Direction> ArrowDirection(int key) {
     }
 }
 
-bool IsActivationKey(int key) {
+bool isActivationKey(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
@@ -50,7 +50,7 @@ public:
     }
 
     void surround(SpotIndex spot) {
-        const geometry::Box coin = geometry::CoinBox(spot);
+        const geometry::Box coin = geometry::coinBox(spot);
         setGeometry(QRect(coin.left, coin.top, coin.width, coin.height)
                         .adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
     }
@@ -78,7 +78,7 @@ QWidget* SpotFocus::ring() const {
     return ring_;
 }
 
-void SpotFocus::PlaceInTabOrder(QWidget* before, QWidget* after) {
+void SpotFocus::placeInTabOrder(QWidget* before, QWidget* after) {
     before_ = before;
     after_ = after;
     QWidget::setTabOrder(before_, coins_[stop_]);
@@ -106,15 +106,15 @@ bool SpotFocus::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool SpotFocus::keyPressed(SpotIndex spot, const QKeyEvent& event) {
-    if (IsActivationKey(event.key())) {
+    if (isActivationKey(event.key())) {
         emit spotActivated(spot);
         return true;
     }
-    const std::optional<Direction> direction = ArrowDirection(event.key());
+    const std::optional<Direction> direction = arrowDirection(event.key());
     if (!direction) {
         return false;
     }
-    coins_[NeighbourSpot(spot, *direction)]->setFocus(Qt::OtherFocusReason);
+    coins_[neighbourSpot(spot, *direction)]->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     SpotFocus(QWidget* canvas, const Coins& coins, QObject* parent = nullptr);
 
     // The layout's Tab stop comes after `before` and before `after`.
-    void PlaceInTabOrder(QWidget* before, QWidget* after);
+    void placeInTabOrder(QWidget* before, QWidget* after);
 
     // The spot that has the focus, or gets it when Tab reaches the layout.
     SpotIndex stopSpot() const { return stop_; }

@@ -14,8 +14,8 @@ namespace {
 constexpr int kAcrossWeight = 2;
 
 // Twice the centre, so that halves stay whole numbers.
-geometry::Point DoubledCentre(SpotIndex spot) {
-    const geometry::Box box = geometry::CoinBox(spot);
+geometry::Point doubledCentre(SpotIndex spot) {
+    const geometry::Box box = geometry::coinBox(spot);
     return {2 * box.left + box.width, 2 * box.top + box.height};
 }
 
@@ -25,7 +25,7 @@ struct Offset {
     int across;
 };
 
-Offset OffsetTowards(Direction direction, const geometry::Point& from, const geometry::Point& to) {
+Offset offsetTowards(Direction direction, const geometry::Point& from, const geometry::Point& to) {
     const int dx = to.left - from.left;
     const int dy = to.top - from.top;
     switch (direction) {
@@ -43,12 +43,12 @@ Offset OffsetTowards(Direction direction, const geometry::Point& from, const geo
 
 }  // namespace
 
-SpotIndex NeighbourSpot(SpotIndex from, Direction direction) {
-    const geometry::Point start = DoubledCentre(from);
+SpotIndex neighbourSpot(SpotIndex from, Direction direction) {
+    const geometry::Point start = doubledCentre(from);
     SpotIndex best = from;
     int bestScore = std::numeric_limits<int>::max();
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        const Offset offset = OffsetTowards(direction, start, DoubledCentre(spot));
+        const Offset offset = offsetTowards(direction, start, doubledCentre(spot));
         if (offset.along <= 0) {
             continue;
         }

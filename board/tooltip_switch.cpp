@@ -35,7 +35,7 @@ bool TooltipSwitch::eventFilter(QObject*, QEvent* event) {
     return !enabled_ && event->type() == QEvent::ToolTip;
 }
 
-void InstallToolTipDelay() {
+void installToolTipDelay() {
     QStyle* current = QApplication::style();
     if (qobject_cast<ToolTipDelayStyle*>(current) == nullptr) {
         // The application takes the proxy over, and the proxy the style it wraps.

@@ -25,6 +25,6 @@ private:
 
 // Tool-tips wake up after 500 ms: a proxy over the application's own style, which keeps its look.
 // Installed once; later calls find it in place.
-void InstallToolTipDelay();
+void installToolTipDelay();
 
 }  // namespace dd

@@ -20,14 +20,14 @@ namespace dd {
 namespace {
 
 // A spot's line of the log: its whole-sentence template with the spot's name and an amount.
-std::string SpotLine(const QString& pattern, SpotIndex spot, std::int32_t amount) {
+std::string spotLine(const QString& pattern, SpotIndex spot, std::int32_t amount) {
     return pattern.arg(QString::fromStdString(SpotName(spot)), QString::number(amount))
         .toStdString();
 }
 
 }  // namespace
 
-std::string PlayerHasLine(const Table& table, Seat seat) {
+std::string playerHasLine(const Table& table, Seat seat) {
     return BettingCommands::tr("%1 player has %2")
         .arg(QString::fromStdString(SeatColourName(seat)),
              QString::fromStdString(table.ChecksLabel(seat)))
@@ -39,7 +39,7 @@ BettingCommands::BettingCommands(Table& table, Prompts& prompts, const GameSetti
     : table_(table), prompts_(prompts), settings_(settings), board_(board), view_(view) {}
 
 void BettingCommands::betareaClick(SpotIndex spot) {
-    ClearLogAfterTurn();
+    clearLogAfterTurn();
     if (view_.CopperMode()) {
         ToggleCopper(spot);
         return;
@@ -50,8 +50,8 @@ void BettingCommands::betareaClick(SpotIndex spot) {
     table_.AddToBet(seat, spot, amount);
     // Negated in 64 bits: the most negative amount has no 32-bit opposite.
     table_.AdjustChecks(seat, saturate(-std::int64_t{amount}));
-    board_.AppendLogLine(PlayerHasLine(table_, seat));
-    view_.SetPullItemsEnabled(true);
+    board_.AppendLogLine(playerHasLine(table_, seat));
+    view_.setPullItemsEnabled(true);
 }
 
 void BettingCommands::ToggleCopper(SpotIndex spot) {
@@ -65,14 +65,14 @@ void BettingCommands::ToggleCopper(SpotIndex spot) {
     board_.AppendLogLine(line.arg(QString::fromStdString(SpotName(spot))).toStdString());
     view_.ShowSeatBet(seat, spot);
     view_.SetCopperMode(false);
-    view_.SetCursorNumber(BoardCursor::Placing);
+    view_.setCursorNumber(BoardCursor::Placing);
 }
 
 std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
     const std::int32_t checks = table_.purses().at(seat).Checks;
     const std::int32_t standardBet = settings_.standardBet;
     const std::int32_t amount = checks >= standardBet ? standardBet : checks;
-    board_.AppendLogLine(SpotLine(tr("%1 placed %2"), spot, amount));
+    board_.AppendLogLine(spotLine(tr("%1 placed %2"), spot, amount));
     table_.UncopperBet(seat, spot);
     return amount;
 }
@@ -86,17 +86,17 @@ std::int32_t BettingCommands::PullBet(Seat seat, SpotIndex spot) {
     } else {
         amount = bet >= standardBet ? -standardBet : -bet;
     }
-    board_.AppendLogLine(SpotLine(tr("%1 pulled %2"), spot, -amount));
+    board_.AppendLogLine(spotLine(tr("%1 pulled %2"), spot, -amount));
     return amount;
 }
 
 void BettingCommands::ShowBettingMode(bool placing) {
     const ModeLook& look = modeLook(placing);
-    view_.SetPullBetsCaption(modeCaption(look.pullBetsCaption));
-    view_.SetPullLabelText(modeCaption(look.pullLabel));
-    view_.SetCursorNumber(look.cursor);
-    view_.SetPlaceButtonVisible(look.placeButtonShown);
-    view_.SetPullButtonVisible(!look.placeButtonShown);
+    view_.setPullBetsCaption(modeCaption(look.pullBetsCaption));
+    view_.setPullLabelText(modeCaption(look.pullLabel));
+    view_.setCursorNumber(look.cursor);
+    view_.setPlaceButtonVisible(look.placeButtonShown);
+    view_.setPullButtonVisible(!look.placeButtonShown);
 }
 
 void BettingCommands::ItemPullBetsClick() {
@@ -104,7 +104,7 @@ void BettingCommands::ItemPullBetsClick() {
     // A seat without bets has nothing to pull, so it always lands on placing.
     table_.SetPlacingMode(table_.SumOfBets(state.CurrentSeat) > 0 ? !state.PlacingMode : true);
     ShowBettingMode(state.PlacingMode);
-    view_.SetPullLabelVisible(settings_.labels);
+    view_.setPullLabelVisible(settings_.labels);
 }
 
 void BettingCommands::ItemPullAllClick() {
@@ -117,20 +117,20 @@ void BettingCommands::ItemPullAllClick() {
 void BettingCommands::ButtonCopperClick() {
     if (view_.CopperMode()) {
         view_.SetCopperMode(false);
-        view_.SetCursorNumber(BoardCursor::Placing);
+        view_.setCursorNumber(BoardCursor::Placing);
         return;
     }
     table_.SetPlacingMode(true);
     ShowBettingMode(true);
     view_.SetCopperMode(true);
-    view_.SetCursorNumber(BoardCursor::CopperArmed);
+    view_.setCursorNumber(BoardCursor::CopperArmed);
 }
 
 void BettingCommands::UpdatePullItems() {
-    view_.SetPullItemsEnabled(table_.SumOfBets(table_.state().CurrentSeat) > 0);
+    view_.setPullItemsEnabled(table_.SumOfBets(table_.state().CurrentSeat) > 0);
 }
 
-void BettingCommands::ClearLogAfterTurn() {
+void BettingCommands::clearLogAfterTurn() {
     if (table_.TakeClearLogOnBet()) {
         board_.ClearLog();
     }

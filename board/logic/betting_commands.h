@@ -18,7 +18,7 @@ class Table;
 struct GameSettings;
 
 // The seat's line of the log after a bet or a seat change, "Tin player has 98" in English.
-std::string PlayerHasLine(const Table& table, Seat seat);
+std::string playerHasLine(const Table& table, Seat seat);
 
 class BettingCommands {
     Q_DECLARE_TR_FUNCTIONS(BettingCommands)
@@ -42,7 +42,7 @@ public:
     void UpdatePullItems();
 
 private:
-    void ClearLogAfterTurn();
+    void clearLogAfterTurn();
 
     Table& table_;
     Prompts& prompts_;

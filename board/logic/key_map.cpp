@@ -14,27 +14,27 @@ struct KeyBinding {
     KeyCommand command;
 };
 
-constexpr KeyCommand Spot(SpotIndex spot) {
+constexpr KeyCommand spot(SpotIndex spot) {
     return {KeyCommandKind::Spot, spot};
 }
 
 // The seat and deal keys are letters, which every common layout types without AltGr or
 // Shift (Shift would arm the copper).
 constexpr std::array<KeyBinding, 19> kKeyMap = {{
-    {Qt::Key_A, Spot(0)},
-    {Qt::Key_2, Spot(1)},
-    {Qt::Key_3, Spot(2)},
-    {Qt::Key_4, Spot(3)},
-    {Qt::Key_5, Spot(4)},
-    {Qt::Key_6, Spot(5)},
-    {Qt::Key_7, Spot(6)},
-    {Qt::Key_8, Spot(7)},
-    {Qt::Key_9, Spot(8)},
-    {Qt::Key_T, Spot(9)},
-    {Qt::Key_J, Spot(10)},
-    {Qt::Key_Q, Spot(11)},
-    {Qt::Key_K, Spot(12)},
-    {Qt::Key_H, Spot(13)},
+    {Qt::Key_A, spot(0)},
+    {Qt::Key_2, spot(1)},
+    {Qt::Key_3, spot(2)},
+    {Qt::Key_4, spot(3)},
+    {Qt::Key_5, spot(4)},
+    {Qt::Key_6, spot(5)},
+    {Qt::Key_7, spot(6)},
+    {Qt::Key_8, spot(7)},
+    {Qt::Key_9, spot(8)},
+    {Qt::Key_T, spot(9)},
+    {Qt::Key_J, spot(10)},
+    {Qt::Key_Q, spot(11)},
+    {Qt::Key_K, spot(12)},
+    {Qt::Key_H, spot(13)},
     {Qt::Key_C, {KeyCommandKind::Copper}},
     {Qt::Key_P, {KeyCommandKind::PullBets}},
     {Qt::Key_N, {KeyCommandKind::NextSeat}},

@@ -20,7 +20,7 @@ struct KeyCommand {
 };
 
 // The seat and deal keys act wherever the focus is on the board, the log pane included.
-constexpr bool IsBoardWide(const KeyCommand& command) {
+constexpr bool isBoardWide(const KeyCommand& command) {
     return command.kind == KeyCommandKind::NextSeat ||
            command.kind == KeyCommandKind::PreviousSeat || command.kind == KeyCommandKind::Deal;
 }

@@ -14,7 +14,7 @@
 namespace dd {
 namespace {
 
-bool IsShiftAlone(Qt::KeyboardModifiers modifiers) {
+bool isShiftAlone(Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     return held == Qt::ShiftModifier;
@@ -30,18 +30,18 @@ void SeatsAndKeys::ApplySeating(const GameSettings& settings) {
     int seated = 0;
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const bool occupied = settings.seatOccupied[seat];
-        view_.SetStackVisible(seat, occupied);
+        view_.setStackVisible(seat, occupied);
         if (occupied && ++seated == 1) {
             table_.SetCurrentSeat(seat);
         }
     }
     if (seated >= 2) {
-        view_.PlaceRing(table_.state().CurrentSeat);
+        view_.placeRing(table_.state().CurrentSeat);
     }
-    view_.SetRingVisible(seated >= 2);
+    view_.setRingVisible(seated >= 2);
 }
 
-void SeatsAndKeys::ApplyConfirmedSeating(const GameSettings& settings) {
+void SeatsAndKeys::applyConfirmedSeating(const GameSettings& settings) {
     const Seat previous = table_.state().CurrentSeat;
     ApplySeating(settings);
     if (table_.state().CurrentSeat != previous) {
@@ -53,41 +53,41 @@ void SeatsAndKeys::ApplyConfirmedSeating(const GameSettings& settings) {
 
 void SeatsAndKeys::LabelCheckClick(Seat seat) {
     table_.SetCurrentSeat(seat);
-    view_.PlaceRing(seat);
+    view_.placeRing(seat);
     board_.RedrawAllSpots();
     table_.SetPlacingMode(true);
     betting_.ShowBettingMode(true);
     betting_.UpdatePullItems();
     board_.ClearLog();
-    board_.AppendLogLine(PlayerHasLine(table_, seat));
+    board_.AppendLogLine(playerHasLine(table_, seat));
 }
 
 void SeatsAndKeys::ApplyHints() {
-    view_.SetToolTipsEnabled(settings_.hints);
+    view_.setToolTipsEnabled(settings_.hints);
 }
 
 bool SeatsAndKeys::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad) {
-    if (IsShiftAlone(modifiers)) {
-        ToggleCopperByCursor();
+    if (isShiftAlone(modifiers)) {
+        toggleCopperByCursor();
     }
     const auto command = CommandForKey(key, isKeypad);
     if (!command) {
         return false;
     }
-    Run(*command);
+    run(*command);
     return true;
 }
 
-bool SeatsAndKeys::BoardWideKeyDown(int key, bool isKeypad) {
+bool SeatsAndKeys::boardWideKeyDown(int key, bool isKeypad) {
     const auto command = CommandForKey(key, isKeypad);
-    if (!command || !IsBoardWide(*command)) {
+    if (!command || !isBoardWide(*command)) {
         return false;
     }
-    Run(*command);
+    run(*command);
     return true;
 }
 
-Seat SeatsAndKeys::NeighbourSeat(int step) const {
+Seat SeatsAndKeys::neighbourSeat(int step) const {
     const Seat current = table_.state().CurrentSeat;
     for (int distance = 1; distance < kSeatCount; ++distance) {
         const auto seat = static_cast<Seat>((current + step * distance + kSeatCount) % kSeatCount);
@@ -98,13 +98,13 @@ Seat SeatsAndKeys::NeighbourSeat(int step) const {
     return current;
 }
 
-void SeatsAndKeys::ToggleCopperByCursor() {
-    const bool arm = view_.CursorNumber() == BoardCursor::Placing;
-    view_.SetCursorNumber(arm ? BoardCursor::CopperArmed : BoardCursor::Placing);
+void SeatsAndKeys::toggleCopperByCursor() {
+    const bool arm = view_.cursorNumber() == BoardCursor::Placing;
+    view_.setCursorNumber(arm ? BoardCursor::CopperArmed : BoardCursor::Placing);
     view_.SetCopperMode(arm);
 }
 
-void SeatsAndKeys::Run(const KeyCommand& command) {
+void SeatsAndKeys::run(const KeyCommand& command) {
     switch (command.kind) {
         case KeyCommandKind::Spot:
             betting_.betareaClick(command.spot);
@@ -116,10 +116,10 @@ void SeatsAndKeys::Run(const KeyCommand& command) {
             betting_.ItemPullBetsClick();
             break;
         case KeyCommandKind::NextSeat:
-            LabelCheckClick(NeighbourSeat(1));
+            LabelCheckClick(neighbourSeat(1));
             break;
         case KeyCommandKind::PreviousSeat:
-            LabelCheckClick(NeighbourSeat(-1));
+            LabelCheckClick(neighbourSeat(-1));
             break;
         case KeyCommandKind::Deal:
             table_.PlayTurn();

@@ -25,7 +25,7 @@ public:
     void ApplySeating(const GameSettings& settings);
     // ApplySeating after the options dialog's OK: a new current seat starts placing, as after
     // a click on its stack, and the pull items follow the current seat's bets.
-    void ApplyConfirmedSeating(const GameSettings& settings);
+    void applyConfirmedSeating(const GameSettings& settings);
     // A click on a seat's stack image or stack label.
     void LabelCheckClick(Seat seat);
     void ApplyHints();
@@ -34,14 +34,14 @@ public:
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad);
     // A key-down on a control that keeps the other keys to itself: only the seat and deal
     // keys act. True when the key ran a command.
-    bool BoardWideKeyDown(int key, bool isKeypad);
+    bool boardWideKeyDown(int key, bool isKeypad);
     // The seated seat after or before the current one, round the table; the current seat
     // itself when it is the only one.
-    Seat NeighbourSeat(int step) const;
+    Seat neighbourSeat(int step) const;
 
 private:
-    void ToggleCopperByCursor();
-    void Run(const KeyCommand& command);
+    void toggleCopperByCursor();
+    void run(const KeyCommand& command);
 
     Table& table_;
     BettingCommands& betting_;

@@ -13,7 +13,7 @@ namespace dd {
 TurnCallCommand::TurnCallCommand(Table& table, Prompts& prompts, CallTurnAsker& asker)
     : table_(table), prompts_(prompts), asker_(asker) {}
 
-bool TurnCallCommand::ItemEnabled() const {
+bool TurnCallCommand::itemEnabled() const {
     const CallAvailability availability = table_.TurnCallAvailability(table_.state().CurrentSeat);
     return availability != CallAvailability::NotNow &&
            availability != CallAvailability::OrderCertain;
@@ -33,7 +33,7 @@ void TurnCallCommand::ItemCallTurnClick() {
         case CallAvailability::Called:
             break;
     }
-    const CallAnswer answer = asker_.AskCall(QuestionFor(seat));
+    const CallAnswer answer = asker_.askCall(questionFor(seat));
     if (answer.kind == CallAnswer::Kind::Call) {
         table_.CallTheTurn(seat, answer.order);
     } else if (answer.kind == CallAnswer::Kind::Withdraw) {
@@ -41,7 +41,7 @@ void TurnCallCommand::ItemCallTurnClick() {
     }
 }
 
-CallQuestion TurnCallCommand::QuestionFor(Seat seat) const {
+CallQuestion TurnCallCommand::questionFor(Seat seat) const {
     CallQuestion question;
     question.seat = seat;
     question.orders = table_.PossibleTurnCalls();

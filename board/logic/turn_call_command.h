@@ -35,7 +35,7 @@ struct CallAnswer {
 class CallTurnAsker {
 public:
     virtual ~CallTurnAsker() = default;
-    virtual CallAnswer AskCall(const CallQuestion& question) = 0;
+    virtual CallAnswer askCall(const CallQuestion& question) = 0;
 };
 
 class TurnCallCommand {
@@ -43,11 +43,11 @@ public:
     TurnCallCommand(Table& table, Prompts& prompts, CallTurnAsker& asker);
 
     // Only with three cards of at least two ranks in the box, for a seated current seat.
-    bool ItemEnabled() const;
+    bool itemEnabled() const;
     void ItemCallTurnClick();
 
 private:
-    CallQuestion QuestionFor(Seat seat) const;
+    CallQuestion questionFor(Seat seat) const;
 
     Table& table_;
     Prompts& prompts_;

@@ -67,7 +67,7 @@ protected:
         std::string text = board().table().state().PlacingMode ? "placing" : "pulling";
         text += board().bettingControls().CopperMode() ? " armed" : " unarmed";
         text +=
-            " cursor " + std::to_string(static_cast<int>(board().bettingControls().CursorNumber()));
+            " cursor " + std::to_string(static_cast<int>(board().bettingControls().cursorNumber()));
         text += placeShown == pullShown ? " both buttons?"
                                         : (placeShown ? " ButtonPlace" : " ButtonPull");
         text += " " + control<QLabel>("LabelPull")->text().toStdString();

@@ -110,7 +110,7 @@ TEST_F(BoardKeysTest, EveryAutoRepeatOfShiftTogglesAgain) {
         QApplication::sendEvent(focus, &press);
     }
     EXPECT_TRUE(board().bettingControls().CopperMode());
-    EXPECT_EQ(board().bettingControls().CursorNumber(), BoardCursor::CopperArmed);
+    EXPECT_EQ(board().bettingControls().cursorNumber(), BoardCursor::CopperArmed);
 }
 
 TEST_F(BoardKeysTest, ShiftHeldThenA) {

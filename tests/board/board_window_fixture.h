@@ -42,7 +42,7 @@ protected:
     }
 
     void Start() {
-        program = StartProgram(settingsPath(), prompts,
+        program = startProgram(settingsPath(), prompts,
                                [this](int exitCode) { programEnds.push_back(exitCode); });
         board().show();
         QApplication::processEvents();

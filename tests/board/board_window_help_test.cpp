@@ -34,7 +34,7 @@ protected:
 TEST_F(HelpViewerTest, AMissingHelpFileIsReportedAndNothingOpens) {
     HelpViewer viewer(prompts, {first.path(), second.path()});
 
-    EXPECT_FALSE(viewer.ShowContext(301));
+    EXPECT_FALSE(viewer.showContext(301));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Error);
     EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("dustdeal.hlp")));
@@ -45,17 +45,17 @@ TEST_F(HelpViewerTest, AMissingHelpFileIsReportedAndNothingOpens) {
 TEST_F(HelpViewerTest, FindsTheFileInTheFirstFolderThatHoldsIt) {
     CopyHelpInto(second);
     HelpViewer viewer(prompts, {first.path(), second.path()});
-    EXPECT_EQ(viewer.FindHelpFile(), second.filePath(QStringLiteral("dustdeal.hlp")));
+    EXPECT_EQ(viewer.findHelpFile(), second.filePath(QStringLiteral("dustdeal.hlp")));
 
     CopyHelpInto(first);
-    EXPECT_EQ(viewer.FindHelpFile(), first.filePath(QStringLiteral("dustdeal.hlp")));
+    EXPECT_EQ(viewer.findHelpFile(), first.filePath(QStringLiteral("dustdeal.hlp")));
 }
 
 TEST_F(HelpViewerTest, OpensTheHelpFileAsHtmlAtTheContentsTopic) {
     CopyHelpInto(first);
     HelpViewer viewer(prompts, {first.path()});
 
-    ASSERT_TRUE(viewer.ShowContext(301));
+    ASSERT_TRUE(viewer.showContext(301));
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_EQ(viewer.source().fragment(), QStringLiteral("301"));
@@ -70,11 +70,11 @@ TEST_F(HelpViewerTest, ANewcomersTopicLeadsTheContentsWithItsPictureAndWords) {
     CopyHelpInto(first);
     CopyPictureInto(first);
     HelpViewer viewer(prompts, {first.path()});
-    ASSERT_TRUE(viewer.ShowContext(301));
+    ASSERT_TRUE(viewer.showContext(301));
     const QString contents = viewer.toHtml();
     EXPECT_LT(contents.indexOf(QStringLiteral("#313")), contents.indexOf(QStringLiteral("#302")));
 
-    ASSERT_TRUE(viewer.ShowContext(313));
+    ASSERT_TRUE(viewer.showContext(313));
     const QString text = viewer.toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Only File, Exit saves.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Your first deal, step by step")));
@@ -93,7 +93,7 @@ TEST_F(HelpViewerTest, ANewcomersTopicLeadsTheContentsWithItsPictureAndWords) {
 TEST_F(HelpViewerTest, ReadersSeeAWindowWithTheHelpAsADocument) {
     CopyHelpInto(first);
     HelpViewer viewer(prompts, {first.path()});
-    ASSERT_TRUE(viewer.ShowContext(301));
+    ASSERT_TRUE(viewer.showContext(301));
 
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&viewer);
     ASSERT_NE(window, nullptr);
@@ -129,7 +129,7 @@ TEST_F(HelpViewerTest, ReadersSeeAWindowWithTheHelpAsADocument) {
 TEST_F(HelpViewerTest, BackForwardAndHomeWalkThePagesAndEscCloses) {
     CopyHelpInto(first);
     HelpViewer viewer(prompts, {first.path()});
-    ASSERT_TRUE(viewer.ShowContext(301));
+    ASSERT_TRUE(viewer.showContext(301));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
     EXPECT_FALSE(viewer.backAction()->isEnabled());
     EXPECT_FALSE(viewer.forwardAction()->isEnabled());
@@ -173,7 +173,7 @@ TEST_F(BoardWindowTest, F1OnTheBoardOpensHelpContents) {
 }
 
 TEST(HelpViewerFolders, LookBesideTheProgramThenInTheDataFolder) {
-    const QStringList folders = HelpViewer::DefaultFolders();
+    const QStringList folders = HelpViewer::defaultFolders();
     ASSERT_EQ(folders.size(), 2);
     EXPECT_EQ(folders[0], QCoreApplication::applicationDirPath());
     EXPECT_TRUE(folders[1].endsWith(QStringLiteral("/dustdeal")));

@@ -22,7 +22,7 @@ TEST(KeyRouterTest, WatchedControlsReachTheHandlerFirstAndKeepTheirOwnKeys) {
     std::vector<std::pair<QWidget*, int>> heard;
     KeyRouter router(
         [&](QWidget* sender, const QKeyEvent& event) { heard.emplace_back(sender, event.key()); });
-    router.Watch(turn);
+    router.watch(turn);
     QSignalSpy turnClicks(turn, &QPushButton::clicked);
 
     QTest::keyClick(turn, Qt::Key_A);

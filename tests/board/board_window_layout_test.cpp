@@ -157,8 +157,8 @@ TEST_F(BoardWindowTest, BoardShowsItsNumberedCursorButButtonsAndLogKeepTheStanda
     EXPECT_EQ(coin->cursor().pixmap().toImage(), cursors.cursor(5).pixmap().toImage());
     EXPECT_EQ(coin->cursor().hotSpot(), cursors.cursor(5).hotSpot());
 
-    board().bettingControls().SetCursorNumber(BoardCursor::Pulling);
-    EXPECT_EQ(board().bettingControls().CursorNumber(), BoardCursor::Pulling);
+    board().bettingControls().setCursorNumber(BoardCursor::Pulling);
+    EXPECT_EQ(board().bettingControls().cursorNumber(), BoardCursor::Pulling);
     EXPECT_EQ(coin->cursor().pixmap().toImage(), cursors.cursor(7).pixmap().toImage());
     EXPECT_EQ(control("ImageCase")->cursor().pixmap().toImage(),
               cursors.cursor(7).pixmap().toImage());

@@ -38,7 +38,7 @@ TEST_F(BoardWindowTest, StartUpShowsTheSodaOnAnEmptyLayoutInPlacingMode) {
     }
     EXPECT_EQ(board().gameLog().lineCount(), 0);
     EXPECT_FALSE(control<QPlainTextEdit>("MemoLog")->verticalScrollBar()->isVisible());
-    EXPECT_EQ(board().bettingControls().CursorNumber(), BoardCursor::Placing);
+    EXPECT_EQ(board().bettingControls().cursorNumber(), BoardCursor::Placing);
     EXPECT_TRUE(control("ButtonPlace")->isVisible());
     EXPECT_FALSE(control("ButtonPull")->isVisible());
     EXPECT_EQ(control<QLabel>("LabelPull")->text(), QStringLiteral("&Place"));
@@ -59,7 +59,7 @@ TEST_F(BoardWindowTest, ToolTipDelayWrapsTheApplicationsStyleOnce) {
     ASSERT_NE(proxy, nullptr);
     EXPECT_NE(proxy->baseStyle()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 
-    InstallToolTipDelay();
+    installToolTipDelay();
     EXPECT_EQ(QApplication::style(), installed);
 }
 

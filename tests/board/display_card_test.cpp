@@ -40,21 +40,21 @@ TEST_F(CardShowingTest, TurnWithLabelsShowsBothCardsAndLabels) {
 
 TEST_F(CardShowingTest, TurnWithoutLabelsLeavesThemHiddenUntilSwitchedOn) {
     cardDisplay.ShowSodaCard(37);
-    cardDisplay.ApplyLabelsSetting(false);
+    cardDisplay.applyLabelsSetting(false);
     cardDisplay.ShowTurnCards(0, 1, false);
     EXPECT_TRUE(shown(&banker()));
     EXPECT_FALSE(shown(&bankerLabel()));
     EXPECT_FALSE(shown(&playerLabel()));
     EXPECT_EQ(playerLabel().text(), QStringLiteral("Player"));
-    cardDisplay.ApplyLabelsSetting(true);
+    cardDisplay.applyLabelsSetting(true);
     EXPECT_TRUE(shown(&playerLabel()));
     EXPECT_TRUE(shown(&bankerLabel()));
 }
 
 TEST_F(CardShowingTest, LabelsSwitchedOnDuringTheSodaKeepTheBankerHidden) {
     cardDisplay.ShowSodaCard(5);
-    cardDisplay.ApplyLabelsSetting(false);
-    cardDisplay.ApplyLabelsSetting(true);
+    cardDisplay.applyLabelsSetting(false);
+    cardDisplay.applyLabelsSetting(true);
     EXPECT_TRUE(shown(&playerLabel()));
     EXPECT_FALSE(shown(&bankerLabel()));
 }

@@ -82,7 +82,7 @@ struct HitCase {
 TEST_F(DisplayTest, ClicksReachTheUpperClickableControl) {
     spots.RedrawAllSpots();
     spots.amount(26)->show();
-    spots.SetRingVisible(true);
+    spots.setRingVisible(true);
     const HitCase cases[] = {
         {{440, 203}, "coin42"},      // coin 0 and coin 42 overlap; 42 lies above
         {{440, 230}, "amount26"},    // amount 26 lies above coin 42
@@ -158,8 +158,8 @@ TEST_F(DisplayTest, LabelsUseArialElevenPixelsCentred) {
 
 TEST_F(DisplayTest, RingSurroundsTheChosenStack) {
     EXPECT_TRUE(spots.ring()->isHidden());
-    spots.PlaceRing(3);
-    spots.SetRingVisible(true);
+    spots.placeRing(3);
+    spots.setRingVisible(true);
     EXPECT_EQ(spots.ring()->geometry(), QRect(132, 320, 40, 32));
     EXPECT_FALSE(spots.ring()->isHidden());
     const QImage ring = spots.ring()->grab().toImage();
@@ -179,10 +179,10 @@ TEST_F(DisplayTest, StacksShowTheirChecksAndHideTogether) {
     EXPECT_EQ(ShownColour(*spots.stackImage(5)), CheckColour(5));
     spots.SetChecksLabel(5, QStringLiteral("123"));
     EXPECT_EQ(spots.stackLabel(5)->text(), QStringLiteral("123"));
-    spots.SetStackVisible(5, false);
+    spots.setStackVisible(5, false);
     EXPECT_TRUE(spots.stackImage(5)->isHidden());
     EXPECT_TRUE(spots.stackLabel(5)->isHidden());
-    spots.SetStackVisible(5, true);
+    spots.setStackVisible(5, true);
     EXPECT_FALSE(spots.stackImage(5)->isHidden());
     EXPECT_FALSE(spots.stackLabel(5)->isHidden());
 }

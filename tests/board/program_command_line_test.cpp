@@ -33,13 +33,13 @@ TEST(ProgramCommandLine, TheFirstOptionAskedDecides) {
         for (const std::string& argument : entry.arguments) {
             joined += argument + " ";
         }
-        EXPECT_EQ(ReadCommandLine(entry.arguments), entry.request) << joined;
+        EXPECT_EQ(readCommandLine(entry.arguments), entry.request) << joined;
     }
 }
 
 TEST(ProgramCommandLine, VersionIsTheCaptionsProductTitleAndVersion) {
-    EXPECT_EQ(VersionText(), "Dust Deal 1.0\n");
-    EXPECT_EQ(UsageText("dustdeal").rfind("Usage: dustdeal [--help | --version]\n", 0), 0u);
+    EXPECT_EQ(versionText(), "Dust Deal 1.0\n");
+    EXPECT_EQ(usageText("dustdeal").rfind("Usage: dustdeal [--help | --version]\n", 0), 0u);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(SpotNavigationTest, ArrowsGoToTheNearestSpotThatWay) {
         {53, Direction::Right, 13},  // Odd to High Card on its row
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NeighbourSpot(c.from, c.direction), c.to)
+        EXPECT_EQ(neighbourSpot(c.from, c.direction), c.to)
             << "from " << c.from << " direction " << static_cast<int>(c.direction);
     }
 }
@@ -51,7 +51,7 @@ TEST(SpotNavigationTest, EverySpotIsReachedFromTheAceAndTheAceFromEverySpot) {
             const SpotIndex spot = open.back();
             open.pop_back();
             for (Direction direction : directions) {
-                const SpotIndex next = NeighbourSpot(spot, direction);
+                const SpotIndex next = neighbourSpot(spot, direction);
                 if (seen.insert(next).second) {
                     open.push_back(next);
                 }

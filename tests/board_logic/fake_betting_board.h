@@ -37,8 +37,8 @@ public:
     bool toolTipsEnabled = true;
     std::vector<std::pair<Seat, SpotIndex>> shownSeatBets;
 
-    BoardCursor CursorNumber() const override { return cursor; }
-    void SetCursorNumber(BoardCursor number) override {
+    BoardCursor cursorNumber() const override { return cursor; }
+    void setCursorNumber(BoardCursor number) override {
         cursor = number;
         note("SetCursorNumber " + std::to_string(static_cast<int>(number)));
     }
@@ -47,27 +47,27 @@ public:
         copperMode = on;
         note("SetCopperMode " + std::to_string(on));
     }
-    void SetPlaceButtonVisible(bool visible) override {
+    void setPlaceButtonVisible(bool visible) override {
         placeButtonVisible = visible;
         note("SetPlaceButtonVisible " + std::to_string(visible));
     }
-    void SetPullButtonVisible(bool visible) override {
+    void setPullButtonVisible(bool visible) override {
         pullButtonVisible = visible;
         note("SetPullButtonVisible " + std::to_string(visible));
     }
-    void SetPullLabelText(const QString& text) override {
+    void setPullLabelText(const QString& text) override {
         pullLabelText = text;
         note("SetPullLabelText " + text.toStdString());
     }
-    void SetPullLabelVisible(bool visible) override {
+    void setPullLabelVisible(bool visible) override {
         pullLabelVisible = visible;
         note("SetPullLabelVisible " + std::to_string(visible));
     }
-    void SetPullBetsCaption(const QString& caption) override {
+    void setPullBetsCaption(const QString& caption) override {
         pullBetsCaption = caption;
         note("SetPullBetsCaption " + caption.toStdString());
     }
-    void SetPullItemsEnabled(bool enabled) override {
+    void setPullItemsEnabled(bool enabled) override {
         pullItemsEnabled = enabled;
         note("SetPullItemsEnabled " + std::to_string(enabled));
     }
@@ -99,19 +99,19 @@ public:
         RecordingBoard::AppendLogLine(line);
         note("AppendLogLine " + line);
     }
-    void SetStackVisible(Seat seat, bool visible) override {
+    void setStackVisible(Seat seat, bool visible) override {
         stackVisible.at(seat) = visible;
         note("SetStackVisible " + std::to_string(seat) + " " + std::to_string(visible));
     }
-    void PlaceRing(Seat seat) override {
+    void placeRing(Seat seat) override {
         ringSeat = seat;
         note("PlaceRing " + std::to_string(seat));
     }
-    void SetRingVisible(bool visible) override {
+    void setRingVisible(bool visible) override {
         ringVisible = visible;
         note("SetRingVisible " + std::to_string(visible));
     }
-    void SetToolTipsEnabled(bool enabled) override {
+    void setToolTipsEnabled(bool enabled) override {
         toolTipsEnabled = enabled;
         note("SetToolTipsEnabled " + std::to_string(enabled));
     }

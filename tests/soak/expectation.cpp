@@ -87,7 +87,7 @@ public:
         }
     }
 
-    Expectation Run(const SoakEvent& event) {
+    Expectation run(const SoakEvent& event) {
         switch (event.kind) {
             case EventKind::SpotClick:
                 SpotClick(event.index);
@@ -368,7 +368,7 @@ private:
 
 Expectation Predict(const TableSnapshot& before, const BoardModel& board, int logLinesBefore,
                     const SoakEvent& event) {
-    return Predictor(before, board, logLinesBefore).Run(event);
+    return Predictor(before, board, logLinesBefore).run(event);
 }
 
 }  // namespace dd::soak

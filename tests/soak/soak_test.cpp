@@ -74,7 +74,7 @@ protected:
         const auto settingsFile =
             std::filesystem::path(folder_.path().toStdString()) / "dustdeal.ini";
         std::ofstream(settingsFile) << kStartingSettings;
-        program_ = StartProgram(settingsFile, prompts_, [](int exitCode) {
+        program_ = startProgram(settingsFile, prompts_, [](int exitCode) {
             ADD_FAILURE() << "the program was ended with exit code " << exitCode;
             // The real end never returns; here the dialog must still close for the run to stop.
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -101,7 +101,7 @@ protected:
                          {}};
         const FormBoard& board = *program_->board;
         seen.board.mode = {seen.table.state.PlacingMode, board.bettingControls().CopperMode(),
-                           static_cast<int>(board.bettingControls().CursorNumber())};
+                           static_cast<int>(board.bettingControls().cursorNumber())};
         seen.board.pullItemsEnabled = controls_.itemPullBets->isEnabled();
         for (const ScriptedPrompts::Shown& shown : prompts_.shown) {
             seen.prompts.push_back(shown.text.toStdString());

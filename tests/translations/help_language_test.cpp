@@ -48,19 +48,19 @@ TEST(HelpLanguage, TheViewerOpensTheHelpOfTheProgramsLanguage) {
     const QString english = folder.filePath(u"dustdeal.hlp"_s);
     const QString german = folder.filePath(u"dustdeal_de.hlp"_s);
 
-    EXPECT_EQ(viewer.FindHelpFile(301), english) << "no translators installed";
+    EXPECT_EQ(viewer.findHelpFile(301), english) << "no translators installed";
     {
         const ProgramTranslators translators({u"de-AT"_s});
-        EXPECT_EQ(viewer.FindHelpFile(301), german);
-        EXPECT_EQ(viewer.FindHelpFile(399), english) << "a topic not yet translated";
+        EXPECT_EQ(viewer.findHelpFile(301), german);
+        EXPECT_EQ(viewer.findHelpFile(399), english) << "a topic not yet translated";
     }
     {
         const ProgramTranslators translators({u"fr-FR"_s});
-        EXPECT_EQ(viewer.FindHelpFile(301), english) << "no French help in the folder";
+        EXPECT_EQ(viewer.findHelpFile(301), english) << "no French help in the folder";
     }
     {
         const ProgramTranslators translators({u"en-US"_s, u"de-DE"_s});
-        EXPECT_EQ(viewer.FindHelpFile(301), english);
+        EXPECT_EQ(viewer.findHelpFile(301), english);
     }
 }
 

@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
     SilentPrompts prompts;
     const dd::SettingsLocation settingsFile(
         std::filesystem::path(folder.filePath(QStringLiteral("dustdeal.ini")).toStdString()));
-    auto program = dd::StartProgramOrReport(settingsFile, prompts, [](int) {});
+    auto program = dd::startProgramOrReport(settingsFile, prompts, [](int) {});
     if (!folder.isValid() || !program) {
         return 1;
     }

@@ -45,7 +45,7 @@ TEST_P(MissingResourceTest, IsNamedInAnErrorBoxAndTheProgramEndsWithoutShowingTh
         std::filesystem::path(folder.path().toStdString()) / "dustdeal.ini";
     int programEnds = 0;
 
-    auto program = StartProgramOrReport(
+    auto program = startProgramOrReport(
         settingsFile, prompts, [&](int) { ++programEnds; },
         [this](const QString& name) { return Load(name); });
 
@@ -53,7 +53,7 @@ TEST_P(MissingResourceTest, IsNamedInAnErrorBoxAndTheProgramEndsWithoutShowingTh
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Error);
     EXPECT_EQ(prompts.shown[0].text, QString::fromLatin1(GetParam().message));
-    EXPECT_NE(RunProgram(program.get()), 0);
+    EXPECT_NE(runProgram(program.get()), 0);
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
         EXPECT_EQ(qobject_cast<const QMainWindow*>(window), nullptr) << "a board was left behind";
