@@ -24,9 +24,9 @@ int main(int argc, char* argv[]) {
         window.menuBar()->addMenu(QString::fromLatin1(title));
     }
     window.resize(kBoardWindowSize);
-    dd::bench::AfterFirstPaint(window, [] {
-        const std::int64_t painted = dd::bench::MonotonicNanoseconds();
-        dd::bench::PrintStartupReport(painted, dd::bench::PeakResidentKib());
+    dd::bench::afterFirstPaint(window, [] {
+        const std::int64_t painted = dd::bench::monotonicNanoseconds();
+        dd::bench::printStartupReport(painted, dd::bench::peakResidentKib());
         QApplication::quit();
     });
     window.show();

@@ -52,15 +52,15 @@ private:
 };
 
 // Paints everything the last command marked for redrawing.
-void PaintPendingRedraws() {
+void paintPendingRedraws() {
     QApplication::processEvents();
 }
 
 // A figure that counts no redraws would flatter the board; refuse to report it.
-bool Repaints(benchmark::State& state, FormBoard& board, const std::function<void()>& command) {
+bool repaints(benchmark::State& state, FormBoard& board, const std::function<void()>& command) {
     PaintCount count(board);
     command();
-    PaintPendingRedraws();
+    paintPendingRedraws();
     if (count.paints() == 0) {
         state.SkipWithError("the command repainted nothing on the board");
         return false;
@@ -72,23 +72,23 @@ void BM_BoardTurn(benchmark::State& state) {
     ShownBoard shown;
     FormBoard& board = shown.board();
     shown.settings().betMode = static_cast<BetMode>(state.range(0));
-    SeatEverySeat(shown.settings(), board);
+    seatEverySeat(shown.settings(), board);
     auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
     const auto playTurn = [play] { QTest::mouseClick(play, Qt::LeftButton); };
 
-    BetOnEverySpot(board);
-    PaintPendingRedraws();
-    if (!Repaints(state, board, playTurn)) {
+    betOnEverySpot(board);
+    paintPendingRedraws();
+    if (!repaints(state, board, playTurn)) {
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        BetOnEverySpot(board);
-        PaintPendingRedraws();
+        betOnEverySpot(board);
+        paintPendingRedraws();
         state.ResumeTiming();
 
         playTurn();
-        PaintPendingRedraws();
+        paintPendingRedraws();
     }
 }
 
@@ -102,18 +102,18 @@ BENCHMARK(BM_BoardTurn)
 void BM_BoardTurnWithWindows(benchmark::State& state) {
     ShownBoard shown;
     FormBoard& board = shown.board();
-    SeatEverySeat(shown.settings(), board);
+    seatEverySeat(shown.settings(), board);
     board.findChild<QAction*>(QStringLiteral("ItemOdds"))->trigger();
     board.findChild<QAction*>(QStringLiteral("ItemStatistics"))->trigger();
     auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
     for (auto _ : state) {
         state.PauseTiming();
-        BetOnEverySpot(board);
-        PaintPendingRedraws();
+        betOnEverySpot(board);
+        paintPendingRedraws();
         state.ResumeTiming();
 
         QTest::mouseClick(play, Qt::LeftButton);
-        PaintPendingRedraws();
+        paintPendingRedraws();
     }
 }
 
@@ -129,14 +129,14 @@ void BM_SpotClick(benchmark::State& state) {
         table.ClearAllBets();
         board.ClearLog();
         TableSetUp(table).purse(table.state().CurrentSeat).Checks = kChecksInHand;
-        PaintPendingRedraws();
+        paintPendingRedraws();
     };
     const auto clickSpot = [&board](SpotIndex spot) {
         QTest::mouseClick(board.spotDisplay().coin(spot), Qt::LeftButton);
     };
 
     clearTable();
-    if (!Repaints(state, board, [&] { clickSpot(0); })) {
+    if (!repaints(state, board, [&] { clickSpot(0); })) {
         return;
     }
     SpotIndex spot = 0;
@@ -147,7 +147,7 @@ void BM_SpotClick(benchmark::State& state) {
             state.ResumeTiming();
         }
         clickSpot(spot);
-        PaintPendingRedraws();
+        paintPendingRedraws();
         spot = (spot + 1) % kSpotCount;
     }
 }

@@ -10,7 +10,7 @@ namespace dd::bench {
 namespace {
 
 // A box early in a deal, and one before the last turn with the calls of three ranks.
-RankCounts Position(int cardsLeft) {
+RankCounts position(int cardsLeft) {
     RankCounts left{};
     if (cardsLeft == 3) {
         left[0] = left[4] = left[12] = 1;
@@ -22,7 +22,7 @@ RankCounts Position(int cardsLeft) {
 }
 
 void BM_OddsOfNextTurn(benchmark::State& state) {
-    const RankCounts left = Position(static_cast<int>(state.range(0)));
+    const RankCounts left = position(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         NextTurnOdds odds = oddsOfNextTurn(left);
         benchmark::DoNotOptimize(odds);

@@ -44,13 +44,13 @@ private:
     std::filesystem::path folder_;
 };
 
-const LargeSettingsFile& File() {
+const LargeSettingsFile& file() {
     static const LargeSettingsFile file;
     return file;
 }
 
 void BM_OneRead(benchmark::State& state) {
-    const ProfileFile profile(File().path());
+    const ProfileFile profile(file().path());
     for (auto _ : state) {
         benchmark::DoNotOptimize(profile.readInteger("Wagon", "cheque", 0));
     }
@@ -63,7 +63,7 @@ void BM_LoadSettings(benchmark::State& state) {
     Table table{board, settings};
     QuietHost host;
     for (auto _ : state) {
-        const SettingsStore store(File().path(), settings, table, host, ProductTexts{});
+        const SettingsStore store(file().path(), settings, table, host, ProductTexts{});
         benchmark::DoNotOptimize(table.purses());
     }
 }

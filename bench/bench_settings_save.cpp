@@ -42,26 +42,26 @@ public:
 const dd::ProductTexts kTexts = {"Dust Deal", "1.0", "",        "1993", "owner",
                                  "e-mail",    "box", "address", "quip"};
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 template <typename Action>
-double MillisecondsOf(Action action) {
+double millisecondsOf(Action action) {
     const auto start = Clock::now();
     action();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-QByteArray BytesOf(const std::filesystem::path& file) {
+QByteArray bytesOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return QByteArray::fromStdString(bytes);
 }
 
-void CommitWithQSaveFile(const QString& file, const QByteArray& bytes) {
+void commitWithQSaveFile(const QString& file, const QByteArray& bytes) {
     QSaveFile saved(file);
     if (!saved.open(QIODevice::WriteOnly) || saved.write(bytes) != bytes.size() ||
         !saved.commit()) {
@@ -91,18 +91,18 @@ int main(int argc, char* argv[]) {
     QuietHost host;
     dd::SettingsStore store(file, settings, table, host, kTexts);
     store.SaveSettings();
-    const QByteArray bytes = BytesOf(file);
-    CommitWithQSaveFile(other, bytes);
+    const QByteArray bytes = bytesOf(file);
+    commitWithQSaveFile(other, bytes);
 
     std::vector<double> saves;
     std::vector<double> commits;
     for (int round = 0; round < rounds; ++round) {
         dd::TableSetUp(table).purse(static_cast<dd::Seat>(round % dd::kSeatCount)).Checks = round;
-        saves.push_back(MillisecondsOf([&] { store.SaveSettings(); }));
-        commits.push_back(MillisecondsOf([&] { CommitWithQSaveFile(other, bytes); }));
+        saves.push_back(millisecondsOf([&] { store.SaveSettings(); }));
+        commits.push_back(millisecondsOf([&] { commitWithQSaveFile(other, bytes); }));
     }
-    const double save = Median(saves);
-    const double commit = Median(commits);
+    const double save = median(saves);
+    const double commit = median(commits);
     std::printf(
         "settings save %.3f ms median of %d against one QSaveFile commit %.3f ms: "
         "%.2fx (goal at most %.0fx), %zu bytes in %s\n",

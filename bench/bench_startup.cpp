@@ -36,13 +36,13 @@ struct Samples {
     std::vector<double> peakMib;
 };
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-std::optional<std::int64_t> Field(const QString& report, const QString& name) {
+std::optional<std::int64_t> field(const QString& report, const QString& name) {
     for (const QString& line : report.split(QLatin1Char('\n'))) {
         const QStringList words = line.split(QLatin1Char(' '));
         if (words.size() == 2 && words[0] == name) {
@@ -59,7 +59,7 @@ std::optional<std::int64_t> Field(const QString& report, const QString& name) {
 // Both programs run on the X platform, whatever the caller's environment asks for, so that
 // both pay for the same real connection and paints; in English unless a language is given,
 // as a desktop in that language would set it.
-std::optional<Reading> RunOnce(const QString& program, const QStringList& arguments = {},
+std::optional<Reading> runOnce(const QString& program, const QStringList& arguments = {},
                                const QString& language = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -73,7 +73,7 @@ std::optional<Reading> RunOnce(const QString& program, const QStringList& argume
                                                    : language + QStringLiteral(".UTF-8"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const std::int64_t started = dd::bench::MonotonicNanoseconds();
+    const std::int64_t started = dd::bench::monotonicNanoseconds();
     process.start(program, arguments);
     if (!process.waitForFinished(kProcessTimeoutMs) ||
         process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -81,8 +81,8 @@ std::optional<Reading> RunOnce(const QString& program, const QStringList& argume
         return std::nullopt;
     }
     const QString report = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const auto painted = Field(report, QStringLiteral("first-paint-ns"));
-    const auto peak = Field(report, QStringLiteral("peak-rss-kib"));
+    const auto painted = field(report, QStringLiteral("first-paint-ns"));
+    const auto peak = field(report, QStringLiteral("peak-rss-kib"));
     if (!painted || !peak) {
         std::fprintf(stderr, "%s printed no report\n", qPrintable(program));
         return std::nullopt;
@@ -91,7 +91,7 @@ std::optional<Reading> RunOnce(const QString& program, const QStringList& argume
                    static_cast<double>(*peak) / 1024};
 }
 
-void PrintFigure(const char* what, double board, double baseline, const char* unit, double goal) {
+void printFigure(const char* what, double board, double baseline, const char* unit, double goal) {
     std::printf("%s %.2fx baseline (goal <= %gx): board %.1f %s, baseline %.1f %s\n", what,
                 board / baseline, goal, board, unit, baseline, unit);
 }
@@ -117,10 +117,10 @@ int main(int argc, char* argv[]) {
     // The first round writes the returning player's file and warms the file cache; it is not
     // counted. Then the programs alternate, so a change in the machine's load falls on all.
     for (int run = 0; run <= runs; ++run) {
-        const auto baselineReading = RunOnce(baselineProgram);
-        const auto boardReading = RunOnce(boardProgram, returning);
-        const auto firstRunReading = RunOnce(boardProgram);
-        const auto germanReading = RunOnce(boardProgram, returning, QStringLiteral("de_DE"));
+        const auto baselineReading = runOnce(baselineProgram);
+        const auto boardReading = runOnce(boardProgram, returning);
+        const auto firstRunReading = runOnce(boardProgram);
+        const auto germanReading = runOnce(boardProgram, returning, QStringLiteral("de_DE"));
         if (!baselineReading || !boardReading || !firstRunReading || !germanReading) {
             return 1;
         }
@@ -136,14 +136,14 @@ int main(int argc, char* argv[]) {
         german.peakMib.push_back(germanReading->peakMib);
     }
     std::printf("median of %d runs each, X platform (xcb)\n", runs);
-    PrintFigure("start-up", Median(board.startupMs), Median(baseline.startupMs), "ms",
+    printFigure("start-up", median(board.startupMs), median(baseline.startupMs), "ms",
                 kStartupGoal);
-    PrintFigure("first start (writes the settings file)", Median(firstRun.startupMs),
-                Median(baseline.startupMs), "ms", kStartupGoal);
-    PrintFigure("peak memory", Median(board.peakMib), Median(baseline.peakMib), "MiB", kMemoryGoal);
-    PrintFigure("start-up with the German catalogue", Median(german.startupMs),
-                Median(baseline.startupMs), "ms", kStartupGoal);
-    PrintFigure("peak memory with the German catalogue", Median(german.peakMib),
-                Median(baseline.peakMib), "MiB", kTranslatedMemoryGoal);
+    printFigure("first start (writes the settings file)", median(firstRun.startupMs),
+                median(baseline.startupMs), "ms", kStartupGoal);
+    printFigure("peak memory", median(board.peakMib), median(baseline.peakMib), "MiB", kMemoryGoal);
+    printFigure("start-up with the German catalogue", median(german.startupMs),
+                median(baseline.startupMs), "ms", kStartupGoal);
+    printFigure("peak memory with the German catalogue", median(german.peakMib),
+                median(baseline.peakMib), "MiB", kTranslatedMemoryGoal);
     return 0;
 }

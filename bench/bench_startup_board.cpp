@@ -22,12 +22,12 @@ namespace {
 
 constexpr int kTurnsPlayed = 5;
 
-void PlayBusyTurns(dd::BoardProgram& program) {
+void playBusyTurns(dd::BoardProgram& program) {
     dd::FormBoard& board = *program.board;
-    dd::bench::SeatEverySeat(program.settings, board);
+    dd::bench::seatEverySeat(program.settings, board);
     auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
     for (int turn = 0; turn < kTurnsPlayed; ++turn) {
-        dd::bench::BetOnEverySpot(board);
+        dd::bench::betOnEverySpot(board);
         play->click();
         QApplication::processEvents();
     }
@@ -53,10 +53,10 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     prompts.setParent(program->board.get());
-    dd::bench::AfterFirstPaint(*program->board, [&program] {
-        const std::int64_t painted = dd::bench::MonotonicNanoseconds();
-        PlayBusyTurns(*program);
-        dd::bench::PrintStartupReport(painted, dd::bench::PeakResidentKib());
+    dd::bench::afterFirstPaint(*program->board, [&program] {
+        const std::int64_t painted = dd::bench::monotonicNanoseconds();
+        playBusyTurns(*program);
+        dd::bench::printStartupReport(painted, dd::bench::peakResidentKib());
         QApplication::quit();
     });
     return dd::runProgram(program.get());

@@ -24,7 +24,7 @@ constexpr std::int32_t kBetPerSpot = 10;
 constexpr std::int32_t kChecksInHand = 1'000'000;
 
 // Every seat backs every spot, so each turn moves every seat's worth.
-void PlayOneTurn(Table& table, NightRecord& night) {
+void playOneTurn(Table& table, NightRecord& night) {
     if (table.state().DeckPosition >= 50) {
         table.StartDeal();
     }
@@ -46,7 +46,7 @@ void BM_StatisticsUpdate(benchmark::State& state) {
     table.StartDeal();
     NightRecord night;
     for (int turn = 0; turn < kTurnsRecorded; ++turn) {
-        PlayOneTurn(table, night);
+        playOneTurn(table, night);
     }
     QWidget boardWindow;
     StatisticsWindow window(night, table, &boardWindow);
@@ -54,7 +54,7 @@ void BM_StatisticsUpdate(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        PlayOneTurn(table, night);
+        playOneTurn(table, night);
         state.ResumeTiming();
 
         window.follow();

@@ -37,7 +37,7 @@ private:
 
 }  // namespace
 
-void AfterFirstPaint(QWidget& window, std::function<void()> done) {
+void afterFirstPaint(QWidget& window, std::function<void()> done) {
     qApp->installEventFilter(new FirstPaintWatch(window, std::move(done)));
 }
 

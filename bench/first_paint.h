@@ -10,6 +10,6 @@ namespace dd::bench {
 
 // done runs from the event loop after the paint that first reached window or one of its
 // children has finished, so the whole window is on screen by then.
-void AfterFirstPaint(QWidget& window, std::function<void()> done);
+void afterFirstPaint(QWidget& window, std::function<void()> done);
 
 }  // namespace dd::bench

@@ -18,12 +18,12 @@ constexpr std::int32_t kLastTurnPosition = 50;
 
 }  // namespace
 
-void SeatEverySeat(GameSettings& settings, FormBoard& board) {
+void seatEverySeat(GameSettings& settings, FormBoard& board) {
     settings.seatOccupied.fill(true);
     board.ApplySeating(settings);
 }
 
-void BetOnEverySpot(FormBoard& board) {
+void betOnEverySpot(FormBoard& board) {
     Table& table = board.table();
     if (table.state().DeckPosition >= kLastTurnPosition) {
         table.StartDeal();

@@ -10,11 +10,11 @@ struct GameSettings;
 namespace dd::bench {
 
 // Seats all seven seats through the settings and the board's seating.
-void SeatEverySeat(GameSettings& settings, FormBoard& board);
+void seatEverySeat(GameSettings& settings, FormBoard& board);
 
 // Puts a bet on every spot for every seat, fills their purses so nobody goes broke, starts a
 // fresh deal when the last turn is near and redraws the board; the next turn then settles
 // 7 x 54 bets.
-void BetOnEverySpot(FormBoard& board);
+void betOnEverySpot(FormBoard& board);
 
 }  // namespace dd::bench

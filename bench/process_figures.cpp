@@ -9,18 +9,18 @@
 
 namespace dd::bench {
 
-std::int64_t MonotonicNanoseconds() {
+std::int64_t monotonicNanoseconds() {
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::nanoseconds>(sinceBoot).count();
 }
 
-std::int64_t PeakResidentKib() {
+std::int64_t peakResidentKib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
 
-void PrintStartupReport(std::int64_t firstPaintNanoseconds, std::int64_t peakResidentKib) {
+void printStartupReport(std::int64_t firstPaintNanoseconds, std::int64_t peakResidentKib) {
     std::printf("first-paint-ns %lld\npeak-rss-kib %lld\n",
                 static_cast<long long>(firstPaintNanoseconds),
                 static_cast<long long>(peakResidentKib));

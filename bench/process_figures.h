@@ -7,12 +7,12 @@
 namespace dd::bench {
 
 // The system-wide monotonic clock, comparable between a parent and the child it spawns.
-std::int64_t MonotonicNanoseconds();
+std::int64_t monotonicNanoseconds();
 
 // The process's peak resident set so far, in KiB (getrusage ru_maxrss).
-std::int64_t PeakResidentKib();
+std::int64_t peakResidentKib();
 
 // One line each, "first-paint-ns N" and "peak-rss-kib N", on standard output.
-void PrintStartupReport(std::int64_t firstPaintNanoseconds, std::int64_t peakResidentKib);
+void printStartupReport(std::int64_t firstPaintNanoseconds, std::int64_t peakResidentKib);
 
 }  // namespace dd::bench

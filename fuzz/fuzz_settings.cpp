@@ -37,12 +37,12 @@ const dd::ProductTexts kTexts = {"Dust Deal", "1.0", "",        "1993", "owner",
 // syncs stay cheap. Never destroyed, so that the exit handler can remove it.
 const fs::path* privateFolder = nullptr;
 
-void RemovePrivateFolder() {
+void removePrivateFolder() {
     std::error_code ignored;
     fs::remove_all(*privateFolder, ignored);
 }
 
-const fs::path& PrivateFolder() {
+const fs::path& privateFolderPath() {
     if (privateFolder == nullptr) {
         const fs::path base =
             fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
@@ -52,12 +52,12 @@ const fs::path& PrivateFolder() {
             std::abort();
         }
         privateFolder = new fs::path(name);
-        std::atexit(RemovePrivateFolder);
+        std::atexit(removePrivateFolder);
     }
     return *privateFolder;
 }
 
-void WriteInput(const fs::path& file, std::string_view bytes) {
+void writeInput(const fs::path& file, std::string_view bytes) {
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
         std::abort();
@@ -65,7 +65,7 @@ void WriteInput(const fs::path& file, std::string_view bytes) {
     std::fclose(out);
 }
 
-void Require(bool condition) {
+void require(bool condition) {
     if (!condition) {
         std::abort();
     }
@@ -73,7 +73,7 @@ void Require(bool condition) {
 
 namespace keys = dd::settings_keys;
 
-bool SameName(std::string_view a, std::string_view b) {
+bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         const auto lower = [](char c) {
             return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -88,7 +88,7 @@ struct Value {
     std::string value;
 };
 
-std::vector<Value> ValuesOf(const dd::ProfileDocument& document) {
+std::vector<Value> valuesOf(const dd::ProfileDocument& document) {
     std::vector<Value> values;
     for (const auto& entry : document.entries()) {
         values.push_back(
@@ -100,7 +100,7 @@ std::vector<Value> ValuesOf(const dd::ProfileDocument& document) {
 // Every key of before but those that written names reads the same in after, and after has
 // no key that before and the writes did not have.
 template <typename Written>
-void RequireOnlyWrittenKeysChanged(const std::vector<Value>& before,
+void requireOnlyWrittenKeysChanged(const std::vector<Value>& before,
                                    const dd::ProfileDocument& after, Written written) {
     std::size_t kept = 0;
     for (const Value& old : before) {
@@ -108,19 +108,19 @@ void RequireOnlyWrittenKeysChanged(const std::vector<Value>& before,
             continue;
         }
         ++kept;
-        Require(after.find(old.section, old.key) == old.value);
+        require(after.find(old.section, old.key) == old.value);
     }
     std::size_t added = 0;
     for (const auto& entry : after.entries()) {
         added += written(entry.section, entry.key) ? 0 : 1;
     }
-    Require(added == kept);
+    require(added == kept);
 }
 
 // One write into the parsed input, at a key of the input, of the store or named by it.
-void WriteOneKey(std::string_view bytes) {
+void writeOneKey(std::string_view bytes) {
     const dd::ProfileDocument before = dd::ProfileDocument::parse(bytes);
-    const std::vector<Value> values = ValuesOf(before);
+    const std::vector<Value> values = valuesOf(before);
     std::vector<std::pair<std::string, std::string>> targets = {
         {"Nevada", "fowl"},
         {"anvil", "CHEQUE"},
@@ -138,25 +138,25 @@ void WriteOneKey(std::string_view bytes) {
         try {
             after.set(section, key, "written value");
         } catch (const std::invalid_argument&) {
-            Require(after.serialize() == before.serialize());
+            require(after.serialize() == before.serialize());
             continue;
         }
-        Require(after.find(section, key) == "written value");
-        RequireOnlyWrittenKeysChanged(values, after, [&](std::string_view s, std::string_view k) {
-            return SameName(s, section) && SameName(k, key);
+        require(after.find(section, key) == "written value");
+        requireOnlyWrittenKeysChanged(values, after, [&](std::string_view s, std::string_view k) {
+            return sameName(s, section) && sameName(k, key);
         });
     }
 }
 
-bool IsSavedKey(std::string_view section, std::string_view key) {
-    if (SameName(section, keys::kNevada)) {
-        return SameName(key, keys::kFriend.name) || SameName(key, keys::kFirkin.name) ||
-               SameName(key, keys::kFritter.name) || SameName(key, keys::kFowl.name);
+bool isSavedKey(std::string_view section, std::string_view key) {
+    if (sameName(section, keys::kNevada)) {
+        return sameName(key, keys::kFriend.name) || sameName(key, keys::kFirkin.name) ||
+               sameName(key, keys::kFritter.name) || sameName(key, keys::kFowl.name);
     }
     const bool seat = std::any_of(keys::kSeatSections.begin(), keys::kSeatSections.end(),
-                                  [&](const auto& s) { return SameName(section, s.name); });
-    return seat && (SameName(key, keys::kDrunk.name) || SameName(key, keys::kCheque.name) ||
-                    SameName(key, keys::kEighty6.name));
+                                  [&](const auto& s) { return sameName(section, s.name); });
+    return seat && (sameName(key, keys::kDrunk.name) || sameName(key, keys::kCheque.name) ||
+                    sameName(key, keys::kEighty6.name));
 }
 
 }  // namespace
@@ -165,23 +165,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // Every byte comes back as it was, but for UTF-16, which comes back as UTF-8.
     const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    Require(utf16 || dd::ProfileDocument::parse(bytes).serialize() == bytes);
+    require(utf16 || dd::ProfileDocument::parse(bytes).serialize() == bytes);
 
-    const fs::path file = PrivateFolder() / "dustdeal.ini";
-    WriteInput(file, bytes);
+    const fs::path file = privateFolderPath() / "dustdeal.ini";
+    writeInput(file, bytes);
     dd::test::RecordingBoard board;
     dd::GameSettings settings;
     dd::Table table(board, settings, [] { return 1u; });
     QuietHost host;
     dd::SettingsStore store(file, settings, table, host, kTexts);
-    Require(settings.standardBet >= 1 && settings.standardBet <= 100);
-    Require(static_cast<int>(settings.betMode) <= 2);
+    require(settings.standardBet >= 1 && settings.standardBet <= 100);
+    require(static_cast<int>(settings.betMode) <= 2);
 
     // A save writes its own keys alone.
-    const std::vector<Value> beforeSave = ValuesOf(dd::ProfileFile(file).read());
+    const std::vector<Value> beforeSave = valuesOf(dd::ProfileFile(file).read());
     store.SaveSettings();
-    RequireOnlyWrittenKeysChanged(beforeSave, dd::ProfileFile(file).read(), IsSavedKey);
+    requireOnlyWrittenKeysChanged(beforeSave, dd::ProfileFile(file).read(), isSavedKey);
 
-    WriteOneKey(bytes);
+    writeOneKey(bytes);
     return 0;
 }

@@ -18,84 +18,84 @@ namespace {
 class BoardAccessibilityTest : public BoardPlayTest {
 protected:
     void SetUp() override {
-        StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\ncheque=30\n[Ridge]\ndrunk=1\n", 2);
+        startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\ncheque=30\n[Ridge]\ndrunk=1\n", 2);
     }
 
-    static QAccessibleInterface* Reader(QObject* object) {
+    static QAccessibleInterface* reader(QObject* object) {
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(object);
         EXPECT_NE(reader, nullptr) << object->objectName().toStdString();
         return reader;
     }
-    QAccessibleInterface* Reader(const char* name) { return Reader(control(name)); }
-    static void Press(QAccessibleInterface* reader) {
+    QAccessibleInterface* reader(const char* name) { return reader(control(name)); }
+    static void press(QAccessibleInterface* reader) {
         reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-    static QString Name(QAccessibleInterface* reader) { return reader->text(QAccessible::Name); }
-    static QString Description(QAccessibleInterface* reader) {
+    static QString name(QAccessibleInterface* reader) { return reader->text(QAccessible::Name); }
+    static QString description(QAccessibleInterface* reader) {
         return reader->text(QAccessible::Description);
     }
 };
 
 TEST_F(BoardAccessibilityTest, SpotsAreButtonsThatTellTheirBetsAndBetWhenPressed) {
-    QAccessibleInterface* ace = Reader("coin0");
+    QAccessibleInterface* ace = reader("coin0");
     EXPECT_EQ(ace->role(), QAccessible::Button);
-    EXPECT_EQ(Name(ace), QStringLiteral("Ace bet"));
-    EXPECT_EQ(Description(ace), QStringLiteral("no bets"));
+    EXPECT_EQ(name(ace), QStringLiteral("Ace bet"));
+    EXPECT_EQ(description(ace), QStringLiteral("no bets"));
     EXPECT_TRUE(ace->state().focusable);
     EXPECT_TRUE(
         ace->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
-    Press(ace);
-    Press(ace);
+    press(ace);
+    press(ace);
     EXPECT_EQ(ledger().Bets[0][0], 4);
     EXPECT_EQ(logLines().last(), QStringLiteral("Tin player has 96"));
-    Key(Qt::Key_C);
-    Press(ace);
-    ClickStack(1);
-    Press(ace);
-    ClickStack(6);
-    Press(ace);
-    EXPECT_EQ(Description(ace), QStringLiteral("Tin 4, coppered; Brass 2; Ocean 2"));
+    keyClick(Qt::Key_C);
+    press(ace);
+    clickStack(1);
+    press(ace);
+    clickStack(6);
+    press(ace);
+    EXPECT_EQ(description(ace), QStringLiteral("Tin 4, coppered; Brass 2; Ocean 2"));
     // A bet of more than the amount label shows is told in full.
     TableSetUp(board().table()).ledger().Bets[6][0] = 1250;
     board().RedrawSpot(0);
-    EXPECT_EQ(Description(ace), QStringLiteral("Tin 4, coppered; Brass 2; Ocean 1250"));
+    EXPECT_EQ(description(ace), QStringLiteral("Tin 4, coppered; Brass 2; Ocean 1250"));
 }
 
 TEST_F(BoardAccessibilityTest, ASpotTakesTheFocusFromAReaderAndMovesTheRing) {
-    QAccessibleInterface* king = Reader("coin12");
+    QAccessibleInterface* king = reader("coin12");
     king->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     EXPECT_TRUE(king->state().focused);
     EXPECT_EQ(board().spotFocus().stopSpot(), 12);
     EXPECT_TRUE(board().spotFocus().ring()->isVisible());
-    Key(Qt::Key_Left);
-    EXPECT_TRUE(Reader("coin25")->state().focused);
+    keyClick(Qt::Key_Left);
+    EXPECT_TRUE(reader("coin25")->state().focused);
     EXPECT_FALSE(king->state().focused);
 }
 
 TEST_F(BoardAccessibilityTest, StacksAreButtonsWithTheirChecksAndTheCurrentSeatSelected) {
-    QAccessibleInterface* brass = Reader("ImageCheck1");
+    QAccessibleInterface* brass = reader("ImageCheck1");
     EXPECT_EQ(brass->role(), QAccessible::Button);
-    EXPECT_EQ(Name(brass), QStringLiteral("Brass Player checks"));
+    EXPECT_EQ(name(brass), QStringLiteral("Brass Player checks"));
     ASSERT_NE(brass->valueInterface(), nullptr);
     EXPECT_EQ(brass->valueInterface()->currentValue().toInt(), 30);
     EXPECT_TRUE(brass->state().selectable);
     EXPECT_FALSE(brass->state().selected);
-    EXPECT_TRUE(Reader("ImageCheck0")->state().selected);
+    EXPECT_TRUE(reader("ImageCheck0")->state().selected);
 
-    Press(brass);
+    press(brass);
     EXPECT_EQ(board().table().state().CurrentSeat, 1);
     EXPECT_TRUE(brass->state().selected);
-    EXPECT_FALSE(Reader("ImageCheck0")->state().selected);
+    EXPECT_FALSE(reader("ImageCheck0")->state().selected);
     EXPECT_EQ(logLines(), QStringList{QStringLiteral("Brass player has 30")});
 
-    Press(Reader("coin5"));
+    press(reader("coin5"));
     EXPECT_EQ(brass->valueInterface()->currentValue().toInt(), 28);
-    EXPECT_EQ(Description(brass), QStringLiteral("28 checks"));
+    EXPECT_EQ(description(brass), QStringLiteral("28 checks"));
 }
 
 TEST_F(BoardAccessibilityTest, TheCanvasShowsReadersTheControlsButNotTheAmountsOrDecorations) {
-    QAccessibleInterface* canvas = Reader(board().clientArea()->widget());
+    QAccessibleInterface* canvas = reader(board().clientArea()->widget());
     QStringList children;
     for (int i = 0; i < canvas->childCount(); ++i) {
         QAccessibleInterface* child = canvas->child(i);
@@ -112,26 +112,26 @@ TEST_F(BoardAccessibilityTest, TheCanvasShowsReadersTheControlsButNotTheAmountsO
                                "ImageBoxne", "hicardImage"}) {
         EXPECT_FALSE(children.contains(QString::fromLatin1(hidden))) << hidden;
     }
-    EXPECT_EQ(Name(Reader("icarda")), QStringLiteral("Ace"));
-    EXPECT_EQ(Name(Reader("icardt")), QStringLiteral("Ten"));
+    EXPECT_EQ(name(reader("icarda")), QStringLiteral("Ace"));
+    EXPECT_EQ(name(reader("icardt")), QStringLiteral("Ten"));
 }
 
 TEST_F(BoardAccessibilityTest, TheDealtCardsAndTheCaseKeeperReadAsText) {
     board().ShowSodaCard(23);
-    EXPECT_EQ(Name(Reader("ImagePlayer")), QStringLiteral("Soda: Jack of Clubs"));
-    EXPECT_TRUE(Reader("ImageBanker")->state().invisible);
+    EXPECT_EQ(name(reader("ImagePlayer")), QStringLiteral("Soda: Jack of Clubs"));
+    EXPECT_TRUE(reader("ImageBanker")->state().invisible);
 
     board().ShowTurnCards(8, 46);
-    EXPECT_EQ(Name(Reader("ImagePlayer")), QStringLiteral("Player's card: Nine of Spades"));
-    EXPECT_EQ(Name(Reader("ImageBanker")), QStringLiteral("Banker's card: Eight of Diamonds"));
+    EXPECT_EQ(name(reader("ImagePlayer")), QStringLiteral("Player's card: Nine of Spades"));
+    EXPECT_EQ(name(reader("ImageBanker")), QStringLiteral("Banker's card: Eight of Diamonds"));
 
     RankCounts counts{};
     counts[0] = 1;
     counts[12] = 4;
     board().DrawCaseKeeper(counts);
-    QAccessibleInterface* caseKeeper = Reader("ImageCase");
-    EXPECT_EQ(Name(caseKeeper), QStringLiteral("Case keeper"));
-    const QString text = Description(caseKeeper);
+    QAccessibleInterface* caseKeeper = reader("ImageCase");
+    EXPECT_EQ(name(caseKeeper), QStringLiteral("Case keeper"));
+    const QString text = description(caseKeeper);
     EXPECT_TRUE(
         text.startsWith(QStringLiteral("Ace 1 shown, 3 left; Deuce 0 shown, 4 left; Trey ")))
         << text.toStdString();
@@ -139,33 +139,33 @@ TEST_F(BoardAccessibilityTest, TheDealtCardsAndTheCaseKeeperReadAsText) {
 }
 
 TEST_F(BoardAccessibilityTest, TheCopperButtonIsCheckedWhileArmedAndTheModeButtonNamesTheMode) {
-    QAccessibleInterface* copper = Reader("ButtonCopper");
+    QAccessibleInterface* copper = reader("ButtonCopper");
     EXPECT_TRUE(copper->state().checkable);
     EXPECT_FALSE(copper->state().checked);
-    Key(Qt::Key_C);
+    keyClick(Qt::Key_C);
     EXPECT_TRUE(copper->state().checked);
-    Key(Qt::Key_Shift);
+    keyClick(Qt::Key_Shift);
     EXPECT_FALSE(copper->state().checked);
     // A reader's press animates the click, which lands a moment later.
-    Press(copper);
+    press(copper);
     EXPECT_TRUE(QTest::qWaitFor([&] { return copper->state().checked; }));
-    EXPECT_EQ(Modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items off");
-    Press(copper);
+    EXPECT_EQ(modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items off");
+    press(copper);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !copper->state().checked; }));
     EXPECT_FALSE(board().bettingControls().CopperMode());
     // A reader's toggle flips the check at once; it arms and disarms as a click does.
     copper->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(copper->state().checked);
-    EXPECT_EQ(Modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items off");
+    EXPECT_EQ(modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items off");
     copper->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(board().bettingControls().CopperMode());
 
-    EXPECT_EQ(Name(Reader("ButtonPlace")), QStringLiteral("Placing bets"));
-    Key(Qt::Key_A);
-    Key(Qt::Key_P);
-    EXPECT_TRUE(Reader("ButtonPlace")->state().invisible);
-    EXPECT_FALSE(Reader("ButtonPull")->state().invisible);
-    EXPECT_EQ(Name(Reader("ButtonPull")), QStringLiteral("Pulling bets"));
+    EXPECT_EQ(name(reader("ButtonPlace")), QStringLiteral("Placing bets"));
+    keyClick(Qt::Key_A);
+    keyClick(Qt::Key_P);
+    EXPECT_TRUE(reader("ButtonPlace")->state().invisible);
+    EXPECT_FALSE(reader("ButtonPull")->state().invisible);
+    EXPECT_EQ(name(reader("ButtonPull")), QStringLiteral("Pulling bets"));
 }
 
 }  // namespace

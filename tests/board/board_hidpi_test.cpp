@@ -18,27 +18,27 @@
 namespace dd::test {
 namespace {
 
-qreal Ratio() {
+qreal ratio() {
     return qApp->devicePixelRatio();
 }
 
-int Factor() {
-    return ImageLibrary::artScale(Ratio());
+int factor() {
+    return ImageLibrary::artScale(ratio());
 }
 
 // The art enlarged with nearest-neighbour sampling: what the screen must show.
-QImage BlownUp(const QImage& art) {
+QImage blownUp(const QImage& art) {
     return art.convertToFormat(QImage::Format_ARGB32)
-        .scaled(art.size() * Factor(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        .scaled(art.size() * factor(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // The canvas as the screen shows it, in device pixels.
-QImage Screen(FormBoard& board) {
+QImage screen(FormBoard& board) {
     return board.clientArea()->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // True when the art's opaque pixels lie at the offset in the screen, each exactly.
-bool ShownAt(const QImage& screen, const QImage& art, QPoint offset) {
+bool shownAt(const QImage& screen, const QImage& art, QPoint offset) {
     for (int y = 0; y < art.height(); ++y) {
         for (int x = 0; x < art.width(); ++x) {
             const QRgb pixel = art.pixel(x, y);
@@ -52,12 +52,12 @@ bool ShownAt(const QImage& screen, const QImage& art, QPoint offset) {
 
 // Where, inside the control's rectangle on the screen, the blown-up art is shown pixel for
 // pixel; nothing when it is not (smoothed, scaled by another factor, or cut off).
-std::optional<QPoint> FindArt(const QImage& screen, const QRect& control, const QImage& art) {
-    const QImage expected = BlownUp(art);
-    const QRect device(control.topLeft() * Ratio(), control.size() * Ratio());
+std::optional<QPoint> findArt(const QImage& screen, const QRect& control, const QImage& art) {
+    const QImage expected = blownUp(art);
+    const QRect device(control.topLeft() * ratio(), control.size() * ratio());
     for (int y = device.top(); y + expected.height() <= device.bottom() + 2; ++y) {
         for (int x = device.left(); x + expected.width() <= device.right() + 2; ++x) {
-            if (ShownAt(screen, expected, {x, y})) {
+            if (shownAt(screen, expected, {x, y})) {
                 return QPoint(x, y) - device.topLeft();
             }
         }
@@ -66,13 +66,13 @@ std::optional<QPoint> FindArt(const QImage& screen, const QRect& control, const 
 }
 
 // Where the ratio is whole the art fills its control; otherwise it sits in the middle.
-void ExpectCentred(QPoint offset, const QSize& control, const QSize& art) {
-    const QSize margin = control * Ratio() - art * Factor();
+void expectCentred(QPoint offset, const QSize& control, const QSize& art) {
+    const QSize margin = control * ratio() - art * factor();
     EXPECT_NEAR(offset.x(), margin.width() / 2.0, 1.0);
     EXPECT_NEAR(offset.y(), margin.height() / 2.0, 1.0);
 }
 
-std::set<QRgb> Colours(const QImage& image) {
+std::set<QRgb> colours(const QImage& image) {
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -85,12 +85,12 @@ std::set<QRgb> Colours(const QImage& image) {
 class BoardHiDpiTest : public BoardWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_GT(Ratio(), 1.0) << "run with QT_SCALE_FACTOR above 1";
-        Start();
+        ASSERT_GT(ratio(), 1.0) << "run with QT_SCALE_FACTOR above 1";
+        start();
     }
 
     // The texts and spots that lie over pictures would hide the pixels compared.
-    void HideOverlays(bool coins) {
+    void hideOverlays(bool coins) {
         for (int spot = 0; spot < kSpotCount; ++spot) {
             control(QStringLiteral("amount%1").arg(spot).toLatin1().constData())->hide();
             if (coins) {
@@ -101,12 +101,12 @@ protected:
         control("Shapehilite")->hide();
     }
 
-    void ExpectArtIn(const char* controlName, const QImage& art) {
+    void expectArtIn(const char* controlName, const QImage& art) {
         const QRect place = control(controlName)->geometry();
-        const std::optional<QPoint> offset = FindArt(Screen(board()), place, art);
+        const std::optional<QPoint> offset = findArt(screen(board()), place, art);
         ASSERT_TRUE(offset.has_value())
-            << controlName << " is not its art blown up " << Factor() << " times";
-        ExpectCentred(*offset, place.size(), art.size());
+            << controlName << " is not its art blown up " << factor() << " times";
+        expectCentred(*offset, place.size(), art.size());
     }
 };
 
@@ -114,32 +114,32 @@ TEST_F(BoardHiDpiTest, CaseKeeperIsItsPictureBlownUpWithItsColoursAlone) {
     QWidget canvas;
     CaseKeeper reference(&canvas, ImageLibrary::image(QStringLiteral("case")));
     reference.DrawCaseKeeper(board().table().state().CaseCounts);
-    ExpectArtIn("ImageCase", reference.picture());
+    expectArtIn("ImageCase", reference.picture());
 
     const QRect place = control("ImageCase")->geometry();
     const QImage shown =
-        Screen(board()).copy(QRect(place.topLeft() * Ratio(), place.size() * Ratio()));
+        screen(board()).copy(QRect(place.topLeft() * ratio(), place.size() * ratio()));
     const QImage inner = shown.copy(shown.rect().adjusted(4, 4, -4, -4));
-    EXPECT_LE(Colours(inner).size(), Colours(reference.picture()).size() + 1);
+    EXPECT_LE(colours(inner).size(), colours(reference.picture()).size() + 1);
 }
 
 TEST_F(BoardHiDpiTest, CardsHighCardAndDealingBoxAreTheirArtBlownUp) {
-    HideOverlays(true);
-    ExpectArtIn("icarda", ImageLibrary::image(QStringLiteral("card0")));
-    ExpectArtIn("icardk", ImageLibrary::image(QStringLiteral("card12")));
-    ExpectArtIn("hicardImage", ImageLibrary::image(QStringLiteral("hicard")));
-    ExpectArtIn("ImageBoxsw", ImageLibrary::image(QStringLiteral("boxsw")));
+    hideOverlays(true);
+    expectArtIn("icarda", ImageLibrary::image(QStringLiteral("card0")));
+    expectArtIn("icardk", ImageLibrary::image(QStringLiteral("card12")));
+    expectArtIn("hicardImage", ImageLibrary::image(QStringLiteral("hicard")));
+    expectArtIn("ImageBoxsw", ImageLibrary::image(QStringLiteral("boxsw")));
 }
 
 TEST_F(BoardHiDpiTest, ChecksCoppersAndTheButtonsGlyphsAreTheirArtBlownUp) {
     board().betareaClick(0);
     board().ButtonCopperClick();
     board().betareaClick(0);
-    HideOverlays(false);
-    ExpectArtIn("ImageCheck0", ImageLibrary::image(QStringLiteral("check0")));
-    ExpectArtIn("coin0", ImageLibrary::image(QStringLiteral("copper0")));
-    ExpectArtIn("ButtonTurn", ImageLibrary::image(QStringLiteral("playbut")));
-    ExpectArtIn("ButtonCopper", ImageLibrary::image(QStringLiteral("copperbut")));
+    hideOverlays(false);
+    expectArtIn("ImageCheck0", ImageLibrary::image(QStringLiteral("check0")));
+    expectArtIn("coin0", ImageLibrary::image(QStringLiteral("copper0")));
+    expectArtIn("ButtonTurn", ImageLibrary::image(QStringLiteral("playbut")));
+    expectArtIn("ButtonCopper", ImageLibrary::image(QStringLiteral("copperbut")));
 }
 
 TEST_F(BoardHiDpiTest, CursorsAreDrawnAtTheWholeFactorWithTheirHotSpots) {
@@ -153,8 +153,8 @@ TEST_F(BoardHiDpiTest, CursorsAreDrawnAtTheWholeFactorWithTheirHotSpots) {
         const QCursor& cursor = cursors.cursor(expected.number);
         const QImage art(
             QStringLiteral(":/images/cursors/%1.png").arg(QLatin1String(expected.art)));
-        EXPECT_EQ(cursor.pixmap().devicePixelRatio(), Factor()) << expected.art;
-        EXPECT_EQ(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), BlownUp(art))
+        EXPECT_EQ(cursor.pixmap().devicePixelRatio(), factor()) << expected.art;
+        EXPECT_EQ(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), blownUp(art))
             << expected.art;
         // In the picture's own pixels; the platform multiplies by the factor.
         EXPECT_EQ(cursor.hotSpot(), expected.hotSpot) << expected.art;

@@ -18,20 +18,20 @@ namespace {
 
 enum : Rank { Ace, Deuce, Trey, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
 
-constexpr Card Spades(Rank rank) {
+constexpr Card spades(Rank rank) {
     return static_cast<Card>(rank);
 }
-constexpr Card Hearts(Rank rank) {
+constexpr Card hearts(Rank rank) {
     return static_cast<Card>(26 + rank);
 }
-constexpr Card Diamonds(Rank rank) {
+constexpr Card diamonds(Rank rank) {
     return static_cast<Card>(39 + rank);
 }
 
 class BoardCallTest : public BoardPlayTest {
 protected:
     // Puts these cards last in the box of the deal on the table and plays its first 24 turns.
-    void PlayToLastTurn(Card banker, Card player, Card hock) {
+    void playToLastTurn(Card banker, Card player, Card hock) {
         Table& table = board().table();
         auto& deck = TableSetUp(table).state().Deck;
         // Each shuffle starts from the last deal's order, so a new deal soon shows another soda.
@@ -42,12 +42,12 @@ protected:
             std::iter_swap(deck.begin() + position, std::find(deck.begin(), deck.end(), card));
         }
         for (int turn = 0; turn < 24; ++turn) {
-            Click("ButtonTurn");
+            click("ButtonTurn");
         }
     }
 
     // Answers the modal dialog once it opens.
-    void AnswerCall(std::function<void(CallTurnDialog&)> answer) {
+    void answerCall(std::function<void(CallTurnDialog&)> answer) {
         QTimer::singleShot(0, [answer] {
             auto* dialog = qobject_cast<CallTurnDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr) << "no Call the Turn dialog";
@@ -55,7 +55,7 @@ protected:
         });
     }
 
-    static QStringList Orders(CallTurnDialog& dialog) {
+    static QStringList orders(CallTurnDialog& dialog) {
         QStringList texts;
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListCallOrders"));
         for (int row = 0; row < list->count(); ++row) {
@@ -64,7 +64,7 @@ protected:
         return texts;
     }
 
-    static void ChooseAndCall(CallTurnDialog& dialog, const QString& order) {
+    static void chooseAndCall(CallTurnDialog& dialog, const QString& order) {
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListCallOrders"));
         list->setCurrentItem(list->findItems(order, Qt::MatchExactly).value(0));
         dialog.findChild<QPushButton*>(QStringLiteral("ButtonCall"))->click();
@@ -78,29 +78,29 @@ protected:
 };
 
 TEST_F(BoardCallTest, TheItemWorksOnlyWithThreeCardsLeft) {
-    StartWith("[Anvil]\ndrunk=1\n");
+    startWith("[Anvil]\ndrunk=1\n");
     EXPECT_FALSE(callItem()->isEnabled());
-    PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     EXPECT_TRUE(callItem()->isEnabled());
-    Click("ButtonTurn");
+    click("ButtonTurn");
     EXPECT_FALSE(callItem()->isEnabled());
 }
 
 TEST_F(BoardCallTest, ARightCallIsMadeInTheDialogAndPaidAtTheLastTurn) {
-    StartWith("[Anvil]\ndrunk=1\n");
-    PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    startWith("[Anvil]\ndrunk=1\n");
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     QStringList shown;
     QString stake;
     QString title;
-    AnswerCall([&](CallTurnDialog& dialog) {
+    answerCall([&](CallTurnDialog& dialog) {
         title = dialog.windowTitle();
-        shown = Orders(dialog);
+        shown = orders(dialog);
         stake = text(dialog, "LabelCallStake");
-        ChooseAndCall(dialog, QStringLiteral("Five, Ace, King"));
+        chooseAndCall(dialog, QStringLiteral("Five, Ace, King"));
     });
     // Built by the first call, not with the board.
     EXPECT_EQ(board().findChild<CallTurnDialog*>(), nullptr);
-    ClickMenu("ItemCallTurn");
+    clickMenu("ItemCallTurn");
 
     EXPECT_EQ(title, QStringLiteral("Call the Turn"));
     EXPECT_EQ(shown,
@@ -111,61 +111,61 @@ TEST_F(BoardCallTest, ARightCallIsMadeInTheDialogAndPaidAtTheLastTurn) {
     EXPECT_EQ(lastLogLines(1), QStringList{QStringLiteral("Tin player calls Five, Ace, King")});
     EXPECT_EQ(stackText(0), QStringLiteral("98"));
 
-    Click("ButtonTurn");
+    click("ButtonTurn");
     EXPECT_EQ(lastLogLines(2), (QStringList{QStringLiteral("The hock is the King of diamonds"),
                                             QStringLiteral("Tin player's call wins 8")}));
     EXPECT_EQ(stackText(0), QStringLiteral("108"));
 }
 
 TEST_F(BoardCallTest, ACatHopOffersThreeOrdersAndAWrongCallLoses) {
-    StartWith("[Anvil]\ndrunk=1\n");
-    PlayToLastTurn(Spades(Ace), Spades(King), Hearts(Ace));
+    startWith("[Anvil]\ndrunk=1\n");
+    playToLastTurn(spades(Ace), spades(King), hearts(Ace));
     QStringList shown;
     QString stake;
-    AnswerCall([&](CallTurnDialog& dialog) {
-        shown = Orders(dialog);
+    answerCall([&](CallTurnDialog& dialog) {
+        shown = orders(dialog);
         stake = text(dialog, "LabelCallStake");
-        ChooseAndCall(dialog, QStringLiteral("King, Ace, Ace"));
+        chooseAndCall(dialog, QStringLiteral("King, Ace, Ace"));
     });
-    ClickMenu("ItemCallTurn");
+    clickMenu("ItemCallTurn");
     EXPECT_EQ(shown,
               (QStringList{QStringLiteral("Ace, Ace, King"), QStringLiteral("Ace, King, Ace"),
                            QStringLiteral("King, Ace, Ace")}));
     EXPECT_EQ(stake, QStringLiteral("Stake: 2 checks. A right call pays one to one."));
 
-    Click("ButtonTurn");
+    click("ButtonTurn");
     EXPECT_EQ(lastLogLines(2), (QStringList{QStringLiteral("The hock is the Ace of hearts"),
                                             QStringLiteral("Tin player's call loses 2")}));
     EXPECT_EQ(stackText(0), QStringLiteral("98"));
 }
 
 TEST_F(BoardCallTest, ACertainOrderLeavesTheItemDisabled) {
-    StartWith("[Anvil]\ndrunk=1\n");
-    PlayToLastTurn(Spades(Queen), Hearts(Queen), Diamonds(Queen));
+    startWith("[Anvil]\ndrunk=1\n");
+    playToLastTurn(spades(Queen), hearts(Queen), diamonds(Queen));
     EXPECT_FALSE(callItem()->isEnabled());
 }
 
 TEST_F(BoardCallTest, NoChecksInHandIsAWarningAndNoDialog) {
-    StartWith("[Anvil]\ndrunk=1\ncheque=0\n");
-    PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    startWith("[Anvil]\ndrunk=1\ncheque=0\n");
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     ASSERT_TRUE(callItem()->isEnabled());
-    ClickMenu("ItemCallTurn");
+    clickMenu("ItemCallTurn");
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("You have no checks to call the turn.")});
     EXPECT_FALSE(board().table().CallOf(0).standing);
 }
 
 TEST_F(BoardCallTest, ReopeningShowsTheCallAndWithdrawsIt) {
-    StartWith("[Anvil]\ndrunk=1\n");
-    PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
-    AnswerCall(
-        [](CallTurnDialog& dialog) { ChooseAndCall(dialog, QStringLiteral("Ace, King, Five")); });
-    ClickMenu("ItemCallTurn");
+    startWith("[Anvil]\ndrunk=1\n");
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
+    answerCall(
+        [](CallTurnDialog& dialog) { chooseAndCall(dialog, QStringLiteral("Ace, King, Five")); });
+    clickMenu("ItemCallTurn");
 
     QString prompt;
     QString current;
     bool listEnabled = true;
     bool callShown = true;
-    AnswerCall([&](CallTurnDialog& dialog) {
+    answerCall([&](CallTurnDialog& dialog) {
         prompt = text(dialog, "LabelCallPrompt");
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListCallOrders"));
         current = list->currentItem()->text();
@@ -173,7 +173,7 @@ TEST_F(BoardCallTest, ReopeningShowsTheCallAndWithdrawsIt) {
         callShown = dialog.findChild<QPushButton*>(QStringLiteral("ButtonCall"))->isVisible();
         dialog.findChild<QPushButton*>(QStringLiteral("ButtonWithdraw"))->click();
     });
-    ClickMenu("ItemCallTurn");
+    clickMenu("ItemCallTurn");
     EXPECT_TRUE(prompt.startsWith(QStringLiteral("Tin player has called Ace, King, Five")))
         << prompt.toStdString();
     EXPECT_EQ(current, QStringLiteral("Ace, King, Five"));
@@ -184,50 +184,50 @@ TEST_F(BoardCallTest, ReopeningShowsTheCallAndWithdrawsIt) {
 }
 
 TEST_F(BoardCallTest, CancelLeavesEverythingAsItWas) {
-    StartWith("[Anvil]\ndrunk=1\n");
-    PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    startWith("[Anvil]\ndrunk=1\n");
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     const QStringList before = logLines();
-    AnswerCall([](CallTurnDialog& dialog) { dialog.reject(); });
-    ClickMenu("ItemCallTurn");
+    answerCall([](CallTurnDialog& dialog) { dialog.reject(); });
+    clickMenu("ItemCallTurn");
     EXPECT_EQ(logLines(), before);
     EXPECT_EQ(purse(0).Checks, 100);
     EXPECT_FALSE(board().table().CallOf(0).standing);
 }
 
 TEST_F(BoardCallTest, FileNewGivesTheStakeBack) {
-    StartWith("[Anvil]\ndrunk=1\ncheque=60\n");
-    PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
-    AnswerCall(
-        [](CallTurnDialog& dialog) { ChooseAndCall(dialog, QStringLiteral("Five, Ace, King")); });
-    ClickMenu("ItemCallTurn");
+    startWith("[Anvil]\ndrunk=1\ncheque=60\n");
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
+    answerCall(
+        [](CallTurnDialog& dialog) { chooseAndCall(dialog, QStringLiteral("Five, Ace, King")); });
+    clickMenu("ItemCallTurn");
     ASSERT_EQ(purse(0).Checks, 58);
-    ClickMenu("ItemNew");
+    clickMenu("ItemNew");
     EXPECT_FALSE(board().table().CallOf(0).standing);
     EXPECT_EQ(board().table().SeatWorth(0), 100);
     EXPECT_FALSE(callItem()->isEnabled());
 }
 
 TEST_F(BoardCallTest, ExitWithACallStandingSavesItsStakeHome) {
-    StartWith("[Anvil]\ndrunk=1\ncheque=60\n");
-    PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
-    AnswerCall(
-        [](CallTurnDialog& dialog) { ChooseAndCall(dialog, QStringLiteral("Five, Ace, King")); });
-    ClickMenu("ItemCallTurn");
+    startWith("[Anvil]\ndrunk=1\ncheque=60\n");
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
+    answerCall(
+        [](CallTurnDialog& dialog) { chooseAndCall(dialog, QStringLiteral("Five, Ace, King")); });
+    clickMenu("ItemCallTurn");
     ASSERT_EQ(purse(0).Checks, 58);
-    ClickMenu("Exit1");
-    const std::string file = ReadSettings();
+    clickMenu("Exit1");
+    const std::string file = readSettings();
     const auto anvil = file.find("[Anvil]");
     ASSERT_NE(anvil, std::string::npos);
     EXPECT_EQ(file.substr(anvil).find("cheque=60"), file.substr(anvil).find("cheque=")) << file;
 }
 
 TEST_F(BoardCallTest, TheCallIsTheCurrentSeatsAlone) {
-    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
-    PlayToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
-    ClickStack(1);
-    AnswerCall(
-        [](CallTurnDialog& dialog) { ChooseAndCall(dialog, QStringLiteral("Five, Ace, King")); });
-    ClickMenu("ItemCallTurn");
+    startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
+    clickStack(1);
+    answerCall(
+        [](CallTurnDialog& dialog) { chooseAndCall(dialog, QStringLiteral("Five, Ace, King")); });
+    clickMenu("ItemCallTurn");
     EXPECT_TRUE(board().table().CallOf(1).standing);
     EXPECT_FALSE(board().table().CallOf(0).standing);
     EXPECT_EQ(lastLogLines(1), QStringList{QStringLiteral("Brass player calls Five, Ace, King")});

@@ -13,14 +13,14 @@ constexpr int kTurnsInADeal = 25;
 class BoardDealTest : public BoardPlayTest {
 protected:
     // The ranks of the next turn's player's and banker's cards, read from the shuffled deck.
-    std::pair<Rank, Rank> NextTurn() {
+    std::pair<Rank, Rank> nextTurn() {
         const TableState& state = board().table().state();
         return {rankOf(state.Deck[state.DeckPosition + 1]),
                 rankOf(state.Deck[state.DeckPosition + 2])};
     }
 
     // After the deal, the 26th press deals anew and settles nothing.
-    void ExpectANewDealOnTheNextPress(const std::function<void()>& press) {
+    void expectANewDealOnTheNextPress(const std::function<void()>& press) {
         const auto before = board().table().purses();
         press();
         EXPECT_EQ(board().table().state().DeckPosition, 0);
@@ -33,18 +33,18 @@ protected:
 // Each turn Tin places on the rank of the player's card and Brass coppers a bet on the rank
 // of the banker's card: both win 2 checks on a bet of 2, or get 1 back when the turn is a pair.
 TEST_F(BoardDealTest, TwoSeatsPlayADealByMouseAlone) {
-    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
     int expected = 100;
     for (int turn = 1; turn <= kTurnsInADeal; ++turn) {
-        const auto [player, banker] = NextTurn();
-        ClickStack(0);
-        ClickCoin(player);
-        ClickStackLabel(1);
-        ClickCoin(banker);
-        Click("ButtonCopper");
-        ClickAmount(banker);
+        const auto [player, banker] = nextTurn();
+        clickStack(0);
+        clickCoin(player);
+        clickStackLabel(1);
+        clickCoin(banker);
+        click("ButtonCopper");
+        clickAmount(banker);
         ASSERT_TRUE(ledger().Coppered[1][banker]) << turn;
-        Click("ButtonTurn");
+        click("ButtonTurn");
 
         expected += player == banker ? -1 : 2;
         EXPECT_EQ(board().table().state().DeckPosition, 2 * turn);
@@ -57,23 +57,23 @@ TEST_F(BoardDealTest, TwoSeatsPlayADealByMouseAlone) {
         EXPECT_FALSE(board().spotDisplay().amount(player)->isVisible()) << turn;
     }
     EXPECT_TRUE(prompts.shown.empty());
-    ExpectANewDealOnTheNextPress([this] { Click("ButtonTurn"); });
+    expectANewDealOnTheNextPress([this] { click("ButtonTurn"); });
 }
 
 // Each turn Tin places by key on both cards' ranks and coppers the banker's: both bets win,
 // or on a pair the one coppered bet of 4 is split.
 TEST_F(BoardDealTest, OneSeatPlaysADealByKeyboardAlone) {
-    StartWith("[Anvil]\ndrunk=1\n");
+    startWith("[Anvil]\ndrunk=1\n");
     ASSERT_EQ(board().focusWidget(), control("ButtonTurn"));
     int expected = 100;
     for (int turn = 1; turn <= kTurnsInADeal; ++turn) {
-        const auto [player, banker] = NextTurn();
-        Key(kRankKeys[player]);
-        Key(kRankKeys[banker]);
-        Key(Qt::Key_C);
-        Key(kRankKeys[banker]);
+        const auto [player, banker] = nextTurn();
+        keyClick(kRankKeys[player]);
+        keyClick(kRankKeys[banker]);
+        keyClick(Qt::Key_C);
+        keyClick(kRankKeys[banker]);
         ASSERT_TRUE(ledger().Coppered[0][banker]) << turn;
-        Key(Qt::Key_Space);
+        keyClick(Qt::Key_Space);
 
         expected += player == banker ? -2 : 4;
         EXPECT_EQ(board().table().state().DeckPosition, 2 * turn);
@@ -82,7 +82,7 @@ TEST_F(BoardDealTest, OneSeatPlaysADealByKeyboardAlone) {
         EXPECT_EQ(logLines().last(), QStringLiteral("Tin player ends %1").arg(expected));
     }
     EXPECT_TRUE(prompts.shown.empty());
-    ExpectANewDealOnTheNextPress([this] { Key(Qt::Key_Space); });
+    expectANewDealOnTheNextPress([this] { keyClick(Qt::Key_Space); });
 }
 
 }  // namespace

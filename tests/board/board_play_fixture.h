@@ -24,27 +24,27 @@ inline constexpr Qt::Key kRankKeys[kRankCount] = {
 class BoardPlayTest : public BoardWindowTest {
 protected:
     // Starts the program on a valid settings file with these seats, standard bet and mode.
-    void StartWith(const std::string& seatSections, int standardBet = 2, int betMode = 0) {
+    void startWith(const std::string& seatSections, int standardBet = 2, int betMode = 0) {
         program.reset();
-        WriteSettings("[Nevada]\nfowl=teal\nfritter=1\nfriend=" + std::to_string(standardBet) +
+        writeSettings("[Nevada]\nfowl=teal\nfritter=1\nfriend=" + std::to_string(standardBet) +
                       "\nfirkin=" + std::to_string(betMode) + "\n" + seatSections);
-        Start();
+        start();
         prompts.clear();
     }
 
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void Click(const char* name) { Click(control(name)); }
-    void ClickCoin(SpotIndex spot) { Click(board().spotDisplay().coin(spot)); }
-    void ClickAmount(SpotIndex spot) { Click(board().spotDisplay().amount(spot)); }
-    void ClickStack(Seat seat) { Click(board().spotDisplay().stackImage(seat)); }
-    void ClickStackLabel(Seat seat) { Click(board().spotDisplay().stackLabel(seat)); }
-    void ClickMenu(const char* item) { control<QAction>(item)->trigger(); }
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void click(const char* name) { click(control(name)); }
+    void clickCoin(SpotIndex spot) { click(board().spotDisplay().coin(spot)); }
+    void clickAmount(SpotIndex spot) { click(board().spotDisplay().amount(spot)); }
+    void clickStack(Seat seat) { click(board().spotDisplay().stackImage(seat)); }
+    void clickStackLabel(Seat seat) { click(board().spotDisplay().stackLabel(seat)); }
+    void clickMenu(const char* item) { control<QAction>(item)->trigger(); }
 
     // A key as the keyboard gives it: through the window to whichever control has the focus.
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    void keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(board().windowHandle(), key, modifiers);
     }
-    void Focus(const char* name) {
+    void focus(const char* name) {
         control(name)->setFocus();
         ASSERT_EQ(board().focusWidget(), control(name));
     }
@@ -61,7 +61,7 @@ protected:
 
     // The betting mode as the board shows it, in one line: the placing flag, copper mode,
     // cursor, visible mode button, LabelPull, ItemPullBets and whether the pull items work.
-    std::string Modes() {
+    std::string modes() {
         const bool placeShown = control("ButtonPlace")->isVisible();
         const bool pullShown = control("ButtonPull")->isVisible();
         std::string text = board().table().state().PlacingMode ? "placing" : "pulling";

@@ -13,49 +13,49 @@ namespace {
 
 class BoardFocusTest : public BoardPlayTest {
 protected:
-    void SetUp() override { StartWith("[Anvil]\ndrunk=1\n", 1); }
+    void SetUp() override { startWith("[Anvil]\ndrunk=1\n", 1); }
 
     QString focusName() {
         QWidget* focus = QApplication::focusWidget();
         return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
     }
     // From the copper button, Tab reaches the layout.
-    void TabToLayout() {
-        Focus("ButtonCopper");
-        Key(Qt::Key_Tab);
+    void tabToLayout() {
+        focus("ButtonCopper");
+        keyClick(Qt::Key_Tab);
     }
     QWidget* ring() { return board().spotFocus().ring(); }
 };
 
 TEST_F(BoardFocusTest, TabEntersTheLayoutArrowsMoveTheRingAndTabLeaves) {
-    TabToLayout();
+    tabToLayout();
     EXPECT_EQ(focusName(), QStringLiteral("coin0"));
     EXPECT_TRUE(ring()->isVisible());
     EXPECT_EQ(ring()->geometry(), QRect(432, 172, 36, 36));
 
-    Key(Qt::Key_Left);   // Ace & Deuce
-    Key(Qt::Key_Down);   // Ace & Queen
-    Key(Qt::Key_Right);  // Ace & King
+    keyClick(Qt::Key_Left);   // Ace & Deuce
+    keyClick(Qt::Key_Down);   // Ace & Queen
+    keyClick(Qt::Key_Right);  // Ace & King
     EXPECT_EQ(focusName(), QStringLiteral("coin26"));
     EXPECT_EQ(ring()->geometry(), QRect(432, 214, 36, 36));
 
-    Key(Qt::Key_Tab);
+    keyClick(Qt::Key_Tab);
     EXPECT_EQ(focusName(), QStringLiteral("MemoLog"));
     EXPECT_FALSE(ring()->isVisible());
     // Back into the layout at the spot it left, then out the other way.
-    Key(Qt::Key_Backtab);
+    keyClick(Qt::Key_Backtab);
     EXPECT_EQ(focusName(), QStringLiteral("coin26"));
     EXPECT_TRUE(ring()->isVisible());
-    Key(Qt::Key_Backtab);
+    keyClick(Qt::Key_Backtab);
     EXPECT_EQ(focusName(), QStringLiteral("ButtonCopper"));
     // No key on the way played, bet or changed a mode.
     EXPECT_TRUE(logLines().isEmpty());
-    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
+    EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
 }
 
 TEST_F(BoardFocusTest, TheRingIsTwoPixelsWhiteOutsideBlackInside) {
-    TabToLayout();
-    Key(Qt::Key_Left);  // Ace & Deuce, its coin at (400, 174) between the Deuce and the Ace
+    tabToLayout();
+    keyClick(Qt::Key_Left);  // Ace & Deuce, its coin at (400, 174) between the Deuce and the Ace
     const QImage canvas = board().clientArea()->widget()->grab().toImage();
     const struct {
         QPoint place;
@@ -73,38 +73,38 @@ TEST_F(BoardFocusTest, TheRingIsTwoPixelsWhiteOutsideBlackInside) {
 }
 
 TEST_F(BoardFocusTest, SpaceAndEnterOnASpotAreClicksWithEveryRule) {
-    TabToLayout();
-    Key(Qt::Key_Up);  // Ace & trey
-    Key(Qt::Key_Space);
-    Key(Qt::Key_Return);
-    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    tabToLayout();
+    keyClick(Qt::Key_Up);  // Ace & trey
+    keyClick(Qt::Key_Space);
+    keyClick(Qt::Key_Return);
+    keyClick(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(ledger().Bets[0][32], 3);
     EXPECT_EQ(amountText(32), QStringLiteral("3"));
     // The copper key, then Space: the bet is coppered, as a click would copper it.
-    Key(Qt::Key_C);
-    Key(Qt::Key_Space);
+    keyClick(Qt::Key_C);
+    keyClick(Qt::Key_Space);
     EXPECT_TRUE(ledger().Coppered[0][32]);
     EXPECT_EQ(logLines().last(), QStringLiteral("Ace & trey coppered"));
     // Pulling on a spot without a bet warns, as a click does.
-    Key(Qt::Key_Right);  // Ace bet
-    Key(Qt::Key_P);
-    Key(Qt::Key_Space);
+    keyClick(Qt::Key_Right);  // Ace bet
+    keyClick(Qt::Key_P);
+    keyClick(Qt::Key_Space);
     EXPECT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(logLines().last(), QStringLiteral("Tin player has 97"));
 }
 
 TEST_F(BoardFocusTest, TheKeyMapWorksWhileASpotHasTheFocus) {
-    TabToLayout();
-    Key(Qt::Key_Down);
-    Key(Qt::Key_K);
-    Key(Qt::Key_2);
+    tabToLayout();
+    keyClick(Qt::Key_Down);
+    keyClick(Qt::Key_K);
+    keyClick(Qt::Key_2);
     EXPECT_EQ(ledger().Bets[0][12], 1);
     EXPECT_EQ(ledger().Bets[0][1], 1);
-    Key(Qt::Key_Shift);
-    EXPECT_EQ(Modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items on");
-    Key(Qt::Key_Shift);
-    Key(Qt::Key_P);
-    EXPECT_EQ(Modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
+    keyClick(Qt::Key_Shift);
+    EXPECT_EQ(modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items on");
+    keyClick(Qt::Key_Shift);
+    keyClick(Qt::Key_P);
+    EXPECT_EQ(modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
     EXPECT_EQ(focusName(), QStringLiteral("coin26"));
 }
 
@@ -124,24 +124,24 @@ TEST_F(BoardFocusTest, ArrowsOnTheButtonsMoveAmongTheButtonsOnly) {
         {"ButtonTurn", Qt::Key_Down, "ButtonTurn"},
     };
     for (const Case& c : placing) {
-        Focus(c.from);
-        Key(c.key);
+        focus(c.from);
+        keyClick(c.key);
         EXPECT_EQ(focusName(), QString::fromLatin1(c.to)) << c.from << " " << c.key;
     }
-    Key(Qt::Key_H);
-    Key(Qt::Key_P);
-    Focus("ButtonTurn");
-    Key(Qt::Key_Left);
+    keyClick(Qt::Key_H);
+    keyClick(Qt::Key_P);
+    focus("ButtonTurn");
+    keyClick(Qt::Key_Left);
     EXPECT_EQ(focusName(), QStringLiteral("ButtonPull"));
-    Key(Qt::Key_Left);
+    keyClick(Qt::Key_Left);
     EXPECT_EQ(focusName(), QStringLiteral("ButtonCopper"));
     EXPECT_EQ(board().table().state().DeckPosition, 0);
 }
 
 TEST_F(BoardFocusTest, SeatKeysGoRoundTheSeatedSeatsAsAStackClickDoes) {
-    StartWith("[Anvil]\ndrunk=1\n[Kettle]\ndrunk=1\ncheque=40\n[Wagon]\ndrunk=1\n", 1);
-    Key(Qt::Key_A);
-    Key(Qt::Key_P);
+    startWith("[Anvil]\ndrunk=1\n[Kettle]\ndrunk=1\ncheque=40\n[Wagon]\ndrunk=1\n", 1);
+    keyClick(Qt::Key_A);
+    keyClick(Qt::Key_P);
     ASSERT_FALSE(board().table().state().PlacingMode);
     const struct {
         Qt::Key key;
@@ -153,32 +153,32 @@ TEST_F(BoardFocusTest, SeatKeysGoRoundTheSeatedSeatsAsAStackClickDoes) {
         {Qt::Key_B, 2, "Grape player has 40"},
     };
     for (const auto& step : steps) {
-        Key(step.key);
+        keyClick(step.key);
         EXPECT_EQ(board().table().state().CurrentSeat, step.current) << step.line;
         EXPECT_EQ(logLines(), QStringList{QString::fromLatin1(step.line)});
         EXPECT_EQ(board().spotDisplay().ring()->x(), 16 + 40 * step.current - 4) << step.line;
     }
     // As a stack click, the seat key leaves placing mode selected.
-    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
+    EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
 }
 
 TEST_F(BoardFocusTest, TheSeatAndDealKeysActWhereverTheFocusIsOnTheBoard) {
-    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n", 1);
-    Key(Qt::Key_Q);
-    Key(Qt::Key_P);  // ButtonPull shown until the first seat key
+    startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n", 1);
+    keyClick(Qt::Key_Q);
+    keyClick(Qt::Key_P);  // ButtonPull shown until the first seat key
     int deckPosition = board().table().state().DeckPosition;
     Seat current = 0;
     for (const char* focused : {"ButtonPull", "ButtonTurn", "ButtonCopper", "coin0", "MemoLog"}) {
-        Focus(focused);
-        Key(Qt::Key_D);
+        focus(focused);
+        keyClick(Qt::Key_D);
         EXPECT_EQ(board().table().state().DeckPosition, deckPosition + 2) << focused;
         deckPosition = board().table().state().DeckPosition;
-        Key(Qt::Key_N);
+        keyClick(Qt::Key_N);
         current = static_cast<Seat>(1 - current);
         EXPECT_EQ(board().table().state().CurrentSeat, current) << focused;
     }
     // The log pane still keeps the key map's keys to itself.
-    Key(Qt::Key_K);
+    keyClick(Qt::Key_K);
     EXPECT_EQ(ledger().Bets[current][12], 0);
 }
 

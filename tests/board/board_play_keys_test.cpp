@@ -14,10 +14,10 @@ namespace {
 
 class BoardKeysTest : public BoardPlayTest {
 protected:
-    void SetUp() override { StartWith("[Anvil]\ndrunk=1\n", 1); }
+    void SetUp() override { startWith("[Anvil]\ndrunk=1\n", 1); }
 
     // The one spot whose bet a step changed, if any.
-    std::optional<SpotIndex> ChangedSpot(const BetsLedger& before) {
+    std::optional<SpotIndex> changedSpot(const BetsLedger& before) {
         std::optional<SpotIndex> changed;
         for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
             if (ledger().Bets[0][spot] != before.Bets[0][spot]) {
@@ -28,15 +28,15 @@ protected:
         return changed;
     }
 
-    void ToPulling() {
-        Key(Qt::Key_Q);
-        Key(Qt::Key_P);
+    void toPulling() {
+        keyClick(Qt::Key_Q);
+        keyClick(Qt::Key_P);
         ASSERT_FALSE(board().table().state().PlacingMode);
     }
 
     // What every key may change: the bets, the modes and the log.
-    std::string Everything() {
-        std::string text = Modes();
+    std::string everything() {
+        std::string text = modes();
         for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
             text += " " + std::to_string(ledger().Bets[0][spot]);
         }
@@ -62,43 +62,43 @@ TEST_F(BoardKeysTest, SpotKeysPlaceOnTheirSpotsAndOtherKeysDoNothing) {
     };
     for (const Case& c : cases) {
         const BetsLedger before = ledger();
-        Key(c.key, c.modifiers);
-        EXPECT_EQ(ChangedSpot(before), c.spot)
+        keyClick(c.key, c.modifiers);
+        EXPECT_EQ(changedSpot(before), c.spot)
             << QKeySequence(c.key | c.modifiers).toString().toStdString();
     }
     for (Rank rank = 0; rank < kRankCount; ++rank) {
         const BetsLedger before = ledger();
-        Key(kRankKeys[rank]);
-        EXPECT_EQ(ChangedSpot(before), SpotIndex{rank});
+        keyClick(kRankKeys[rank]);
+        EXPECT_EQ(changedSpot(before), SpotIndex{rank});
     }
     EXPECT_EQ(logLines().first(), QStringLiteral("Ace bet placed 1"));
     EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(BoardKeysTest, CAndPRunTheCopperAndPlacePullCommands) {
-    Key(Qt::Key_C);
-    EXPECT_EQ(Modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items off");
-    Key(Qt::Key_C);
-    Key(Qt::Key_P);
-    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
+    keyClick(Qt::Key_C);
+    EXPECT_EQ(modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items off");
+    keyClick(Qt::Key_C);
+    keyClick(Qt::Key_P);
+    EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
 
-    Key(Qt::Key_H);
-    Key(Qt::Key_P);
-    EXPECT_EQ(Modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
-    Key(Qt::Key_H);
+    keyClick(Qt::Key_H);
+    keyClick(Qt::Key_P);
+    EXPECT_EQ(modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
+    keyClick(Qt::Key_H);
     EXPECT_EQ(ledger().Bets[0][13], 0);
 }
 
 TEST_F(BoardKeysTest, ShiftArmsAndDisarmsCopperByTheCursorAlone) {
-    Key(Qt::Key_Shift);
-    EXPECT_EQ(Modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items off");
-    Key(Qt::Key_Shift);
-    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
+    keyClick(Qt::Key_Shift);
+    EXPECT_EQ(modes(), "placing armed cursor 6 ButtonPlace &Place &Pull Bets items off");
+    keyClick(Qt::Key_Shift);
+    EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
 
-    ToPulling();
-    Key(Qt::Key_Shift);
-    EXPECT_EQ(Modes(), "pulling unarmed cursor 5 ButtonPull &Pull &Place Bets items on");
-    ClickCoin(11);
+    toPulling();
+    keyClick(Qt::Key_Shift);
+    EXPECT_EQ(modes(), "pulling unarmed cursor 5 ButtonPull &Pull &Place Bets items on");
+    clickCoin(11);
     EXPECT_EQ(ledger().Bets[0][11], 0);
 }
 
@@ -129,45 +129,45 @@ TEST_F(BoardKeysTest, ShiftHeldThenA) {
          "pulling unarmed cursor 5 ButtonPull &Pull &Place Bets items on"},
     };
     for (const Case& c : cases) {
-        StartWith("[Anvil]\ndrunk=1\n", 1);
+        startWith("[Anvil]\ndrunk=1\n", 1);
         if (c.pulling) {
-            Key(Qt::Key_A);
-            ToPulling();
+            keyClick(Qt::Key_A);
+            toPulling();
         }
-        Key(Qt::Key_A, Qt::ShiftModifier);
+        keyClick(Qt::Key_A, Qt::ShiftModifier);
         EXPECT_EQ(ledger().Bets[0][0], 1) << c.lastLine;
         EXPECT_EQ(ledger().Coppered[0][0], c.coppered) << c.lastLine;
         EXPECT_EQ(logLines().last(), QString::fromLatin1(c.lastLine));
-        EXPECT_EQ(Modes(), c.modes) << c.lastLine;
+        EXPECT_EQ(modes(), c.modes) << c.lastLine;
     }
 }
 
 TEST_F(BoardKeysTest, KeysActFromTheWindowAndItsThreeKeyButtons) {
     for (const char* focused : {"ButtonTurn", "ButtonPlace", "ButtonCopper"}) {
-        Focus(focused);
+        focus(focused);
         const std::int32_t before = ledger().Bets[0][12];
-        Key(Qt::Key_K);
+        keyClick(Qt::Key_K);
         EXPECT_EQ(ledger().Bets[0][12], before + 1) << focused;
     }
     board().focusWidget()->clearFocus();
     ASSERT_EQ(board().focusWidget(), nullptr);
-    Key(Qt::Key_K);
+    keyClick(Qt::Key_K);
     EXPECT_EQ(ledger().Bets[0][12], 4);
     // No key played a turn or pressed a button on the way.
     EXPECT_EQ(board().table().state().DeckPosition, 0);
-    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items on");
+    EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items on");
 }
 
 TEST_F(BoardKeysTest, KeysOnTheLogPaneOrThePullButtonRunNothing) {
-    ToPulling();
+    toPulling();
     for (const char* focused : {"MemoLog", "ButtonPull"}) {
-        Focus(focused);
-        const std::string before = Everything();
+        focus(focused);
+        const std::string before = everything();
         for (Qt::Key key : {Qt::Key_A, Qt::Key_Q, Qt::Key_H, Qt::Key_C, Qt::Key_P, Qt::Key_Shift}) {
-            Key(key);
+            keyClick(key);
         }
-        Key(Qt::Key_K, Qt::ShiftModifier);
-        EXPECT_EQ(Everything(), before) << focused;
+        keyClick(Qt::Key_K, Qt::ShiftModifier);
+        EXPECT_EQ(everything(), before) << focused;
     }
 }
 

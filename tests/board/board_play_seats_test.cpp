@@ -28,7 +28,7 @@ TEST_F(BoardPlayTest, TheRingMarksTheCurrentSeatOnlyWithTwoSeatsOrMore) {
         {"[Anvil]\ndrunk=0\n[Mesquite]\ndrunk=1\n", 4, 4, false, 172, "Sky player has 100"},
     };
     for (const Case& c : cases) {
-        StartWith(c.seats);
+        startWith(c.seats);
         QWidget* ring = board().spotDisplay().ring();
         EXPECT_EQ(board().table().state().CurrentSeat, c.current);
         EXPECT_EQ(ring->isVisible(), c.ringShown);
@@ -36,7 +36,7 @@ TEST_F(BoardPlayTest, TheRingMarksTheCurrentSeatOnlyWithTwoSeatsOrMore) {
             EXPECT_EQ(ring->geometry(), QRect(16 + 40 * c.current - 4, 320, 40, 32));
         }
 
-        ClickStack(c.clicked);
+        clickStack(c.clicked);
         EXPECT_EQ(board().table().state().CurrentSeat, c.clicked);
         EXPECT_EQ(ring->isVisible(), c.ringShown);
         EXPECT_EQ(ring->x(), c.ringLeftAfterClick);
@@ -46,63 +46,63 @@ TEST_F(BoardPlayTest, TheRingMarksTheCurrentSeatOnlyWithTwoSeatsOrMore) {
 }
 
 TEST_F(BoardPlayTest, AStackClickClearsTheLogAndTheSpotsShowThatSeatsBetsFirst) {
-    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\ncheque=20\n");
-    ClickCoin(0);
-    ClickCoin(0);
-    ClickCoin(5);
+    startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\ncheque=20\n");
+    clickCoin(0);
+    clickCoin(0);
+    clickCoin(5);
     ASSERT_EQ(logLines().size(), 6);
 
-    ClickStackLabel(1);
+    clickStackLabel(1);
     EXPECT_EQ(logLines(), QStringList{QStringLiteral("Brass player has 20")});
     EXPECT_EQ(amountText(0), QStringLiteral("4"));  // Tin's, while Brass has none there
-    ClickCoin(0);
+    clickCoin(0);
     EXPECT_EQ(amountText(0), QStringLiteral("2"));
     EXPECT_EQ(ledger().Bets[1][0], 2);
     EXPECT_EQ(ledger().Bets[0][0], 4);
     EXPECT_EQ(stackText(1), QStringLiteral("18"));
 
-    ClickStack(0);
+    clickStack(0);
     EXPECT_EQ(logLines(), QStringList{QStringLiteral("Tin player has 94")});
     EXPECT_EQ(amountText(0), QStringLiteral("4"));
     EXPECT_EQ(board().spotDisplay().ring()->x(), 12);
 }
 
 TEST_F(BoardPlayTest, AfterATurnAStackClickAndTheNextSpotClickBothClearTheLog) {
-    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
-    ClickCoin(13);
-    Click("ButtonTurn");
-    ClickStack(1);
+    startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    clickCoin(13);
+    click("ButtonTurn");
+    clickStack(1);
     EXPECT_EQ(logLines(), QStringList{QStringLiteral("Brass player has 100")});
-    ClickCoin(3);
+    clickCoin(3);
     EXPECT_EQ(logLines(), QStringList({QStringLiteral("Four bet placed 2"),
                                        QStringLiteral("Brass player has 98")}));
-    ClickCoin(3);
+    clickCoin(3);
     EXPECT_EQ(logLines().size(), 4);
 }
 
 TEST_F(BoardPlayTest, AStackClickReturnsToPlacingAndLeavesCopperArmed) {
-    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
-    ClickCoin(7);
-    Click("ButtonPlace");
-    ClickStack(0);
-    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items on");
+    startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    clickCoin(7);
+    click("ButtonPlace");
+    clickStack(0);
+    EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items on");
 
-    Click("ButtonCopper");
-    ClickStack(1);
-    EXPECT_EQ(Modes(), "placing armed cursor 5 ButtonPlace &Place &Pull Bets items off");
-    ClickStack(0);
-    ClickCoin(7);
+    click("ButtonCopper");
+    clickStack(1);
+    EXPECT_EQ(modes(), "placing armed cursor 5 ButtonPlace &Place &Pull Bets items off");
+    clickStack(0);
+    clickCoin(7);
     EXPECT_TRUE(ledger().Coppered[0][7]);
     EXPECT_EQ(logLines().last(), QStringLiteral("Eight bet coppered"));
-    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items on");
+    EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items on");
 }
 
 TEST_F(BoardPlayTest, ConfirmedOptionsMakeTheLowestSeatedSeatCurrentAgain) {
-    StartWith("[Anvil]\ndrunk=0\n[Harness]\ndrunk=1\n[Lantern]\ndrunk=1\n");
-    ClickCoin(0);
-    ClickStack(3);
-    ClickCoin(0);
-    ClickCoin(0);
+    startWith("[Anvil]\ndrunk=0\n[Harness]\ndrunk=1\n[Lantern]\ndrunk=1\n");
+    clickCoin(0);
+    clickStack(3);
+    clickCoin(0);
+    clickCoin(0);
     ASSERT_EQ(amountText(0), QStringLiteral("4"));
 
     QTimer::singleShot(0, [] {
@@ -110,7 +110,7 @@ TEST_F(BoardPlayTest, ConfirmedOptionsMakeTheLowestSeatedSeatCurrentAgain) {
         ASSERT_NE(dialog, nullptr);
         dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
     });
-    ClickMenu("ItemOptions");
+    clickMenu("ItemOptions");
 
     EXPECT_EQ(board().table().state().CurrentSeat, 1);
     EXPECT_TRUE(board().spotDisplay().ring()->isVisible());
@@ -119,7 +119,7 @@ TEST_F(BoardPlayTest, ConfirmedOptionsMakeTheLowestSeatedSeatCurrentAgain) {
 }
 
 // Confirms the options dialog once it is open, with the seat boxes set as given.
-void ConfirmOptionsWith(std::initializer_list<std::pair<Seat, bool>> seats) {
+void confirmOptionsWith(std::initializer_list<std::pair<Seat, bool>> seats) {
     QTimer::singleShot(0, [seats] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -133,29 +133,29 @@ void ConfirmOptionsWith(std::initializer_list<std::pair<Seat, bool>> seats) {
 
 // Tin bets and pulls, then leaves: Brass, with no bets, must not be left pulling.
 TEST_F(BoardPlayTest, ANewCurrentSeatAfterOptionsIsPlacingWithItsOwnPullItems) {
-    StartWith("[Harness]\ndrunk=1\n");
-    ClickCoin(0);
-    ClickMenu("ItemPullBets");
-    ASSERT_EQ(Modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
+    startWith("[Harness]\ndrunk=1\n");
+    clickCoin(0);
+    clickMenu("ItemPullBets");
+    ASSERT_EQ(modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
 
-    ConfirmOptionsWith({{0, false}});
-    ClickMenu("ItemOptions");  // the leave question is answered Yes
+    confirmOptionsWith({{0, false}});
+    clickMenu("ItemOptions");  // the leave question is answered Yes
 
     EXPECT_EQ(board().table().state().CurrentSeat, 1);
-    EXPECT_EQ(Modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
+    EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
     prompts.clear();
-    ClickCoin(0);
+    clickCoin(0);
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(ledger().Bets[1][0], 2);
 }
 
 TEST_F(BoardPlayTest, TheSameCurrentSeatAfterOptionsKeepsItsMode) {
-    StartWith("");
-    ClickCoin(0);
-    ClickMenu("ItemPullBets");
-    ConfirmOptionsWith({{3, true}});
-    ClickMenu("ItemOptions");
-    EXPECT_EQ(Modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
+    startWith("");
+    clickCoin(0);
+    clickMenu("ItemPullBets");
+    confirmOptionsWith({{3, true}});
+    clickMenu("ItemOptions");
+    EXPECT_EQ(modes(), "pulling unarmed cursor 7 ButtonPull &Pull &Place Bets items on");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 namespace dd::test {
 namespace {
 
-QString Fraction(std::int64_t numerator, std::int64_t denominator) {
+QString fraction(std::int64_t numerator, std::int64_t denominator) {
     const dd::Fraction f = makeFraction(numerator, denominator);
     return f.denominator == 1 ? QString::number(f.numerator)
                               : QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator);
@@ -29,19 +29,19 @@ protected:
     StatisticsWindow* statistics() {
         return board().findChild<StatisticsWindow*>(QStringLiteral("StatisticsWindow"));
     }
-    QString OddsCell(SpotIndex spot, int column) {
+    QString oddsCell(SpotIndex spot, int column) {
         return odds()->spotTable()->item(spot, column)->text();
     }
-    QString StatisticsCell(int row, int column) {
+    QString statisticsCell(int row, int column) {
         return statistics()->seatTable()->item(row, column)->text();
     }
     // Cards of the rank not yet shown, and all cards not yet shown.
-    int Left(Rank rank) { return 4 - board().table().state().CaseCounts[rank]; }
-    int Left() { return 51 - board().table().state().DeckPosition; }
+    int left(Rank rank) { return 4 - board().table().state().CaseCounts[rank]; }
+    int left() { return 51 - board().table().state().DeckPosition; }
 };
 
 TEST_F(BoardViewTest, OddsOpensBesideTheBoardAndClosingUnchecksTheItem) {
-    StartWith("[Anvil]\ndrunk=1\n");
+    startWith("[Anvil]\ndrunk=1\n");
     QAction* item = control<QAction>("ItemOdds");
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
@@ -59,45 +59,45 @@ TEST_F(BoardViewTest, OddsOpensBesideTheBoardAndClosingUnchecksTheItem) {
 }
 
 TEST_F(BoardViewTest, OddsShowEverySpotFromTheCardsLeftAfterEveryTurn) {
-    StartWith("[Anvil]\ndrunk=1\n");
-    ClickMenu("ItemOdds");
+    startWith("[Anvil]\ndrunk=1\n");
+    clickMenu("ItemOdds");
     QTableWidget* spots = odds()->spotTable();
     ASSERT_EQ(spots->rowCount(), kSpotCount);
-    EXPECT_EQ(OddsCell(0, 0), QStringLiteral("Ace bet"));
-    EXPECT_EQ(OddsCell(20, 0), QStringLiteral("Seven & Eight"));
-    EXPECT_EQ(OddsCell(53, 0), QStringLiteral("Odd card bet"));
+    EXPECT_EQ(oddsCell(0, 0), QStringLiteral("Ace bet"));
+    EXPECT_EQ(oddsCell(20, 0), QStringLiteral("Seven & Eight"));
+    EXPECT_EQ(oddsCell(53, 0), QStringLiteral("Odd card bet"));
     for (int turn = 0; turn < 3; ++turn) {
-        const int n = Left();
+        const int n = left();
         for (const Rank rank : {0, 6, 12}) {
             // A win: this rank as the player's card and another as the banker's.
-            EXPECT_EQ(OddsCell(rank, 1), Fraction(Left(rank) * (n - Left(rank)), n * (n - 1)))
+            EXPECT_EQ(oddsCell(rank, 1), fraction(left(rank) * (n - left(rank)), n * (n - 1)))
                 << "turn " << turn << " rank " << rank;
-            EXPECT_EQ(OddsCell(rank, 3), Fraction(Left(rank) * (Left(rank) - 1), n * (n - 1)));
+            EXPECT_EQ(oddsCell(rank, 3), fraction(left(rank) * (left(rank) - 1), n * (n - 1)));
         }
-        Click("ButtonTurn");
+        click("ButtonTurn");
     }
     EXPECT_TRUE(odds()->callTable()->isHidden());
 }
 
 TEST_F(BoardViewTest, OddsMarkTheCurrentSeatsBets) {
-    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
-    ClickMenu("ItemOdds");
-    ClickCoin(4);
-    Click("ButtonCopper");
-    ClickCoin(4);
-    EXPECT_EQ(OddsCell(4, 7), QStringLiteral("2 coppered"));
+    startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    clickMenu("ItemOdds");
+    clickCoin(4);
+    click("ButtonCopper");
+    clickCoin(4);
+    EXPECT_EQ(oddsCell(4, 7), QStringLiteral("2 coppered"));
     EXPECT_TRUE(odds()->spotTable()->item(4, 0)->font().bold());
-    EXPECT_TRUE(OddsCell(5, 7).isEmpty());
-    ClickStack(1);
-    EXPECT_TRUE(OddsCell(4, 7).isEmpty());
+    EXPECT_TRUE(oddsCell(5, 7).isEmpty());
+    clickStack(1);
+    EXPECT_TRUE(oddsCell(4, 7).isEmpty());
     EXPECT_FALSE(odds()->spotTable()->item(4, 0)->font().bold());
 }
 
 TEST_F(BoardViewTest, OddsListTheCallsBeforeTheLastTurnAndNothingAfterIt) {
-    StartWith("[Anvil]\ndrunk=1\n");
-    ClickMenu("ItemOdds");
+    startWith("[Anvil]\ndrunk=1\n");
+    clickMenu("ItemOdds");
     for (int turn = 0; turn < 24; ++turn) {
-        Click("ButtonTurn");
+        click("ButtonTurn");
     }
     const auto calls = board().table().PossibleTurnCalls();
     if (calls.size() < 2) {
@@ -109,16 +109,16 @@ TEST_F(BoardViewTest, OddsListTheCallsBeforeTheLastTurnAndNothingAfterIt) {
     EXPECT_EQ(shown->item(0, 1)->text(),
               calls.size() == 6 ? QStringLiteral("1/6") : QStringLiteral("1/3"));
 
-    Click("ButtonTurn");
+    click("ButtonTurn");
     EXPECT_TRUE(shown->isHidden());
-    EXPECT_TRUE(OddsCell(0, 1).isEmpty());
+    EXPECT_TRUE(oddsCell(0, 1).isEmpty());
     EXPECT_EQ(odds()->findChild<QLabel*>(QStringLiteral("LabelOddsStatus"))->text(),
               QStringLiteral("The deal is over: Play deals anew."));
 }
 
 TEST_F(BoardViewTest, OddsAreReadAsATableOverAccessibility) {
-    StartWith("[Anvil]\ndrunk=1\n");
-    ClickMenu("ItemOdds");
+    startWith("[Anvil]\ndrunk=1\n");
+    clickMenu("ItemOdds");
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(odds()->spotTable());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->role(), QAccessible::Table);
@@ -129,8 +129,8 @@ TEST_F(BoardViewTest, OddsAreReadAsATableOverAccessibility) {
 }
 
 TEST_F(BoardViewTest, StatisticsPlotEachSeatedSeatsWorthInItsColour) {
-    StartWith("[Anvil]\ndrunk=1\n[Pipe]\ndrunk=1\n");
-    ClickMenu("ItemStatistics");
+    startWith("[Anvil]\ndrunk=1\n[Pipe]\ndrunk=1\n");
+    clickMenu("ItemStatistics");
     ASSERT_TRUE(statistics()->isVisible());
     QChart* chart = statistics()->chart();
     EXPECT_EQ(chart->series().size(), kSeatCount);
@@ -138,9 +138,9 @@ TEST_F(BoardViewTest, StatisticsPlotEachSeatedSeatsWorthInItsColour) {
     EXPECT_EQ(statistics()->series(3)->pen().color(), seatColour(3));
 
     for (int turn = 1; turn <= 3; ++turn) {
-        ClickStack(0);
-        ClickCoin(rankOf(board().table().state().Deck[board().table().state().DeckPosition + 1]));
-        Click("ButtonTurn");
+        clickStack(0);
+        clickCoin(rankOf(board().table().state().Deck[board().table().state().DeckPosition + 1]));
+        click("ButtonTurn");
         ASSERT_EQ(statistics()->series(0)->count(), turn);
         EXPECT_EQ(statistics()->series(0)->at(turn - 1).y(), board().table().SeatWorth(0));
         EXPECT_EQ(statistics()->series(0)->at(turn - 1).x(), turn);
@@ -156,32 +156,32 @@ TEST_F(BoardViewTest, StatisticsPlotEachSeatedSeatsWorthInItsColour) {
 TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
     // Tin backs the player's card's rank every turn: a bet of 2 wins 2, or loses 1 to a split
     // when both cards are of that rank. The window opens only afterwards and catches up.
-    StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
     int pairs = 0;
     constexpr int kTurns = 5;
     for (int turn = 0; turn < kTurns; ++turn) {
         const TableState& state = board().table().state();
         const Rank player = rankOf(state.Deck[state.DeckPosition + 1]);
         pairs += player == rankOf(state.Deck[state.DeckPosition + 2]) ? 1 : 0;
-        ClickStack(0);
-        ClickCoin(player);
-        Click("ButtonTurn");
+        clickStack(0);
+        clickCoin(player);
+        click("ButtonTurn");
     }
     EXPECT_EQ(statistics(), nullptr) << "built before it was asked for";
-    ClickMenu("ItemStatistics");
+    clickMenu("ItemStatistics");
     ASSERT_EQ(statistics()->seatTable()->rowCount(), 2);
     const int won = 2 * (kTurns - pairs);
-    EXPECT_EQ(StatisticsCell(0, 0), QStringLiteral("Tin"));
-    EXPECT_EQ(StatisticsCell(0, 1), QString::number(kTurns));
-    EXPECT_EQ(StatisticsCell(0, 2), QString::number(won));
-    EXPECT_EQ(StatisticsCell(0, 3), QStringLiteral("0"));
-    EXPECT_EQ(StatisticsCell(0, 4), QString::number(pairs));
-    EXPECT_EQ(StatisticsCell(0, 5), pairs == kTurns ? QStringLiteral("-1") : QStringLiteral("+2"));
-    EXPECT_EQ(StatisticsCell(0, 6), pairs > 0 ? QStringLiteral("-1") : QStringLiteral("+2"));
-    EXPECT_EQ(StatisticsCell(0, 7), QString::number(100 + won - pairs));
-    EXPECT_EQ(StatisticsCell(1, 0), QStringLiteral("Brass"));
-    EXPECT_EQ(StatisticsCell(1, 1), QString::number(kTurns));
-    EXPECT_EQ(StatisticsCell(1, 5), QStringLiteral("0"));
+    EXPECT_EQ(statisticsCell(0, 0), QStringLiteral("Tin"));
+    EXPECT_EQ(statisticsCell(0, 1), QString::number(kTurns));
+    EXPECT_EQ(statisticsCell(0, 2), QString::number(won));
+    EXPECT_EQ(statisticsCell(0, 3), QStringLiteral("0"));
+    EXPECT_EQ(statisticsCell(0, 4), QString::number(pairs));
+    EXPECT_EQ(statisticsCell(0, 5), pairs == kTurns ? QStringLiteral("-1") : QStringLiteral("+2"));
+    EXPECT_EQ(statisticsCell(0, 6), pairs > 0 ? QStringLiteral("-1") : QStringLiteral("+2"));
+    EXPECT_EQ(statisticsCell(0, 7), QString::number(100 + won - pairs));
+    EXPECT_EQ(statisticsCell(1, 0), QStringLiteral("Brass"));
+    EXPECT_EQ(statisticsCell(1, 1), QString::number(kTurns));
+    EXPECT_EQ(statisticsCell(1, 5), QStringLiteral("0"));
     EXPECT_EQ(statistics()->series(0)->count(), kTurns);
     EXPECT_EQ(statistics()->series(1)->count(), kTurns);
     EXPECT_EQ(statistics()->series(0)->at(kTurns - 1).y(), 100 + won - pairs);

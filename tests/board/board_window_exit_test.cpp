@@ -11,7 +11,7 @@ namespace dd::test {
 namespace {
 
 TEST_F(BoardWindowTest, FailedExitKeepsTheWindowOpenAndASecondExitSavesAndCloses) {
-    Start();
+    start();
     settings().standardBet = 7;
     // A folder where the file should be: the save's rename cannot replace it, even for root.
     std::filesystem::remove(settingsPath());
@@ -28,20 +28,20 @@ TEST_F(BoardWindowTest, FailedExitKeepsTheWindowOpenAndASecondExitSavesAndCloses
     control<QAction>("Exit1")->trigger();
     EXPECT_EQ(prompts.shown.size(), 1u);
     EXPECT_FALSE(board().isVisible());
-    const std::string file = ReadSettings();
+    const std::string file = readSettings();
     EXPECT_NE(file.find("friend=7"), std::string::npos);
     EXPECT_NE(file.find("[Anvil]"), std::string::npos);
     EXPECT_NE(file.find("[Ridge]"), std::string::npos);
 }
 
 TEST_F(BoardWindowTest, ClosingTheWindowOtherwiseSavesNothing) {
-    Start();
-    const std::string before = ReadSettings();
+    start();
+    const std::string before = readSettings();
     settings().standardBet = 9;
     board().ButtonTurnClick();
 
     EXPECT_TRUE(board().close());
-    EXPECT_EQ(ReadSettings(), before);
+    EXPECT_EQ(readSettings(), before);
     EXPECT_TRUE(prompts.shown.empty());
 }
 

@@ -27,13 +27,13 @@ protected:
     }
 
     // Writes the settings file the program will start from.
-    void WriteSettings(const std::string& text) {
+    void writeSettings(const std::string& text) {
         QFile file(QString::fromStdString(settingsPath().string()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.c_str());
     }
 
-    std::string ReadSettings() const {
+    std::string readSettings() const {
         QFile file(QString::fromStdString(settingsPath().string()));
         if (!file.open(QIODevice::ReadOnly)) {
             return {};
@@ -41,7 +41,7 @@ protected:
         return file.readAll().toStdString();
     }
 
-    void Start() {
+    void start() {
         program = startProgram(settingsPath(), prompts,
                                [this](int exitCode) { programEnds.push_back(exitCode); });
         board().show();

@@ -16,12 +16,12 @@ namespace {
 
 class HelpViewerTest : public ::testing::Test {
 protected:
-    void CopyHelpInto(const QTemporaryDir& dir) {
+    void copyHelpInto(const QTemporaryDir& dir) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(DUSTDEAL_SOURCE_HELP_FILE),
                                 dir.filePath(QString::fromLatin1(kHelpFileName))));
     }
 
-    void CopyPictureInto(const QTemporaryDir& dir) {
+    void copyPictureInto(const QTemporaryDir& dir) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(DUSTDEAL_SOURCE_HELP_PICTURE),
                                 dir.filePath(QStringLiteral("help_board.png"))));
     }
@@ -43,16 +43,16 @@ TEST_F(HelpViewerTest, AMissingHelpFileIsReportedAndNothingOpens) {
 }
 
 TEST_F(HelpViewerTest, FindsTheFileInTheFirstFolderThatHoldsIt) {
-    CopyHelpInto(second);
+    copyHelpInto(second);
     HelpViewer viewer(prompts, {first.path(), second.path()});
     EXPECT_EQ(viewer.findHelpFile(), second.filePath(QStringLiteral("dustdeal.hlp")));
 
-    CopyHelpInto(first);
+    copyHelpInto(first);
     EXPECT_EQ(viewer.findHelpFile(), first.filePath(QStringLiteral("dustdeal.hlp")));
 }
 
 TEST_F(HelpViewerTest, OpensTheHelpFileAsHtmlAtTheContentsTopic) {
-    CopyHelpInto(first);
+    copyHelpInto(first);
     HelpViewer viewer(prompts, {first.path()});
 
     ASSERT_TRUE(viewer.showContext(301));
@@ -67,8 +67,8 @@ TEST_F(HelpViewerTest, OpensTheHelpFileAsHtmlAtTheContentsTopic) {
 // The newcomer's topic comes first in Contents: the goal, the labelled board, a first deal, the
 // words of the game, and that only File, Exit saves.
 TEST_F(HelpViewerTest, ANewcomersTopicLeadsTheContentsWithItsPictureAndWords) {
-    CopyHelpInto(first);
-    CopyPictureInto(first);
+    copyHelpInto(first);
+    copyPictureInto(first);
     HelpViewer viewer(prompts, {first.path()});
     ASSERT_TRUE(viewer.showContext(301));
     const QString contents = viewer.toHtml();
@@ -91,7 +91,7 @@ TEST_F(HelpViewerTest, ANewcomersTopicLeadsTheContentsWithItsPictureAndWords) {
 
 // Readers find a window, and in it the page as a read-only document they can read and walk.
 TEST_F(HelpViewerTest, ReadersSeeAWindowWithTheHelpAsADocument) {
-    CopyHelpInto(first);
+    copyHelpInto(first);
     HelpViewer viewer(prompts, {first.path()});
     ASSERT_TRUE(viewer.showContext(301));
 
@@ -127,7 +127,7 @@ TEST_F(HelpViewerTest, ReadersSeeAWindowWithTheHelpAsADocument) {
 // Back and Forward walk the pages followed; Home is Contents; Esc closes. The keys act through
 // the window's shortcuts, as a player's keys do.
 TEST_F(HelpViewerTest, BackForwardAndHomeWalkThePagesAndEscCloses) {
-    CopyHelpInto(first);
+    copyHelpInto(first);
     HelpViewer viewer(prompts, {first.path()});
     ASSERT_TRUE(viewer.showContext(301));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
@@ -157,7 +157,7 @@ TEST_F(HelpViewerTest, BackForwardAndHomeWalkThePagesAndEscCloses) {
 
 // F1 on the board is Help, Contents: the viewer opens at Contents, or the missing file is named.
 TEST_F(BoardWindowTest, F1OnTheBoardOpensHelpContents) {
-    Start();
+    start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&board()));
     QTest::keyClick(control("ButtonTurn"), Qt::Key_F1);
 

@@ -17,7 +17,7 @@ namespace dd::test {
 namespace {
 
 // The normal size comes back one round of events after the state change, its layout one later.
-void SettleEvents() {
+void settleEvents() {
     QApplication::processEvents();
     QApplication::processEvents();
 }
@@ -28,7 +28,7 @@ struct PlaceCase {
 };
 
 TEST_F(BoardWindowTest, ControlsLieAtTheirPlaces) {
-    Start();
+    start();
     const PlaceCase cases[] = {
         {"ButtonCopper", {344, 328, 37, 37}}, {"ButtonPull", {392, 328, 37, 37}},
         {"ButtonPlace", {392, 328, 37, 37}},  {"ButtonTurn", {440, 328, 37, 37}},
@@ -41,7 +41,7 @@ TEST_F(BoardWindowTest, ControlsLieAtTheirPlaces) {
 }
 
 TEST_F(BoardWindowTest, ClientAreaShows498By396OfTheCanvasAtItsScreenPlace) {
-    Start();
+    start();
     QScrollArea* area = board().clientArea();
 
     EXPECT_EQ(area->widget()->size(), QSize(640, 396));
@@ -56,7 +56,7 @@ TEST_F(BoardWindowTest, ClientAreaShows498By396OfTheCanvasAtItsScreenPlace) {
 // Equal minimum and maximum sizes make window managers refuse to maximise; the normal size is
 // kept by the size hints instead: a base size of the normal size and a step no drag reaches.
 TEST_F(BoardWindowTest, NormalSizeIsKeptWithoutFixedSizeHints) {
-    Start();
+    start();
     const QSize normal = board().size();
     ASSERT_NE(board().windowHandle(), nullptr);
 
@@ -68,7 +68,7 @@ TEST_F(BoardWindowTest, NormalSizeIsKeptWithoutFixedSizeHints) {
 }
 
 TEST_F(BoardWindowTest, MaximisedTheLogPaneShowsAndRestoredTheNormalSizeReturns) {
-    Start();
+    start();
     const QSize normal = board().size();
     QWidget* log = control("MemoLog");
 
@@ -79,7 +79,7 @@ TEST_F(BoardWindowTest, MaximisedTheLogPaneShowsAndRestoredTheNormalSizeReturns)
         log->geometry().translated(board().clientArea()->widget()->pos())));
 
     board().showNormal();
-    SettleEvents();
+    settleEvents();
     EXPECT_EQ(board().size(), normal);
     EXPECT_EQ(board().clientArea()->viewport()->size(), QSize(498, 396));
 }
@@ -87,19 +87,19 @@ TEST_F(BoardWindowTest, MaximisedTheLogPaneShowsAndRestoredTheNormalSizeReturns)
 // A window manager that ignores the size step lets a drag change the normal size; the next
 // time the window comes back to the normal state it takes its normal size again.
 TEST_F(BoardWindowTest, BackInTheNormalStateAtAnotherSizeTheWindowTakesItsNormalSize) {
-    Start();
+    start();
     const QSize normal = board().size();
 
     board().resize(normal + QSize(120, 80));
     board().showMaximized();
     QApplication::processEvents();
     board().showNormal();
-    SettleEvents();
+    settleEvents();
     EXPECT_EQ(board().size(), normal);
 }
 
 TEST_F(BoardWindowTest, PlaceButtonLiesInFrontOfPullButton) {
-    Start();
+    start();
     QWidget* place = control("ButtonPlace");
     QWidget* pull = control("ButtonPull");
     pull->show();
@@ -108,7 +108,7 @@ TEST_F(BoardWindowTest, PlaceButtonLiesInFrontOfPullButton) {
 }
 
 TEST_F(BoardWindowTest, ButtonsCarryTheirHintsAndNoCaption) {
-    Start();
+    start();
     const std::pair<const char*, const char*> hints[] = {
         {"ButtonTurn", "Play"},
         {"ButtonPlace", "Placing bets"},
@@ -124,7 +124,7 @@ TEST_F(BoardWindowTest, ButtonsCarryTheirHintsAndNoCaption) {
 }
 
 TEST_F(BoardWindowTest, CaptionsUnderlineTheirAccessLetterAndReadWithoutTheAmpersand) {
-    Start();
+    start();
     const std::pair<const char*, const char*> captions[] = {
         {"LabelCopper", "Copper"}, {"LabelPull", "Place"}, {"LabelTurn", "Play"}};
     for (const auto& [name, spoken] : captions) {
@@ -137,7 +137,7 @@ TEST_F(BoardWindowTest, CaptionsUnderlineTheirAccessLetterAndReadWithoutTheAmper
 
 // The layout is one stop, at the spot that last had the focus: the Ace bet at first.
 TEST_F(BoardWindowTest, TabOrderRunsFromPlayThroughTheButtonsAndTheLayoutToTheLog) {
-    Start();
+    start();
     const char* order[] = {"ButtonTurn", "ButtonPull", "ButtonPlace", "ButtonCopper",
                            "coin0",      "MemoLog",    "ButtonTurn"};
     QWidget* widget = control(order[0]);
@@ -150,7 +150,7 @@ TEST_F(BoardWindowTest, TabOrderRunsFromPlayThroughTheButtonsAndTheLayoutToTheLo
 }
 
 TEST_F(BoardWindowTest, BoardShowsItsNumberedCursorButButtonsAndLogKeepTheStandardOne) {
-    Start();
+    start();
     const CursorTable cursors;
     QWidget* coin = control("coin0");
     ASSERT_EQ(coin->cursor().shape(), Qt::BitmapCursor);

@@ -16,17 +16,17 @@ namespace {
 
 // The pane's lines reach it when control returns to the event loop, and the scroll bar then
 // shows or hides in a call queued behind them.
-void Settle() {
+void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
 
-bool ScrollBarShown(GameLog& log) {
+bool scrollBarShown(GameLog& log) {
     return log.memo()->verticalScrollBar()->isVisible();
 }
 
 // Whether the pane, scrolled to its top, shows its last row whole.
-bool AllRowsFit(GameLog& log) {
+bool allRowsFit(GameLog& log) {
     QPlainTextEdit* pane = log.memo();
     pane->verticalScrollBar()->setValue(0);
     QTextCursor end(pane->document());
@@ -34,7 +34,7 @@ bool AllRowsFit(GameLog& log) {
     return pane->cursorRect(end).bottom() < pane->viewport()->height();
 }
 
-void AppendLines(GameLog& log, int count, const QString& text) {
+void appendLines(GameLog& log, int count, const QString& text) {
     for (int i = 0; i < count; ++i) {
         log.AppendLogLine(text);
     }
@@ -64,11 +64,11 @@ TEST(GameLogTest, TheScrollBarShowsExactlyWhenTheTextIsTallerThanThePane) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         log.ClearLog();
-        AppendLines(log, c.lines, c.text);
-        Settle();
+        appendLines(log, c.lines, c.text);
+        settle();
         EXPECT_EQ(log.lineCount(), c.lines);
-        EXPECT_EQ(ScrollBarShown(log), c.overflows);
-        EXPECT_EQ(AllRowsFit(log), !c.overflows);
+        EXPECT_EQ(scrollBarShown(log), c.overflows);
+        EXPECT_EQ(allRowsFit(log), !c.overflows);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(GameLogTest, ShowsSilverElevenPixelArialOnBlack) {
 }
 
 TEST_F(BoardWindowTest, TheScrollBarFollowsTheTextThroughTurnsDealsAndClicks) {
-    Start();
+    start();
     settings().seatOccupied.fill(true);
     // Every spot backed by every seat: whatever the deal, each seat's start and end lines and
     // the spots of the two cards drawn fill more rows than the pane holds.
@@ -107,23 +107,23 @@ TEST_F(BoardWindowTest, TheScrollBarFollowsTheTextThroughTurnsDealsAndClicks) {
     GameLog& log = board().gameLog();
 
     control<QPushButton>("ButtonTurn")->click();
-    Settle();
+    settle();
     ASSERT_GT(log.lineCount(), 25);
-    EXPECT_TRUE(ScrollBarShown(log));
+    EXPECT_TRUE(scrollBarShown(log));
 
     board().ItemNewClick();
-    Settle();
+    settle();
     EXPECT_EQ(log.lineCount(), 0);
-    EXPECT_FALSE(ScrollBarShown(log));
+    EXPECT_FALSE(scrollBarShown(log));
 
     // Clicks write between turns: the pane overflows without a turn, and shows it.
     settings().seatOccupied = {true, false, false, false, false, false, false};
-    for (int click = 0; click < 20 && !ScrollBarShown(log); ++click) {
+    for (int click = 0; click < 20 && !scrollBarShown(log); ++click) {
         board().betareaClick(0);
-        Settle();
-        EXPECT_EQ(ScrollBarShown(log), !AllRowsFit(log)) << "after click " << click;
+        settle();
+        EXPECT_EQ(scrollBarShown(log), !allRowsFit(log)) << "after click " << click;
     }
-    EXPECT_TRUE(ScrollBarShown(log));
+    EXPECT_TRUE(scrollBarShown(log));
 }
 
 }  // namespace

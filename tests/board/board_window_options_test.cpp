@@ -26,7 +26,7 @@ namespace {
 class BoardOptionsTest : public BoardWindowTest {
 protected:
     // Answers the modal dialog once it is open: edit its controls, then press a button.
-    void AnswerOptions(std::function<void(QDialog&)> edit, const char* button) {
+    void answerOptions(std::function<void(QDialog&)> edit, const char* button) {
         QTimer::singleShot(0, [edit, button] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
@@ -35,7 +35,7 @@ protected:
         });
     }
 
-    static void Check(QDialog& dialog, const char* name, bool on) {
+    static void check(QDialog& dialog, const char* name, bool on) {
         dialog.findChild<QCheckBox*>(QString::fromLatin1(name))->setChecked(on);
     }
 };
@@ -43,13 +43,13 @@ protected:
 // Start-up leaves the dialog unbuilt; built on the first Edit, Options, it shows what the
 // settings file loaded and the board's check icons, as one built at start-up would.
 TEST_F(BoardOptionsTest, DialogBuiltOnFirstUseShowsTheLoadedSettings) {
-    WriteSettings(
+    writeSettings(
         "[Nevada]\nfowl=teal\nfritter=9\nfriend=5\nfirkin=1\n"
         "[Kettle]\ndrunk=1\ncheque=250\n[Anvil]\ndrunk=0\n[Wagon]\ndrunk=1\n");
-    Start();
+    start();
     EXPECT_EQ(board().findChild<OptionDlg*>(), nullptr) << "built before it was asked for";
 
-    AnswerOptions(
+    answerOptions(
         [this](QDialog& dialog) {
             EXPECT_EQ(dialog.parent(), &board());
             EXPECT_EQ(dialog.findChild<QSpinBox*>(QStringLiteral("EditBet"))->value(), 5);
@@ -72,13 +72,13 @@ TEST_F(BoardOptionsTest, DialogBuiltOnFirstUseShowsTheLoadedSettings) {
 }
 
 TEST_F(BoardOptionsTest, OkAppliesLabelsSeatingAndHints) {
-    Start();
-    AnswerOptions(
+    start();
+    answerOptions(
         [](QDialog& dialog) {
-            Check(dialog, "CheckHints", false);
-            Check(dialog, "CheckLabels", false);
-            Check(dialog, "CheckBox2", true);
-            Check(dialog, "CheckBox5", true);
+            check(dialog, "CheckHints", false);
+            check(dialog, "CheckLabels", false);
+            check(dialog, "CheckBox2", true);
+            check(dialog, "CheckBox5", true);
         },
         "ButtonOK");
     board().ItemOptionsClick();
@@ -99,15 +99,15 @@ TEST_F(BoardOptionsTest, OkAppliesLabelsSeatingAndHints) {
 
 // The dialog reports the seat; the window gives its bets back before the seating changes.
 TEST_F(BoardOptionsTest, OkGivesALeavingSeatItsBetsBack) {
-    Start();
-    AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckBox1", true); }, "ButtonOK");
+    start();
+    answerOptions([](QDialog& dialog) { check(dialog, "CheckBox1", true); }, "ButtonOK");
     board().ItemOptionsClick();
     Table& table = board().table();
     table.AddToBet(1, 5, 10);
     table.AdjustChecks(1, -10);
 
     prompts.answers = {true};
-    AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckBox1", false); }, "ButtonOK");
+    answerOptions([](QDialog& dialog) { check(dialog, "CheckBox1", false); }, "ButtonOK");
     board().ItemOptionsClick();
 
     EXPECT_EQ(table.purses()[1].Checks, 100);
@@ -117,8 +117,8 @@ TEST_F(BoardOptionsTest, OkGivesALeavingSeatItsBetsBack) {
 }
 
 TEST_F(BoardOptionsTest, OkGivesALeavingSeatTheStakeOfItsCallOfTheTurnBack) {
-    Start();
-    AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckBox1", true); }, "ButtonOK");
+    start();
+    answerOptions([](QDialog& dialog) { check(dialog, "CheckBox1", true); }, "ButtonOK");
     board().ItemOptionsClick();
     Table& table = board().table();
     // Three ranks left for the last turn, so that it may be called in more than one order.
@@ -139,7 +139,7 @@ TEST_F(BoardOptionsTest, OkGivesALeavingSeatTheStakeOfItsCallOfTheTurnBack) {
     ASSERT_TRUE(table.CallTheTurn(1, orders.front()));
 
     prompts.answers = {true};
-    AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckBox1", false); }, "ButtonOK");
+    answerOptions([](QDialog& dialog) { check(dialog, "CheckBox1", false); }, "ButtonOK");
     board().ItemOptionsClick();
 
     EXPECT_FALSE(table.CallOf(1).standing);
@@ -149,10 +149,10 @@ TEST_F(BoardOptionsTest, OkGivesALeavingSeatTheStakeOfItsCallOfTheTurnBack) {
 }
 
 TEST_F(BoardOptionsTest, LabelsBackOnBeforeTheFirstTurnKeepTheBankerLabelHidden) {
-    Start();
+    start();
     settings().labels = false;
     board().ApplyLabels();
-    AnswerOptions([](QDialog& dialog) { Check(dialog, "CheckLabels", true); }, "ButtonOK");
+    answerOptions([](QDialog& dialog) { check(dialog, "CheckLabels", true); }, "ButtonOK");
     board().ItemOptionsClick();
 
     EXPECT_TRUE(control("LabelPlayer")->isVisible());
@@ -161,11 +161,11 @@ TEST_F(BoardOptionsTest, LabelsBackOnBeforeTheFirstTurnKeepTheBankerLabelHidden)
 }
 
 TEST_F(BoardOptionsTest, CancelChangesNothing) {
-    Start();
-    AnswerOptions(
+    start();
+    answerOptions(
         [](QDialog& dialog) {
-            Check(dialog, "CheckHints", false);
-            Check(dialog, "CheckBox3", true);
+            check(dialog, "CheckHints", false);
+            check(dialog, "CheckBox3", true);
         },
         "ButtonCancel");
     board().ItemOptionsClick();

@@ -22,7 +22,7 @@ namespace dd::test {
 namespace {
 
 TEST_F(BoardWindowTest, StartUpShowsTheSodaOnAnEmptyLayoutInPlacingMode) {
-    Start();
+    start();
 
     EXPECT_EQ(board().windowTitle(), QStringLiteral("Dust Deal 1.0"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Dust Deal"));
@@ -53,7 +53,7 @@ TEST_F(BoardWindowTest, StartUpShowsTheSodaOnAnEmptyLayoutInPlacingMode) {
 // The pause is a proxy over the style the application has, installed once however often a
 // program starts in the process.
 TEST_F(BoardWindowTest, ToolTipDelayWrapsTheApplicationsStyleOnce) {
-    Start();
+    start();
     QStyle* installed = QApplication::style();
     const auto* proxy = qobject_cast<const QProxyStyle*>(installed);
     ASSERT_NE(proxy, nullptr);
@@ -66,7 +66,7 @@ TEST_F(BoardWindowTest, ToolTipDelayWrapsTheApplicationsStyleOnce) {
 // A display name set on the application is appended to every caption the X desktop shows
 // ("Dust Deal 1.0 \u2014 Dust Deal"); left unset, it follows the application's name.
 TEST_F(BoardWindowTest, StartUpLeavesTheCaptionsWithoutADisplayName) {
-    Start();
+    start();
     const QString title = QCoreApplication::applicationName();
 
     QCoreApplication::setApplicationName(QStringLiteral("Probe"));
@@ -75,10 +75,10 @@ TEST_F(BoardWindowTest, StartUpLeavesTheCaptionsWithoutADisplayName) {
 }
 
 TEST_F(BoardWindowTest, StartUpAppliesTheLoadedSeatingAfterTheFirstDeal) {
-    WriteSettings(
+    writeSettings(
         "[Nevada]\nfowl=teal\nfritter=9\nfriend=5\nfirkin=1\n"
         "[Kettle]\ndrunk=1\ncheque=250\n[Anvil]\ndrunk=0\n[Wagon]\ndrunk=1\n");
-    Start();
+    start();
 
     const TableState& state = board().table().state();
     EXPECT_EQ(state.DeckPosition, 0);
@@ -99,9 +99,9 @@ TEST_F(BoardWindowTest, StartUpAppliesTheLoadedSeatingAfterTheFirstDeal) {
 }
 
 TEST_F(BoardWindowTest, FirstRunWritesTheWelcomeAndNevadaKeys) {
-    Start();
+    start();
 
-    const std::string file = ReadSettings();
+    const std::string file = readSettings();
     EXPECT_NE(file.find("[Welcome]"), std::string::npos);
     EXPECT_NE(file.find("title=Dust Deal"), std::string::npos);
     EXPECT_NE(file.find("fowl=teal"), std::string::npos);
@@ -115,7 +115,7 @@ struct MenuItemCase {
 };
 
 TEST_F(BoardWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
-    Start();
+    start();
     const std::vector<MenuItemCase> cases = {
         {"File1", "&File", {{"ItemNew", "&New"}, {"MenuLine1", ""}, {"Exit1", "E&xit"}}},
         {"Edit1",
@@ -158,7 +158,7 @@ TEST_F(BoardWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
 }
 
 TEST_F(BoardWindowTest, NewGameAndPlayDealThroughTheTable) {
-    Start();
+    start();
     const std::int16_t games = settings().gameCount;
 
     control<QPushButton>("ButtonTurn")->click();

@@ -19,7 +19,7 @@ protected:
 TEST_F(CardShowingTest, SodaHidesTheBankersCardAndLabel) {
     cardDisplay.ShowTurnCards(3, 4, true);
     cardDisplay.ShowSodaCard(37);
-    EXPECT_EQ(ShownColour(player()), CardColour(37));
+    EXPECT_EQ(shownColour(player()), cardColour(37));
     EXPECT_FALSE(shown(&banker()));
     EXPECT_FALSE(shown(&bankerLabel()));
     EXPECT_EQ(playerLabel().text(), QStringLiteral("Soda"));
@@ -30,8 +30,8 @@ TEST_F(CardShowingTest, SodaHidesTheBankersCardAndLabel) {
 TEST_F(CardShowingTest, TurnWithLabelsShowsBothCardsAndLabels) {
     cardDisplay.ShowSodaCard(37);
     cardDisplay.ShowTurnCards(12, 50, true);
-    EXPECT_EQ(ShownColour(player()), CardColour(12));
-    EXPECT_EQ(ShownColour(banker()), CardColour(50));
+    EXPECT_EQ(shownColour(player()), cardColour(12));
+    EXPECT_EQ(shownColour(banker()), cardColour(50));
     EXPECT_TRUE(shown(&banker()));
     EXPECT_TRUE(shown(&bankerLabel()));
     EXPECT_EQ(playerLabel().text(), QStringLiteral("Player"));

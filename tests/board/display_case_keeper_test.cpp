@@ -18,13 +18,13 @@ constexpr int kColumnLeft[kRankCount] = {118, 100, 82, 64, 46, 28, 10, 28, 46, 6
 constexpr int kUpperTop[6] = {28, 24, 20, 16, 12, 8};
 constexpr int kLowerTop[6] = {71, 75, 79, 83, 87, 91};
 
-int SlotTop(Rank rank, int slot) {
+int slotTop(Rank rank, int slot) {
     return rank < 6 ? kUpperTop[slot] : kLowerTop[slot];
 }
 
-bool BeadAt(const QImage& picture, Rank rank, int slot) {
+bool beadAt(const QImage& picture, Rank rank, int slot) {
     const int left = kColumnLeft[rank];
-    const int top = SlotTop(rank, slot);
+    const int top = slotTop(rank, slot);
     for (int y = top; y < top + 3; ++y) {
         for (int x = left; x < left + 17; ++x) {
             const bool inside = y == top + 1 && x > left && x < left + 16;
@@ -37,9 +37,9 @@ bool BeadAt(const QImage& picture, Rank rank, int slot) {
 }
 
 // An empty slot: yellow panel with the black wire through its middle.
-bool EmptyAt(const QImage& picture, Rank rank, int slot) {
+bool emptyAt(const QImage& picture, Rank rank, int slot) {
     const int left = kColumnLeft[rank];
-    const int top = SlotTop(rank, slot);
+    const int top = slotTop(rank, slot);
     for (int y = top; y < top + 3; ++y) {
         for (int x = left; x < left + 17; ++x) {
             if (picture.pixelColor(x, y) != (x == left + 9 ? kBlack : kYellow)) {
@@ -50,17 +50,17 @@ bool EmptyAt(const QImage& picture, Rank rank, int slot) {
     return true;
 }
 
-void ExpectBeads(const QImage& picture, Rank rank, const std::set<int>& withBead) {
+void expectBeads(const QImage& picture, Rank rank, const std::set<int>& withBead) {
     for (int slot = 0; slot < 6; ++slot) {
         if (withBead.contains(slot)) {
-            EXPECT_TRUE(BeadAt(picture, rank, slot)) << "rank " << rank << " slot " << slot;
+            EXPECT_TRUE(beadAt(picture, rank, slot)) << "rank " << rank << " slot " << slot;
         } else {
-            EXPECT_TRUE(EmptyAt(picture, rank, slot)) << "rank " << rank << " slot " << slot;
+            EXPECT_TRUE(emptyAt(picture, rank, slot)) << "rank " << rank << " slot " << slot;
         }
     }
 }
 
-RankCounts Counts(std::initializer_list<std::pair<Rank, int>> changes) {
+RankCounts counts(std::initializer_list<std::pair<Rank, int>> changes) {
     RankCounts counts{};
     for (const auto& [rank, count] : changes) {
         counts[rank] = static_cast<std::uint8_t>(count);
@@ -69,52 +69,52 @@ RankCounts Counts(std::initializer_list<std::pair<Rank, int>> changes) {
 }
 
 TEST_F(DisplayTest, SodaQueenMovesOneBeadOfTheQueen) {
-    caseKeeper.DrawCaseKeeper(Counts({{rankOf(37), 1}}));
+    caseKeeper.DrawCaseKeeper(counts({{rankOf(37), 1}}));
     const QImage& picture = caseKeeper.picture();
     for (const int top : {71, 75, 79, 91}) {
         EXPECT_EQ(picture.pixelColor(100, top), kNavy) << top;
         EXPECT_EQ(picture.pixelColor(101, top + 1), kBlue) << top;
     }
     for (Rank rank = 0; rank < kRankCount; ++rank) {
-        ExpectBeads(picture, rank, rank == 11 ? std::set{0, 1, 2, 5} : std::set{0, 1, 2, 3});
+        expectBeads(picture, rank, rank == 11 ? std::set{0, 1, 2, 5} : std::set{0, 1, 2, 3});
     }
 }
 
 TEST_F(DisplayTest, EachCountSelectsItsSlots) {
-    caseKeeper.DrawCaseKeeper(Counts({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {7, 4}, {12, 3}}));
+    caseKeeper.DrawCaseKeeper(counts({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {7, 4}, {12, 3}}));
     const QImage& picture = caseKeeper.picture();
-    ExpectBeads(picture, 0, {0, 1, 2, 3});
-    ExpectBeads(picture, 1, {0, 1, 2, 5});
-    ExpectBeads(picture, 2, {0, 1, 4, 5});
-    ExpectBeads(picture, 3, {0, 3, 4, 5});
-    ExpectBeads(picture, 4, {2, 3, 4, 5});
-    ExpectBeads(picture, 7, {2, 3, 4, 5});
-    ExpectBeads(picture, 12, {0, 3, 4, 5});
+    expectBeads(picture, 0, {0, 1, 2, 3});
+    expectBeads(picture, 1, {0, 1, 2, 5});
+    expectBeads(picture, 2, {0, 1, 4, 5});
+    expectBeads(picture, 3, {0, 3, 4, 5});
+    expectBeads(picture, 4, {2, 3, 4, 5});
+    expectBeads(picture, 7, {2, 3, 4, 5});
+    expectBeads(picture, 12, {0, 3, 4, 5});
 }
 
 TEST_F(DisplayTest, ACountBeyondFourDrawsOnlyTheWire) {
-    caseKeeper.DrawCaseKeeper(Counts({{5, 5}, {9, 200}}));
-    ExpectBeads(caseKeeper.picture(), 5, {});
-    ExpectBeads(caseKeeper.picture(), 9, {});
-    ExpectBeads(caseKeeper.picture(), 8, {0, 1, 2, 3});
+    caseKeeper.DrawCaseKeeper(counts({{5, 5}, {9, 200}}));
+    expectBeads(caseKeeper.picture(), 5, {});
+    expectBeads(caseKeeper.picture(), 9, {});
+    expectBeads(caseKeeper.picture(), 8, {0, 1, 2, 3});
 }
 
 TEST_F(DisplayTest, EachDrawingClearsThePreviousBeads) {
-    caseKeeper.DrawCaseKeeper(Counts({{6, 4}, {0, 4}}));
-    caseKeeper.DrawCaseKeeper(Counts({{6, 1}}));
-    ExpectBeads(caseKeeper.picture(), 6, {0, 1, 2, 5});
-    ExpectBeads(caseKeeper.picture(), 0, {0, 1, 2, 3});
+    caseKeeper.DrawCaseKeeper(counts({{6, 4}, {0, 4}}));
+    caseKeeper.DrawCaseKeeper(counts({{6, 1}}));
+    expectBeads(caseKeeper.picture(), 6, {0, 1, 2, 5});
+    expectBeads(caseKeeper.picture(), 0, {0, 1, 2, 3});
 }
 
 // A turn of two cards of one rank after a soda of that rank: three beads have moved.
 TEST_F(DisplayTest, SameRankTurnMovesTwoBeads) {
-    caseKeeper.DrawCaseKeeper(Counts({{10, 1}}));
-    caseKeeper.DrawCaseKeeper(Counts({{10, 3}}));
-    ExpectBeads(caseKeeper.picture(), 10, {0, 3, 4, 5});
+    caseKeeper.DrawCaseKeeper(counts({{10, 1}}));
+    caseKeeper.DrawCaseKeeper(counts({{10, 3}}));
+    expectBeads(caseKeeper.picture(), 10, {0, 3, 4, 5});
 }
 
 TEST_F(DisplayTest, PanelsAndWiresCoverExactlyTheirPixels) {
-    caseKeeper.DrawCaseKeeper(Counts({}));
+    caseKeeper.DrawCaseKeeper(counts({}));
     const QImage& picture = caseKeeper.picture();
     EXPECT_EQ(picture.pixelColor(10, 8), kYellow);
     EXPECT_EQ(picture.pixelColor(135, 31), kYellow);
@@ -141,13 +141,13 @@ TEST_F(DisplayTest, FullDealLeavesOneBeadOfTheLastCardsRank) {
     caseKeeper.DrawCaseKeeper(board.caseKeeper());
     const Rank leftInTheBox = rankOf(table.state().Deck[51]);
     for (Rank rank = 0; rank < kRankCount; ++rank) {
-        ExpectBeads(caseKeeper.picture(), rank,
+        expectBeads(caseKeeper.picture(), rank,
                     rank == leftInTheBox ? std::set{0, 3, 4, 5} : std::set{2, 3, 4, 5});
     }
 }
 
 TEST_F(DisplayTest, CaseImageShowsTheLastDrawing) {
-    caseKeeper.DrawCaseKeeper(Counts({{2, 2}}));
+    caseKeeper.DrawCaseKeeper(counts({{2, 2}}));
     const QImage shown =
         caseKeeper.image()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, caseKeeper.picture());
@@ -157,9 +157,9 @@ TEST_F(DisplayTest, CaseImageShowsTheLastDrawing) {
 }
 
 TEST_F(DisplayTest, DrawBeadAddsOneBeadAndShowsIt) {
-    caseKeeper.DrawCaseKeeper(Counts({}));
+    caseKeeper.DrawCaseKeeper(counts({}));
     caseKeeper.DrawBead(3, 5);
-    ExpectBeads(caseKeeper.picture(), 3, {0, 1, 2, 3, 5});
+    expectBeads(caseKeeper.picture(), 3, {0, 1, 2, 3, 5});
     EXPECT_EQ(caseKeeper.image()->pixmap().toImage().pixelColor(kColumnLeft[3], 8), kNavy);
 }
 

@@ -20,7 +20,7 @@
 
 namespace dd::test {
 
-inline QImage PlainCase() {
+inline QImage plainCase() {
     QImage picture(144, 104, QImage::Format_RGB32);
     picture.fill(QColor(128, 0, 0));
     return picture;
@@ -31,11 +31,11 @@ protected:
     DisplayTest()
         : table(board, settings, [] { return 1859u; }),
           cards(CardPictures()),
-          spots(&canvas, table, SeatIcons(), cards, SolidPixmap(kHiCardColour, 72, 24)),
+          spots(&canvas, table, seatIcons(), cards, solidPixmap(kHiCardColour, 72, 24)),
           cardDisplay(&canvas, cards,
-                      {SolidPixmap(Qt::gray, 32, 32), SolidPixmap(Qt::gray, 32, 32),
-                       SolidPixmap(Qt::gray, 32, 32), SolidPixmap(Qt::gray, 32, 32)}),
-          caseKeeper(&canvas, PlainCase()) {
+                      {solidPixmap(Qt::gray, 32, 32), solidPixmap(Qt::gray, 32, 32),
+                       solidPixmap(Qt::gray, 32, 32), solidPixmap(Qt::gray, 32, 32)}),
+          caseKeeper(&canvas, plainCase()) {
         canvas.resize(640, 396);
     }
 

@@ -176,7 +176,7 @@ TEST_F(DisplayTest, FeltIsGreenWithRoundedCorners) {
 }
 
 TEST_F(DisplayTest, StacksShowTheirChecksAndHideTogether) {
-    EXPECT_EQ(ShownColour(*spots.stackImage(5)), CheckColour(5));
+    EXPECT_EQ(shownColour(*spots.stackImage(5)), checkColour(5));
     spots.SetChecksLabel(5, QStringLiteral("123"));
     EXPECT_EQ(spots.stackLabel(5)->text(), QStringLiteral("123"));
     spots.setStackVisible(5, false);
@@ -188,9 +188,9 @@ TEST_F(DisplayTest, StacksShowTheirChecksAndHideTogether) {
 }
 
 TEST_F(DisplayTest, RankCardsShowTheFirstSuit) {
-    EXPECT_EQ(ShownColour(*control<QLabel>("icarda")), CardColour(0));
-    EXPECT_EQ(ShownColour(*control<QLabel>("icardq")), CardColour(11));
-    EXPECT_EQ(ShownColour(*control<QLabel>("hicardImage")), kHiCardColour);
+    EXPECT_EQ(shownColour(*control<QLabel>("icarda")), cardColour(0));
+    EXPECT_EQ(shownColour(*control<QLabel>("icardq")), cardColour(11));
+    EXPECT_EQ(shownColour(*control<QLabel>("hicardImage")), kHiCardColour);
 }
 
 }  // namespace

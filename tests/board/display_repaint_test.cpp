@@ -50,7 +50,7 @@ TEST_F(DisplayTest, RedrawingSpotsThatDidNotChangePaintsNothing) {
     spots.RedrawAllSpots();
     QApplication::processEvents();
     EXPECT_GT(counter.paints, 0);
-    EXPECT_EQ(ShownColour(*spots.coin(20)), CheckColour(3));
+    EXPECT_EQ(shownColour(*spots.coin(20)), checkColour(3));
 }
 
 class LogPaneTest : public ::testing::Test {
@@ -60,7 +60,7 @@ protected:
         canvas.show();
     }
 
-    void Append(int count, const QString& stem = QStringLiteral("line")) {
+    void append(int count, const QString& stem = QStringLiteral("line")) {
         for (int i = 0; i < count; ++i) {
             log.AppendLogLine(QStringLiteral("%1 %2").arg(stem).arg(i));
         }
@@ -76,7 +76,7 @@ TEST_F(LogPaneTest, ThePaneHoldsTheLinesOnceTheHandlerEnds) {
     for (const int count : {1, 3, 25, 26, 400}) {
         log.ClearLog();
         QApplication::processEvents();
-        Append(count);
+        append(count);
         const QStringList written = log.lines();
         ASSERT_EQ(written.size(), count);
         EXPECT_EQ(written.back(), QStringLiteral("line %1").arg(count - 1));
@@ -87,9 +87,9 @@ TEST_F(LogPaneTest, ThePaneHoldsTheLinesOnceTheHandlerEnds) {
 }
 
 TEST_F(LogPaneTest, LinesFollowThoseAlreadyInThePane) {
-    Append(2, QStringLiteral("bet"));
+    append(2, QStringLiteral("bet"));
     QApplication::processEvents();
-    Append(40, QStringLiteral("turn"));
+    append(40, QStringLiteral("turn"));
     EXPECT_EQ(log.lines().size(), 42);
     QApplication::processEvents();
     const QStringList shown = paneText().split(QLatin1Char('\n'));
@@ -105,7 +105,7 @@ TEST_F(LogPaneTest, EmptyLinesOnAnEmptyPaneLeaveNoBreak) {
         log.ClearLog();
         log.AppendLogLine(QString());
         log.AppendLogLine(QString());
-        Append(more);
+        append(more);
         const QStringList expected = log.lines();
         QApplication::processEvents();
         EXPECT_EQ(paneText().split(QLatin1Char('\n')), expected) << more;
@@ -114,7 +114,7 @@ TEST_F(LogPaneTest, EmptyLinesOnAnEmptyPaneLeaveNoBreak) {
 }
 
 TEST_F(LogPaneTest, ClearingDropsLinesNotYetInThePane) {
-    Append(30);
+    append(30);
     log.ClearLog();
     log.AppendLogLine(QStringLiteral("after"));
     QApplication::processEvents();
@@ -123,22 +123,22 @@ TEST_F(LogPaneTest, ClearingDropsLinesNotYetInThePane) {
 }
 
 TEST_F(LogPaneTest, APaneShowingItsLastLineFollowsNewLines) {
-    Append(400);
+    append(400);
     QApplication::processEvents();
     ASSERT_GT(bar().maximum(), 0);
     EXPECT_EQ(bar().value(), bar().maximum());
 
-    Append(2, QStringLiteral("bet"));
+    append(2, QStringLiteral("bet"));
     QApplication::processEvents();
     EXPECT_EQ(bar().value(), bar().maximum());
 }
 
 TEST_F(LogPaneTest, APaneScrolledBackStaysWhereTheUserLeftIt) {
-    Append(100);
+    append(100);
     QApplication::processEvents();
     bar().setValue(10);
     for (const int count : {2, 100}) {
-        Append(count);
+        append(count);
         QApplication::processEvents();
         EXPECT_EQ(bar().value(), 10) << count;
         EXPECT_GT(bar().maximum(), 10) << count;
@@ -147,7 +147,7 @@ TEST_F(LogPaneTest, APaneScrolledBackStaysWhereTheUserLeftIt) {
 
 // The text lies right of the document margin; a pane shown only up to there draws nothing.
 TEST_F(LogPaneTest, ThePaneDrawsItsTextRightOfTheMargin) {
-    Append(3);
+    append(3);
     QApplication::processEvents();
     QWidget& viewport = *log.memo()->viewport();
     const QImage pane = viewport.grab().toImage();

@@ -14,7 +14,7 @@ protected:
         tableSetUp.ledger().Bets[seat][spot] = amount;
         tableSetUp.ledger().Coppered[seat][spot] = coppered;
     }
-    QColor coinColour(SpotIndex spot) const { return ShownColour(*spots.coin(spot)); }
+    QColor coinColour(SpotIndex spot) const { return shownColour(*spots.coin(spot)); }
     QString amountText(SpotIndex spot) const { return spots.amount(spot)->text(); }
     bool amountShown(SpotIndex spot) const { return !spots.amount(spot)->isHidden(); }
     QColor amountColour(SpotIndex spot) const {
@@ -34,7 +34,7 @@ TEST_F(SpotDrawingTest, CurrentSeatsBetWinsTheSpot) {
     bet(0, 5, 5);
     bet(6, 5, 9);
     spots.RedrawSpot(5);
-    EXPECT_EQ(coinColour(5), CheckColour(0));
+    EXPECT_EQ(coinColour(5), checkColour(0));
     EXPECT_EQ(amountText(5), QStringLiteral("5"));
     EXPECT_TRUE(amountShown(5));
 }
@@ -45,7 +45,7 @@ TEST_F(SpotDrawingTest, WithoutTheCurrentSeatTheHighestSeatWins) {
     bet(4, 30, 8);
     bet(6, 30, -4);
     spots.RedrawSpot(30);
-    EXPECT_EQ(coinColour(30), CheckColour(4));
+    EXPECT_EQ(coinColour(30), checkColour(4));
     EXPECT_EQ(amountText(30), QStringLiteral("8"));
 }
 
@@ -53,11 +53,11 @@ TEST_F(SpotDrawingTest, CopperedBetShowsTheCopperIconWithAWhiteAmount) {
     table.SetCurrentSeat(2);
     bet(2, 52, 6, true);
     spots.RedrawSpot(52);
-    EXPECT_EQ(coinColour(52), CopperColour(2));
+    EXPECT_EQ(coinColour(52), copperColour(2));
     EXPECT_EQ(amountColour(52), QColor(Qt::white));
     tableSetUp.ledger().Coppered[2][52] = false;
     spots.ShowSeatBet(2, 52);
-    EXPECT_EQ(coinColour(52), CheckColour(2));
+    EXPECT_EQ(coinColour(52), checkColour(2));
     EXPECT_EQ(amountColour(52), QColor(Qt::black));
 }
 
@@ -101,14 +101,14 @@ TEST_F(SpotDrawingTest, ChangingTheCurrentSeatSwitchesEverySpot) {
     bet(0, 9, 6);
     table.SetCurrentSeat(0);
     spots.RedrawAllSpots();
-    EXPECT_EQ(coinColour(0), CheckColour(0));
-    EXPECT_EQ(coinColour(47), CheckColour(3));
+    EXPECT_EQ(coinColour(0), checkColour(0));
+    EXPECT_EQ(coinColour(47), checkColour(3));
     table.SetCurrentSeat(3);
     spots.RedrawAllSpots();
-    EXPECT_EQ(coinColour(0), CopperColour(3));
+    EXPECT_EQ(coinColour(0), copperColour(3));
     EXPECT_EQ(amountText(0), QStringLiteral("11"));
-    EXPECT_EQ(coinColour(47), CheckColour(3));
-    EXPECT_EQ(coinColour(9), CheckColour(0));
+    EXPECT_EQ(coinColour(47), checkColour(3));
+    EXPECT_EQ(coinColour(9), checkColour(0));
     EXPECT_EQ(amountText(9), QStringLiteral("6"));
     EXPECT_EQ(coinColour(1), kEmptyColour);
 }
@@ -118,7 +118,7 @@ TEST_F(SpotDrawingTest, HideAmountLabelLeavesTheIcon) {
     spots.RedrawSpot(8);
     spots.HideAmountLabel(8);
     EXPECT_FALSE(amountShown(8));
-    EXPECT_EQ(coinColour(8), CheckColour(0));
+    EXPECT_EQ(coinColour(8), checkColour(0));
 }
 
 }  // namespace

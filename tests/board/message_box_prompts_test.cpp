@@ -17,7 +17,7 @@ namespace dd::test {
 namespace {
 
 // Answers the next message box once it is open, noting the window it was given as parent.
-void AnswerNextBox(QWidget** parent) {
+void answerNextBox(QWidget** parent) {
     QTimer::singleShot(0, [parent] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -42,7 +42,7 @@ TEST_F(MessageBoxPromptsTest, BoxesAppearOverTheBoardWhenItAsks) {
     board.show();
     for (const auto& ask : kinds) {
         QWidget* parent = nullptr;
-        AnswerNextBox(&parent);
+        answerNextBox(&parent);
         ask();
         EXPECT_EQ(parent, &board);
     }
@@ -54,7 +54,7 @@ TEST_F(MessageBoxPromptsTest, BoxesAppearOverAModalDialogThatAsks) {
     QTimer::singleShot(0, [&] {
         for (const auto& ask : kinds) {
             QWidget* parent = nullptr;
-            AnswerNextBox(&parent);
+            answerNextBox(&parent);
             ask();
             EXPECT_EQ(parent, &dialog);
         }

@@ -36,7 +36,7 @@ TEST_P(PlacingTest, MovesOneStandardBetOrWhatIsInHand) {
 
     betting.betareaClick(kAce);
 
-    EXPECT_EQ(Bet(0, kAce), c.expectedBet);
+    EXPECT_EQ(bet(0, kAce), c.expectedBet);
     EXPECT_EQ(Checks(0), c.expectedChecks);
     EXPECT_FALSE(Coppered(0, kAce));
     EXPECT_THAT(board.log(), ElementsAre(c.placedLine, c.hasLine));
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BettingFixture, ClickRunsItsStepsInOrder) {
     Checks(0) = 20;
-    ForgetCalls();
+    forgetCalls();
 
     betting.betareaClick(kKing);
 
@@ -70,31 +70,31 @@ TEST_F(BettingFixture, MostNegativeChecksAreMovedWithoutOverflow) {
 
     betting.betareaClick(kAce);
 
-    EXPECT_EQ(Bet(0, kAce), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(bet(0, kAce), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(Checks(0), -1);  // the opposite saturates one short
     EXPECT_EQ(board.log().front(), "Ace bet placed -2147483648");
 }
 
 TEST_F(BettingFixture, PlacingOnACopperedBetMakesItPlain) {
-    Bet(0, kAce) = 4;
+    bet(0, kAce) = 4;
     Coppered(0, kAce) = true;
 
     betting.betareaClick(kAce);
 
-    EXPECT_EQ(Bet(0, kAce), 6);
+    EXPECT_EQ(bet(0, kAce), 6);
     EXPECT_FALSE(Coppered(0, kAce));
     EXPECT_EQ(board.count("RedrawSpot 0"), 1u);
     EXPECT_THAT(board.log(), ElementsAre("Ace bet placed 2", "Tin player has 98"));
 }
 
 TEST_F(BettingFixture, PullingTakesBackOneStandardBetThenTheRest) {
-    Bet(0, kAce) = 5;
+    bet(0, kAce) = 5;
     table.SetPlacingMode(false);
 
     std::vector<std::int32_t> bets;
     for (int click = 0; click < 3; ++click) {
         betting.betareaClick(kAce);
-        bets.push_back(Bet(0, kAce));
+        bets.push_back(bet(0, kAce));
     }
 
     EXPECT_THAT(bets, ElementsAre(3, 1, 0));
@@ -107,14 +107,14 @@ TEST_F(BettingFixture, PullingTakesBackOneStandardBetThenTheRest) {
 }
 
 TEST_F(BettingFixture, PullingFromAnEmptySpotWarnsAndRunsOnWithNothing) {
-    Bet(0, kAce) = -3;
+    bet(0, kAce) = -3;
     Coppered(0, kAce) = true;
     table.SetPlacingMode(false);
 
     betting.betareaClick(kAce);
 
     EXPECT_THAT(prompts.texts(), ElementsAre(QStringLiteral("You have no checks here to pull.")));
-    EXPECT_EQ(Bet(0, kAce), -3);
+    EXPECT_EQ(bet(0, kAce), -3);
     EXPECT_TRUE(Coppered(0, kAce));
     EXPECT_EQ(Checks(0), 100);
     EXPECT_THAT(board.log(), ElementsAre("Ace bet pulled 0", "Tin player has 100"));
@@ -125,11 +125,11 @@ TEST_F(BettingFixture, PullingFromAnEmptySpotWarnsAndRunsOnWithNothing) {
 }
 
 TEST_F(BettingFixture, CopperFlipsABetAndEndsCopperMode) {
-    Bet(0, kAce) = 4;
+    bet(0, kAce) = 4;
 
     for (const char* expected : {"Ace bet coppered", "Ace bet uncoppered"}) {
         betting.ButtonCopperClick();
-        ForgetCalls();
+        forgetCalls();
         betting.betareaClick(kAce);
 
         EXPECT_THAT(board.viewCalls,
@@ -137,15 +137,15 @@ TEST_F(BettingFixture, CopperFlipsABetAndEndsCopperMode) {
                                 "SetCopperMode 0", "SetCursorNumber 5"));
     }
     EXPECT_FALSE(Coppered(0, kAce));
-    EXPECT_EQ(Bet(0, kAce), 4);
+    EXPECT_EQ(bet(0, kAce), 4);
     EXPECT_EQ(Checks(0), 100);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
 }
 
 TEST_F(BettingFixture, CopperOnAnEmptySpotWarnsAndStaysArmed) {
-    Bet(0, kKing) = 2;
+    bet(0, kKing) = 2;
     betting.ButtonCopperClick();
-    ForgetCalls();
+    forgetCalls();
 
     betting.betareaClick(kAce);
 
@@ -161,7 +161,7 @@ TEST_F(BettingFixture, CopperOnAnEmptySpotWarnsAndStaysArmed) {
 }
 
 TEST_F(BettingFixture, CopperArmedBeforeSwitchingToPullingCoppersAndKeepsPulling) {
-    Bet(0, kAce) = 4;
+    bet(0, kAce) = 4;
     betting.ButtonCopperClick();
     betting.ItemPullBetsClick();
     ASSERT_FALSE(table.state().PlacingMode);
@@ -171,7 +171,7 @@ TEST_F(BettingFixture, CopperArmedBeforeSwitchingToPullingCoppersAndKeepsPulling
     betting.betareaClick(kAce);
 
     EXPECT_TRUE(Coppered(0, kAce));
-    EXPECT_EQ(Bet(0, kAce), 4);
+    EXPECT_EQ(bet(0, kAce), 4);
     EXPECT_FALSE(table.state().PlacingMode);
     EXPECT_FALSE(board.copperMode);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
@@ -183,13 +183,13 @@ class FirstClickAfterTurnTest : public BettingFixture,
 
 TEST_P(FirstClickAfterTurnTest, ClearsTheLogBeforeItsOwnLines) {
     const bool copperArmed = GetParam();
-    Bet(0, kAce) = 4;
+    bet(0, kAce) = 4;
     board.AppendLogLine("Tin player ends 100");
     table.SetClearLogOnBet(true);
     if (copperArmed) {
         betting.ButtonCopperClick();
     }
-    ForgetCalls();
+    forgetCalls();
 
     betting.betareaClick(kAce);
     betting.betareaClick(kKing);
@@ -204,23 +204,23 @@ INSTANTIATE_TEST_SUITE_P(PlainAndCopper, FirstClickAfterTurnTest, ::testing::Boo
                          [](const auto& testInfo) { return testInfo.param ? "Copper" : "Plain"; });
 
 TEST_F(BettingFixture, PullAllReturnsEveryEntryAndClearsTheSeat) {
-    Bet(0, kAce) = 4;
-    Bet(0, kKing) = 6;
-    Bet(0, 20) = -2;
+    bet(0, kAce) = 4;
+    bet(0, kKing) = 6;
+    bet(0, 20) = -2;
     Coppered(0, kKing) = true;
-    Bet(3, kAce) = 9;
+    bet(3, kAce) = 9;
     board.pullItemsEnabled = true;
     table.SetPlacingMode(false);
     board.AppendLogLine("Ace bet placed 2");
-    ForgetCalls();
+    forgetCalls();
 
     betting.ItemPullAllClick();
 
     EXPECT_EQ(Checks(0), 108);
-    EXPECT_EQ(Bet(0, kAce), 0);
-    EXPECT_EQ(Bet(0, 20), 0);
+    EXPECT_EQ(bet(0, kAce), 0);
+    EXPECT_EQ(bet(0, 20), 0);
     EXPECT_FALSE(Coppered(0, kKing));
-    EXPECT_EQ(Bet(3, kAce), 9);
+    EXPECT_EQ(bet(3, kAce), 9);
     EXPECT_EQ(board.count("RedrawAllSpots"), 1u);
     EXPECT_FALSE(board.pullItemsEnabled);
     EXPECT_THAT(board.log(), ElementsAre("Ace bet placed 2"));
@@ -239,8 +239,8 @@ class ModeSwitchTest : public BettingFixture,
 
 TEST_P(ModeSwitchTest, AlternatesOnlyWhileTheSeatHasBets) {
     const ModeSwitchCase& c = GetParam();
-    Bet(0, kAce) = c.bet;
-    Bet(1, kAce) = 8;  // another seat's bets do not count
+    bet(0, kAce) = c.bet;
+    bet(1, kAce) = 8;  // another seat's bets do not count
     table.SetPlacingMode(c.placingBefore);
 
     betting.ItemPullBetsClick();
@@ -263,7 +263,7 @@ TEST_F(BettingFixture, BettingModesShowTheirButtonsLabelAndCaption) {
     EXPECT_THAT(board.viewCalls, ElementsAre("SetPullBetsCaption &Place Bets",
                                              "SetPullLabelText &Pull", "SetCursorNumber 7",
                                              "SetPlaceButtonVisible 0", "SetPullButtonVisible 1"));
-    ForgetCalls();
+    forgetCalls();
 
     betting.ShowBettingMode(true);
     EXPECT_THAT(board.viewCalls, ElementsAre("SetPullBetsCaption &Pull Bets",
@@ -280,7 +280,7 @@ TEST_F(BettingFixture, ModeSwitchShowsThePullLabelByTheLabelsSetting) {
 }
 
 TEST_F(BettingFixture, CopperButtonArmsInPlacingModeAndDisarmsWithTheCoinCursor) {
-    Bet(0, kAce) = 4;
+    bet(0, kAce) = 4;
     table.SetPlacingMode(false);
     betting.ShowBettingMode(false);
 
@@ -304,13 +304,13 @@ TEST_F(BettingFixture, PullItemsFollowTheCurrentSeatsPresentBets) {
         bool enabled;
     };
     for (const Case c : {Case{1, true}, Case{0, false}, Case{-5, false}}) {
-        Bet(0, kAce) = c.bet;
+        bet(0, kAce) = c.bet;
         betting.UpdatePullItems();
         EXPECT_EQ(board.pullItemsEnabled, c.enabled) << "bet " << c.bet;
     }
-    Bet(0, kAce) = 0;
+    bet(0, kAce) = 0;
     table.SetCurrentSeat(2);
-    Bet(2, kKing) = 3;
+    bet(2, kKing) = 3;
     betting.UpdatePullItems();
     EXPECT_TRUE(board.pullItemsEnabled);
 }

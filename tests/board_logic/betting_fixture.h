@@ -22,7 +22,7 @@ protected:
     static constexpr SpotIndex kKing = 12;
 
     // A case's position is laid out through these, and read back through them.
-    std::int32_t& Bet(Seat seat, SpotIndex spot) {
+    std::int32_t& bet(Seat seat, SpotIndex spot) {
         return tableSetUp.ledger().Bets.at(seat).at(spot);
     }
     bool& Coppered(Seat seat, SpotIndex spot) {
@@ -32,7 +32,7 @@ protected:
     Seat current() const { return table.state().CurrentSeat; }
 
     // Forgets what the set-up of a case showed, so a test sees only its own command.
-    void ForgetCalls() {
+    void forgetCalls() {
         board.forget();
         board.viewCalls.clear();
         prompts.clear();

@@ -64,7 +64,7 @@ TEST_F(BettingFixture, StackClickRunsItsStepsInOrder) {
     table.AdjustChecks(4, 0);
     table.SetClearLogOnBet(true);
     board.AppendLogLine("Sky player ends 37");
-    ForgetCalls();
+    forgetCalls();
 
     seats.LabelCheckClick(4);
 
@@ -79,7 +79,7 @@ TEST_F(BettingFixture, StackClickRunsItsStepsInOrder) {
 }
 
 TEST_F(BettingFixture, StackClickMakesTheSeatCurrentInPlacingMode) {
-    Bet(1, kAce) = 4;
+    bet(1, kAce) = 4;
     table.SetPlacingMode(false);
     betting.ShowBettingMode(false);
 
@@ -93,7 +93,7 @@ TEST_F(BettingFixture, StackClickMakesTheSeatCurrentInPlacingMode) {
 }
 
 TEST_F(BettingFixture, StackClickLeavesCopperArmedUnderTheCoinCursor) {
-    Bet(0, kAce) = 4;
+    bet(0, kAce) = 4;
     betting.ButtonCopperClick();
 
     seats.LabelCheckClick(0);
@@ -102,7 +102,7 @@ TEST_F(BettingFixture, StackClickLeavesCopperArmedUnderTheCoinCursor) {
 
     betting.betareaClick(kAce);
     EXPECT_TRUE(Coppered(0, kAce));
-    EXPECT_EQ(Bet(0, kAce), 4);
+    EXPECT_EQ(bet(0, kAce), 4);
 }
 
 TEST_F(BettingFixture, HintsSetTheToolTipSwitch) {
@@ -126,17 +126,17 @@ TEST_P(KeyMapTest, MapsMainKeyboardKeysToCommands) {
     EXPECT_EQ(CommandForKey(GetParam().key, true), std::nullopt);
 }
 
-constexpr KeyCommand SpotKey(SpotIndex spot) {
+constexpr KeyCommand spotKey(SpotIndex spot) {
     return {KeyCommandKind::Spot, spot};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyMapTest,
-    ::testing::Values(KeyCase{"A", Qt::Key_A, SpotKey(0)}, KeyCase{"Two", Qt::Key_2, SpotKey(1)},
-                      KeyCase{"Five", Qt::Key_5, SpotKey(4)},
-                      KeyCase{"Nine", Qt::Key_9, SpotKey(8)}, KeyCase{"T", Qt::Key_T, SpotKey(9)},
-                      KeyCase{"J", Qt::Key_J, SpotKey(10)}, KeyCase{"Q", Qt::Key_Q, SpotKey(11)},
-                      KeyCase{"K", Qt::Key_K, SpotKey(12)}, KeyCase{"H", Qt::Key_H, SpotKey(13)},
+    ::testing::Values(KeyCase{"A", Qt::Key_A, spotKey(0)}, KeyCase{"Two", Qt::Key_2, spotKey(1)},
+                      KeyCase{"Five", Qt::Key_5, spotKey(4)},
+                      KeyCase{"Nine", Qt::Key_9, spotKey(8)}, KeyCase{"T", Qt::Key_T, spotKey(9)},
+                      KeyCase{"J", Qt::Key_J, spotKey(10)}, KeyCase{"Q", Qt::Key_Q, spotKey(11)},
+                      KeyCase{"K", Qt::Key_K, spotKey(12)}, KeyCase{"H", Qt::Key_H, spotKey(13)},
                       KeyCase{"C", Qt::Key_C, KeyCommand{KeyCommandKind::Copper}},
                       KeyCase{"P", Qt::Key_P, KeyCommand{KeyCommandKind::PullBets}},
                       KeyCase{"Zero", Qt::Key_0, std::nullopt},
@@ -161,7 +161,7 @@ TEST_F(BettingFixture, ShiftTogglesCopperByTheCursor) {
 }
 
 TEST_F(BettingFixture, ShiftInPullingModeDisarmsAndKeepsPulling) {
-    Bet(0, kAce) = 4;
+    bet(0, kAce) = 4;
     betting.ItemPullBetsClick();
     ASSERT_EQ(board.cursor, BoardCursor::Pulling);
 
@@ -170,30 +170,30 @@ TEST_F(BettingFixture, ShiftInPullingModeDisarmsAndKeepsPulling) {
     EXPECT_FALSE(board.copperMode);
 
     betting.betareaClick(kAce);
-    EXPECT_EQ(Bet(0, kAce), 2);
+    EXPECT_EQ(bet(0, kAce), 2);
 }
 
 TEST_F(BettingFixture, ShiftThenAPlacesInPlacingMode) {
-    Bet(0, kAce) = 4;
+    bet(0, kAce) = 4;
     seats.FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
 
     EXPECT_TRUE(seats.FormKeyDown(Qt::Key_A, Qt::ShiftModifier, false));
 
     EXPECT_FALSE(board.copperMode);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
-    EXPECT_EQ(Bet(0, kAce), 6);
+    EXPECT_EQ(bet(0, kAce), 6);
     EXPECT_FALSE(Coppered(0, kAce));
 }
 
 TEST_F(BettingFixture, ShiftThenACoppersInPullingMode) {
-    Bet(0, kAce) = 4;
+    bet(0, kAce) = 4;
     betting.ItemPullBetsClick();
     seats.FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
 
     seats.FormKeyDown(Qt::Key_A, Qt::ShiftModifier, false);
 
     EXPECT_TRUE(Coppered(0, kAce));
-    EXPECT_EQ(Bet(0, kAce), 4);
+    EXPECT_EQ(bet(0, kAce), 4);
     EXPECT_FALSE(board.copperMode);
     EXPECT_FALSE(table.state().PlacingMode);
     EXPECT_THAT(board.log(), ElementsAre("Ace bet coppered"));
@@ -217,7 +217,7 @@ TEST_F(BettingFixture, ShiftRuleNeedsShiftAlone) {
 
 TEST_F(BettingFixture, ModifiersPlayNoPartInTheKeyMap) {
     EXPECT_TRUE(seats.FormKeyDown(Qt::Key_K, Qt::ControlModifier, false));
-    EXPECT_EQ(Bet(0, kKing), 2);
+    EXPECT_EQ(bet(0, kKing), 2);
     EXPECT_THAT(board.log(), ElementsAre("King bet placed 2", "Tin player has 98"));
 
     EXPECT_TRUE(seats.FormKeyDown(Qt::Key_C, Qt::AltModifier, false));

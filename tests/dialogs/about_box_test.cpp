@@ -17,12 +17,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace dd::test {
 namespace {
 
-ProductTexts SampleTexts() {
+ProductTexts sampleTexts() {
     return {"Title", "2.5",         "Dated", "1999", "Owner", "mail@example.org",
             "Box 7", "Some Street", "Quip"};
 }
 
-QPixmap SampleIcon() {
+QPixmap sampleIcon() {
     QPixmap icon(16, 16);
     icon.fill(Qt::red);
     return icon;
@@ -36,13 +36,13 @@ protected:
         return label != nullptr ? label->text() : QString();
     }
     QPushButton* close() { return box.findChild<QPushButton*>(u"ButtonClose"_s); }
-    void Open() {
+    void open() {
         box.show();
         QApplication::setActiveWindow(&box);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     }
 
-    AboutBox box{SampleTexts(), SampleIcon()};
+    AboutBox box{sampleTexts(), sampleIcon()};
 };
 
 TEST_F(AboutBoxTest, ShowsTheProductTextsAndTheAboutLines) {
@@ -66,7 +66,7 @@ TEST_F(AboutBoxTest, ShowsTheProductTextsAndTheAboutLines) {
 }
 
 TEST_F(AboutBoxTest, TheProgramsOwnTextsFitTheirLabels) {
-    AboutBox real(loadProductTexts(), SampleIcon());
+    AboutBox real(loadProductTexts(), sampleIcon());
     EXPECT_EQ(real.windowTitle(), u"About Dust Deal"_s);
     for (QLabel* label : real.findChildren<QLabel*>()) {
         if (label->text().isEmpty())
@@ -97,7 +97,7 @@ TEST_F(AboutBoxTest, ControlsSitAtTheirPlacesWithTheirLooks) {
         {"LabelAddress2", "Panel1", {8, 128, 281, 13}},
         {"ButtonClose", "AboutBox", {8, 328, 137, 33}},
     };
-    Open();
+    open();
     EXPECT_EQ(box.size(), QSize(314, 365));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
     for (const auto& c : cases) {
@@ -123,7 +123,7 @@ TEST_F(AboutBoxTest, ControlsSitAtTheirPlacesWithTheirLooks) {
 }
 
 TEST_F(AboutBoxTest, EnterClosesItWithTheFocusedOkButton) {
-    Open();
+    open();
     EXPECT_TRUE(close()->isDefault());
     EXPECT_EQ(QApplication::focusWidget(), close());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -20,7 +20,7 @@ namespace dd::test {
 namespace {
 
 TEST_F(OptionDlgTest, WindowHasItsCaptionSizeAndFocusedDefaultOK) {
-    Open();
+    open();
     EXPECT_EQ(dialog.windowTitle(), u"Dust Deal Options"_s);
     EXPECT_EQ(dialog.size(), QSize(282, 240));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
@@ -28,8 +28,8 @@ TEST_F(OptionDlgTest, WindowHasItsCaptionSizeAndFocusedDefaultOK) {
     EXPECT_EQ(dialog.font().family(), u"MS Sans Serif"_s);
     EXPECT_EQ(dialog.font().pixelSize(), 11);
     EXPECT_TRUE(dialog.font().bold());
-    EXPECT_TRUE(Button("ButtonOK")->isDefault());
-    EXPECT_EQ(QApplication::focusWidget(), Button("ButtonOK"));
+    EXPECT_TRUE(button("ButtonOK")->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), button("ButtonOK"));
 }
 
 TEST_F(OptionDlgTest, ControlsSitAtTheirPlacesInsideTheirGroups) {
@@ -52,7 +52,7 @@ TEST_F(OptionDlgTest, ControlsSitAtTheirPlacesInsideTheirGroups) {
         {"ButtonOK", "OptionDlg", {136, 204, 65, 27}},
         {"ButtonCancel", "OptionDlg", {204, 204, 69, 27}},
     };
-    Open();
+    open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto* control = find<QWidget>(QString::fromLatin1(c.name));
@@ -67,7 +67,7 @@ TEST_F(OptionDlgTest, ControlsSitAtTheirPlacesInsideTheirGroups) {
 // On the dialog's black a group's frame must be a visible line, through the middle of its
 // caption as a frame's is, with every control of the group inside it.
 TEST_F(OptionDlgTest, GroupFramesAreSilverLinesThroughTheCaptionsThatNoControlCrosses) {
-    Open();
+    open();
     for (const char* name : {"GroupDisplay", "GroupStandard", "GroupParlee", "GroupPlayers"}) {
         SCOPED_TRACE(name);
         auto* group = find<FrameGroupBox>(QString::fromLatin1(name));
@@ -92,7 +92,7 @@ TEST_F(OptionDlgTest, GroupFramesAreSilverLinesThroughTheCaptionsThatNoControlCr
 
 // Whether the column band of the picture between `left` and its right edge, from `top` to
 // `bottom`, holds a pixel of the colour.
-bool BandHolds(const QImage& picture, int left, int top, int bottom, const QColor& colour) {
+bool bandHolds(const QImage& picture, int left, int top, int bottom, const QColor& colour) {
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < picture.width(); ++x) {
             if (picture.pixelColor(x, y) == colour) {
@@ -104,7 +104,7 @@ bool BandHolds(const QImage& picture, int left, int top, int bottom, const QColo
 }
 
 TEST_F(OptionDlgTest, TheStandardBetFieldShowsItsFrameAndLegibleArrows) {
-    Open();
+    open();
     QSpinBox* field = EditBet();
     const int w = field->width();
     const int h = field->height();
@@ -126,9 +126,9 @@ TEST_F(OptionDlgTest, TheStandardBetFieldShowsItsFrameAndLegibleArrows) {
              {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 4, 0), QPoint(w / 4, h - 1)}) {
             EXPECT_EQ(picture.pixelColor(edge), kSilver) << edge.x() << "," << edge.y();
         }
-        EXPECT_TRUE(BandHolds(picture, buttons, 1, h / 2, c.up));
-        EXPECT_TRUE(BandHolds(picture, buttons, h / 2, h - 1, c.down));
-        EXPECT_TRUE(BandHolds(picture, buttons, 1, h - 1, kSilver));
+        EXPECT_TRUE(bandHolds(picture, buttons, 1, h / 2, c.up));
+        EXPECT_TRUE(bandHolds(picture, buttons, h / 2, h - 1, c.down));
+        EXPECT_TRUE(bandHolds(picture, buttons, 1, h - 1, kSilver));
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(OptionDlgTest, SeatBoxesShowSeatNamesInSeatColoursBesideCopiesOfTheCheckI
                            {"Ocean", {0, 0, 255}}};
     for (int seat = 0; seat < kSeatCount; ++seat) {
         SCOPED_TRACE(seat);
-        QCheckBox* box = SeatBox(seat);
+        QCheckBox* box = seatBox(seat);
         EXPECT_EQ(box->text(), QLatin1String(seats[seat].name));
         EXPECT_EQ(box->palette().color(QPalette::WindowText), seats[seat].colour);
         EXPECT_EQ(box->font().family(), u"Arial"_s);
@@ -156,37 +156,37 @@ TEST_F(OptionDlgTest, SeatBoxesShowSeatNamesInSeatColoursBesideCopiesOfTheCheckI
 }
 
 TEST_F(OptionDlgTest, EveryShowingLoadsTheControlsFromTheSettings) {
-    Open();
+    open();
     dialog.reject();
     settings.hints = false;
     settings.labels = true;
     settings.standardBet = 17;
     settings.betMode = BetMode::Parlee;
     settings.seatOccupied = {false, false, true, false, false, false, true};
-    Open();
+    open();
 
     EXPECT_FALSE(find<QCheckBox>(u"CheckHints"_s)->isChecked());
     EXPECT_TRUE(find<QCheckBox>(u"CheckLabels"_s)->isChecked());
     EXPECT_EQ(EditBet()->value(), 17);
-    EXPECT_TRUE(BetModeItem("Parlee")->isChecked());
+    EXPECT_TRUE(betModeItem("Parlee")->isChecked());
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        EXPECT_EQ(SeatBox(seat)->isChecked(), settings.seatOccupied[seat]) << seat;
+        EXPECT_EQ(seatBox(seat)->isChecked(), settings.seatOccupied[seat]) << seat;
     }
 }
 
 TEST_F(OptionDlgTest, EnterConfirmsAndStoresTheControls) {
-    Open();
-    Click(BetModeItem("Maintain"));
-    Button("ButtonOK")->setFocus();
+    open();
+    click(betModeItem("Maintain"));
+    button("ButtonOK")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings.betMode, BetMode::Maintain);
 }
 
 TEST_F(OptionDlgTest, ModalShowingEndsWithTheButtonPressed) {
-    QTimer::singleShot(0, &dialog, [this] { Click(Button("ButtonCancel")); });
+    QTimer::singleShot(0, &dialog, [this] { click(button("ButtonCancel")); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    QTimer::singleShot(0, &dialog, [this] { ClickOK(); });
+    QTimer::singleShot(0, &dialog, [this] { clickOK(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }
 
@@ -201,8 +201,8 @@ void PrintTo(const TypedBet& bet, std::ostream* out) {
 
 class StandardBetFieldTest : public OptionDlgTest, public testing::WithParamInterface<TypedBet> {
 protected:
-    void Type() {
-        Open();
+    void type() {
+        open();
         QSpinBox* field = EditBet();
         field->setFocus();
         field->selectAll();
@@ -212,20 +212,20 @@ protected:
 };
 
 TEST_P(StandardBetFieldTest, LeavingTheFieldCorrectsIt) {
-    Type();
+    type();
     find<QCheckBox>(u"CheckHints"_s)->setFocus();
     EXPECT_EQ(EditBet()->text(), QString::number(GetParam().stored));
     EXPECT_EQ(EditBet()->value(), GetParam().stored);
 }
 
 TEST_P(StandardBetFieldTest, OKStoresTheCorrectedValueWhileTheFieldHasFocus) {
-    Type();
-    Button("ButtonOK")->click();  // a programmatic click leaves the focus where it is
+    type();
+    button("ButtonOK")->click();  // a programmatic click leaves the focus where it is
     EXPECT_EQ(settings.standardBet, GetParam().stored);
 }
 
 TEST_P(StandardBetFieldTest, EnterInTheFieldConfirmsTheCorrectedValue) {
-    Type();
+    type();
     QTest::keyClick(EditBet(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings.standardBet, GetParam().stored);

@@ -18,7 +18,7 @@
 
 namespace dd::test {
 
-inline std::array<QPixmap, kSeatCount> SampleCheckIcons() {
+inline std::array<QPixmap, kSeatCount> sampleCheckIcons() {
     std::array<QPixmap, kSeatCount> icons;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         icons[seat] = QPixmap(32, 32);
@@ -32,7 +32,7 @@ protected:
     OptionDlgTest() {
         QObject::connect(&dialog, &OptionDlg::seatLeaves, [this](Seat seat) {
             leaving.push_back(seat);
-            questionsAtLeaving.push_back(Questions().size());
+            questionsAtLeaving.push_back(questions().size());
         });
     }
 
@@ -42,10 +42,10 @@ protected:
         EXPECT_NE(control, nullptr) << name.toStdString();
         return control;
     }
-    QCheckBox* SeatBox(int seat) { return find<QCheckBox>(QStringLiteral("CheckBox%1").arg(seat)); }
+    QCheckBox* seatBox(int seat) { return find<QCheckBox>(QStringLiteral("CheckBox%1").arg(seat)); }
     QSpinBox* EditBet() { return find<QSpinBox>(QStringLiteral("EditBet")); }
-    QPushButton* Button(const char* name) { return find<QPushButton>(QString::fromLatin1(name)); }
-    QRadioButton* BetModeItem(const char* caption) {
+    QPushButton* button(const char* name) { return find<QPushButton>(QString::fromLatin1(name)); }
+    QRadioButton* betModeItem(const char* caption) {
         for (QRadioButton* item : dialog.findChildren<QRadioButton*>()) {
             if (item->text() == QString::fromLatin1(caption))
                 return item;
@@ -54,17 +54,17 @@ protected:
         return nullptr;
     }
 
-    void Open() {
+    void open() {
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
-    void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-    void ClickOK() { Click(Button("ButtonOK")); }
+    void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    void clickOK() { click(button("ButtonOK")); }
 
-    void SeatPlayer(Seat seat) { settings.seatOccupied[seat] = true; }
+    void seatPlayer(Seat seat) { settings.seatOccupied[seat] = true; }
 
-    QStringList Questions() const {
+    QStringList questions() const {
         QStringList texts;
         for (const auto& shown : prompts.shown) {
             if (shown.kind == ScriptedPrompts::Kind::Question)
@@ -76,7 +76,7 @@ protected:
     GameSettings settings;
     ScriptedPrompts prompts;
     std::vector<int> exitCodes;
-    std::array<QPixmap, kSeatCount> icons = SampleCheckIcons();
+    std::array<QPixmap, kSeatCount> icons = sampleCheckIcons();
     std::vector<Seat> leaving;  // as the dialog reports them
     std::vector<qsizetype> questionsAtLeaving;
     OptionDlg dialog{settings, prompts, icons,

@@ -12,13 +12,13 @@ namespace dd::test {
 namespace {
 
 TEST_F(OptionDlgTest, LeavingSeatAnsweredYesIsReportedAndLeaves) {
-    SeatPlayer(1);
-    Open();
-    Click(SeatBox(1));
+    seatPlayer(1);
+    open();
+    click(seatBox(1));
     prompts.answers = {true};
-    ClickOK();
+    clickOK();
 
-    EXPECT_EQ(Questions(), QStringList{u"Does the Brass player really want to leave the game?"_s});
+    EXPECT_EQ(questions(), QStringList{u"Does the Brass player really want to leave the game?"_s});
     EXPECT_EQ(leaving, std::vector<Seat>{1});
     EXPECT_FALSE(settings.seatOccupied[1]);
     EXPECT_TRUE(settings.seatOccupied[0]);
@@ -27,18 +27,18 @@ TEST_F(OptionDlgTest, LeavingSeatAnsweredYesIsReportedAndLeaves) {
 }
 
 TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWhileOtherChangesAreStored) {
-    SeatPlayer(2);
-    Open();
-    Click(SeatBox(2));
-    Click(find<QCheckBox>(u"CheckHints"_s));
-    Click(find<QCheckBox>(u"CheckLabels"_s));
-    Click(BetModeItem("Parlee"));
+    seatPlayer(2);
+    open();
+    click(seatBox(2));
+    click(find<QCheckBox>(u"CheckHints"_s));
+    click(find<QCheckBox>(u"CheckLabels"_s));
+    click(betModeItem("Parlee"));
     EditBet()->setValue(9);
     prompts.answers = {false};
-    ClickOK();
+    clickOK();
 
-    EXPECT_EQ(Questions(), QStringList{u"Does the Grape player really want to leave the game?"_s});
-    EXPECT_TRUE(SeatBox(2)->isChecked());
+    EXPECT_EQ(questions(), QStringList{u"Does the Grape player really want to leave the game?"_s});
+    EXPECT_TRUE(seatBox(2)->isChecked());
     EXPECT_TRUE(settings.seatOccupied[2]);
     EXPECT_TRUE(leaving.empty());
     EXPECT_FALSE(settings.hints);
@@ -49,15 +49,15 @@ TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWhileOtherChangesAreStored) {
 }
 
 TEST_F(OptionDlgTest, TwoSeatsLeavingAreAskedInSeatOrderEachOnItsOwn) {
-    SeatPlayer(2);
-    SeatPlayer(4);
-    Open();
-    Click(SeatBox(4));
-    Click(SeatBox(2));
+    seatPlayer(2);
+    seatPlayer(4);
+    open();
+    click(seatBox(4));
+    click(seatBox(2));
     prompts.answers = {false, true};
-    ClickOK();
+    clickOK();
 
-    EXPECT_EQ(Questions(), (QStringList{u"Does the Grape player really want to leave the game?"_s,
+    EXPECT_EQ(questions(), (QStringList{u"Does the Grape player really want to leave the game?"_s,
                                         u"Does the Sky player really want to leave the game?"_s}));
     EXPECT_TRUE(settings.seatOccupied[2]);
     EXPECT_FALSE(settings.seatOccupied[4]);
@@ -66,22 +66,22 @@ TEST_F(OptionDlgTest, TwoSeatsLeavingAreAskedInSeatOrderEachOnItsOwn) {
 
 // Each leaving seat is reported before the next question, so its bets go home in between.
 TEST_F(OptionDlgTest, EachLeavingSeatIsReportedRightAfterItsAnswer) {
-    SeatPlayer(1);
-    SeatPlayer(6);
-    Open();
-    Click(SeatBox(1));
-    Click(SeatBox(6));
+    seatPlayer(1);
+    seatPlayer(6);
+    open();
+    click(seatBox(1));
+    click(seatBox(6));
     prompts.answers = {true, true};
-    ClickOK();
+    clickOK();
 
     EXPECT_EQ(leaving, (std::vector<Seat>{1, 6}));
     EXPECT_EQ(questionsAtLeaving, (std::vector<qsizetype>{1, 2}));
 }
 
 TEST_F(OptionDlgTest, JoiningSeatIsNotAsked) {
-    Open();
-    Click(SeatBox(3));
-    ClickOK();
+    open();
+    click(seatBox(3));
+    clickOK();
 
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_TRUE(settings.seatOccupied[3]);
@@ -90,12 +90,12 @@ TEST_F(OptionDlgTest, JoiningSeatIsNotAsked) {
 }
 
 TEST_F(OptionDlgTest, NoSeatCheckedShowsOnlyTheBankerWarningAndEndsWith1859) {
-    SeatPlayer(0);
-    SeatPlayer(5);
-    Open();
-    Click(SeatBox(0));
-    Click(SeatBox(5));
-    ClickOK();
+    seatPlayer(0);
+    seatPlayer(5);
+    open();
+    click(seatBox(0));
+    click(seatBox(5));
+    clickOK();
 
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Warning);
@@ -120,15 +120,15 @@ void PrintTo(const CancelWay& way, std::ostream* out) {
 class OptionDlgCancelTest : public OptionDlgTest, public testing::WithParamInterface<CancelWay> {};
 
 TEST_P(OptionDlgCancelTest, ChangesNothingAndReopeningShowsStoredSettings) {
-    SeatPlayer(1);
+    seatPlayer(1);
     settings.betMode = BetMode::Maintain;
     settings.standardBet = 12;
     const GameSettings before = settings;
-    Open();
-    Click(SeatBox(1));
-    Click(SeatBox(6));
-    Click(find<QCheckBox>(u"CheckHints"_s));
-    Click(BetModeItem("Collect "));
+    open();
+    click(seatBox(1));
+    click(seatBox(6));
+    click(find<QCheckBox>(u"CheckHints"_s));
+    click(betModeItem("Collect "));
     EditBet()->setValue(40);
     GetParam().leave(dialog);
 
@@ -141,11 +141,11 @@ TEST_P(OptionDlgCancelTest, ChangesNothingAndReopeningShowsStoredSettings) {
     EXPECT_EQ(settings.standardBet, before.standardBet);
     EXPECT_TRUE(leaving.empty());
 
-    Open();
-    EXPECT_TRUE(SeatBox(1)->isChecked());
-    EXPECT_FALSE(SeatBox(6)->isChecked());
+    open();
+    EXPECT_TRUE(seatBox(1)->isChecked());
+    EXPECT_FALSE(seatBox(6)->isChecked());
     EXPECT_TRUE(find<QCheckBox>(u"CheckHints"_s)->isChecked());
-    EXPECT_TRUE(BetModeItem("Maintain")->isChecked());
+    EXPECT_TRUE(betModeItem("Maintain")->isChecked());
     EXPECT_EQ(EditBet()->value(), 12);
 }
 

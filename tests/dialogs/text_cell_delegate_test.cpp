@@ -63,33 +63,33 @@ protected:
         QApplication::processEvents();
     }
 
-    QImage Painted() { return table_.grab().toImage(); }
+    QImage painted() { return table_.grab().toImage(); }
 
     QTableWidget table_;
 };
 
 TEST_F(TextCellDelegateTest, PaintsTheCellsAsTheStyleDoes) {
-    const QImage byStyle = Painted();
+    const QImage byStyle = painted();
     table_.setItemDelegate(new TextCellDelegate(&table_));
-    EXPECT_EQ(Painted(), byStyle);
+    EXPECT_EQ(painted(), byStyle);
 
     table_.clearSelection();
-    const QImage unselected = Painted();
+    const QImage unselected = painted();
     table_.setItemDelegate(new QStyledItemDelegate(&table_));
-    EXPECT_EQ(Painted(), unselected);
+    EXPECT_EQ(painted(), unselected);
 }
 
 TEST_F(TextCellDelegateTest, LaysOutEachTextOnce) {
     auto* delegate = new TextCellDelegate(&table_);
     table_.setItemDelegate(delegate);
-    Painted();
+    painted();
     const int laidOut = delegate->textsLaidOut();
     EXPECT_GT(laidOut, 0);
-    Painted();
+    painted();
     EXPECT_EQ(delegate->textsLaidOut(), laidOut);
 
     table_.item(0, 1)->setText(QStringLiteral("1/3"));  // shown elsewhere, but not in bold
-    Painted();
+    painted();
     EXPECT_EQ(delegate->textsLaidOut(), laidOut + 1);
 }
 

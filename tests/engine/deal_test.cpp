@@ -30,7 +30,7 @@ constexpr std::array<Card, kCardCount> kDeckAfterTwoShuffles = {
     22, 32, 48, 49, 2,  13, 21, 5,  24, 3,  37, 50, 33, 31, 18, 34, 41, 15,
     26, 23, 19, 38, 45, 9,  27, 46, 35, 0,  36, 17, 11, 42, 30, 12};
 
-std::string CaseKeeperCall(const RankCounts& counts) {
+std::string caseKeeperCall(const RankCounts& counts) {
     std::string call = "DrawCaseKeeper";
     for (const auto count : counts) {
         call += " " + std::to_string(count);
@@ -38,7 +38,7 @@ std::string CaseKeeperCall(const RankCounts& counts) {
     return call;
 }
 
-void ExpectDealInvariants(const TableState& state) {
+void expectDealInvariants(const TableState& state) {
     EXPECT_EQ(state.DeckPosition % 2, 0);
     EXPECT_GE(state.DeckPosition, 0);
     EXPECT_LE(state.DeckPosition, 50);
@@ -49,7 +49,7 @@ void ExpectDealInvariants(const TableState& state) {
     EXPECT_EQ(state.CaseCounts, shown);
 }
 
-bool IsPermutation(const std::array<Card, kCardCount>& deck) {
+bool isPermutation(const std::array<Card, kCardCount>& deck) {
     return std::is_permutation(deck.begin(), deck.end(), orderedDeck().begin());
 }
 
@@ -75,7 +75,7 @@ TEST(TableShuffle, TheSourceSeedsTheGeneratorOnceForTheWholeRun) {
     const std::uint32_t drawnBySeeding = drawn;
     for (int i = 0; i < 500; ++i) {
         table.ShuffleDeck();
-        ASSERT_TRUE(IsPermutation(table.state().Deck)) << "after shuffle " << i;
+        ASSERT_TRUE(isPermutation(table.state().Deck)) << "after shuffle " << i;
     }
     EXPECT_GT(drawnBySeeding, 0u);
     EXPECT_EQ(drawn, drawnBySeeding);
@@ -137,7 +137,7 @@ TEST_F(TableTest, StartDealShowsTheSodaCountsItAndClearsTheLog) {
     RankCounts expected{};
     expected[rankOf(49)] = 1;
     EXPECT_THAT(board.calls(),
-                ElementsAre("ShowSodaCard 49", CaseKeeperCall(expected), "ClearLog"));
+                ElementsAre("ShowSodaCard 49", caseKeeperCall(expected), "ClearLog"));
     EXPECT_EQ(table.state().DeckPosition, 0);
     EXPECT_EQ(table.state().CaseCounts, expected);
     EXPECT_THAT(board.log(), IsEmpty());
@@ -155,7 +155,7 @@ TEST_F(TableTest, TwentyFiveTurnsShowTheDeckInPairsAndNeverTheLastCard) {
         ASSERT_EQ(board.calls().front(), "ShowTurnCards " + std::to_string(deck[2 * turn - 1]) +
                                              " " + std::to_string(deck[2 * turn]));
         EXPECT_EQ(table.state().DeckPosition, 2 * turn);
-        ExpectDealInvariants(table.state());
+        expectDealInvariants(table.state());
     }
     const auto& counts = table.state().CaseCounts;
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 51);
@@ -163,9 +163,9 @@ TEST_F(TableTest, TwentyFiveTurnsShowTheDeckInPairsAndNeverTheLastCard) {
 }
 
 TEST_F(TableTest, TurnRequestsComeInOrderAndSettleOnlySeatedSeats) {
-    SeatOnly({0, 2});
+    seatOnly({0, 2});
     table.StartDeal();
-    StackNextTurn(13, 26);  // Ace of clubs, Ace of hearts: one rank twice
+    stackNextTurn(13, 26);  // Ace of clubs, Ace of hearts: one rank twice
     board.forget();
 
     table.PlayTurn();
@@ -174,7 +174,7 @@ TEST_F(TableTest, TurnRequestsComeInOrderAndSettleOnlySeatedSeats) {
     EXPECT_EQ(counts[0], 2 + (rankOf(table.state().Deck[0]) == 0 ? 1 : 0));
     EXPECT_THAT(
         board.calls(),
-        ElementsAre("ShowTurnCards 13 26", CaseKeeperCall(counts), "ClearLog",
+        ElementsAre("ShowTurnCards 13 26", caseKeeperCall(counts), "ClearLog",
                     "AppendLogLine Tin player starts 100", "AppendLogLine Tin player ends 100",
                     "AppendLogLine Grape player starts 100", "AppendLogLine Grape player ends 100",
                     "RedrawAllSpots"));
@@ -198,7 +198,7 @@ TEST_F(TableTest, TheTwentySixthTurnDealsAnewWithoutSettling) {
     RankCounts counts{};
     counts[rankOf(soda)] = 1;
     EXPECT_THAT(board.calls(), ElementsAre("ShowSodaCard " + std::to_string(soda),
-                                           CaseKeeperCall(counts), "ClearLog"));
+                                           caseKeeperCall(counts), "ClearLog"));
     EXPECT_EQ(table.state().DeckPosition, 0);
     EXPECT_EQ(table.state().CaseCounts, counts);
     EXPECT_EQ(table.ledger().Bets, before.Bets);
@@ -208,7 +208,7 @@ TEST_F(TableTest, TheTwentySixthTurnDealsAnewWithoutSettling) {
 }
 
 TEST_F(TableTest, NewGameClearsTheLayoutAndGivesEverySeatAFreshStack) {
-    SeatOnly({0});
+    seatOnly({0});
     table.SetPurse(0, {250, -100});
     table.SetPurse(6, {-40, -700});
     tableSetUp.ledger().Bets[3][12] = 50;

@@ -24,7 +24,7 @@ constexpr Fraction F(std::int64_t numerator, std::int64_t denominator) {
     return {numerator, denominator};
 }
 
-RankCounts Left(std::initializer_list<std::pair<Rank, int>> cards) {
+RankCounts left(std::initializer_list<std::pair<Rank, int>> cards) {
     RankCounts left{};
     for (const auto& [rank, count] : cards) {
         left[rank] = static_cast<std::uint8_t>(count);
@@ -32,7 +32,7 @@ RankCounts Left(std::initializer_list<std::pair<Rank, int>> cards) {
     return left;
 }
 
-RankCounts FullBox() {
+RankCounts fullBox() {
     RankCounts left{};
     left.fill(4);
     return left;
@@ -53,76 +53,76 @@ void PrintTo(const OddsCase& c, std::ostream* os) {
 const OddsCase kOddsCases[] = {
     // The last turn, Ace, Five and King left: six pairs.
     {"LastTurnAce",
-     Left({{Ace, 1}, {Five, 1}, {King, 1}}),
+     left({{Ace, 1}, {Five, 1}, {King, 1}}),
      0,
      {F(1, 3), F(1, 3), F(0, 1), F(1, 3), F(0, 1), F(0, 1)}},
     {"LastTurnHighCard",
-     Left({{Ace, 1}, {Five, 1}, {King, 1}}),
+     left({{Ace, 1}, {Five, 1}, {King, 1}}),
      13,
      {F(1, 2), F(1, 2), F(0, 1), F(0, 1), F(0, 1), F(0, 1)}},
     {"LastTurnAceAndKingBothLeft",
-     Left({{Ace, 1}, {Five, 1}, {King, 1}}),
+     left({{Ace, 1}, {Five, 1}, {King, 1}}),
      26,
      {F(1, 3), F(1, 3), F(0, 1), F(1, 3), F(0, 1), F(0, 1)}},
     {"LastTurnEvenWithOnlyOddCards",
-     Left({{Ace, 1}, {Five, 1}, {King, 1}}),
+     left({{Ace, 1}, {Five, 1}, {King, 1}}),
      52,
      {F(0, 1), F(0, 1), F(0, 1), F(1, 1), F(0, 1), F(0, 1)}},
     // A cat-hop, two Aces and a King: the Aces split a third of the time.
     {"CatHopAce",
-     Left({{Ace, 2}, {King, 1}}),
+     left({{Ace, 2}, {King, 1}}),
      0,
      {F(1, 3), F(1, 3), F(1, 3), F(0, 1), F(-50, 3), F(-50, 3)}},
     {"CatHopKing",
-     Left({{Ace, 2}, {King, 1}}),
+     left({{Ace, 2}, {King, 1}}),
      12,
      {F(1, 3), F(1, 3), F(0, 1), F(1, 3), F(0, 1), F(0, 1)}},
     {"CatHopOddCards",
-     Left({{Ace, 2}, {King, 1}}),
+     left({{Ace, 2}, {King, 1}}),
      53,
      {F(0, 1), F(0, 1), F(1, 3), F(2, 3), F(-50, 3), F(-50, 3)}},
     // One rank left: every turn is a split of that rank.
     {"OneRankLeftKing",
-     Left({{King, 4}}),
+     left({{King, 4}}),
      12,
      {F(0, 1), F(0, 1), F(1, 1), F(0, 1), F(-50, 1), F(-50, 1)}},
     {"OneRankLeftEven",
-     Left({{King, 4}}),
+     left({{King, 4}}),
      52,
      {F(0, 1), F(0, 1), F(1, 1), F(0, 1), F(-50, 1), F(-50, 1)}},
     {"OneRankLeftOtherRank",
-     Left({{King, 4}}),
+     left({{King, 4}}),
      0,
      {F(0, 1), F(0, 1), F(0, 1), F(1, 1), F(0, 1), F(0, 1)}},
     // A full box: 52 x 51 = 2652 pairs.
     {"FullBoxAce",
-     FullBox(),
+     fullBox(),
      0,
      {F(16, 221), F(16, 221), F(1, 221), F(188, 221), F(-50, 221), F(-50, 221)}},
     {"FullBoxHighCard",
-     FullBox(),
+     fullBox(),
      13,
      {F(8, 17), F(8, 17), F(1, 17), F(0, 1), F(-50, 17), F(-50, 17)}},
     {"FullBoxEven",
-     FullBox(),
+     fullBox(),
      52,
      {F(56, 221), F(56, 221), F(1, 17), F(96, 221), F(-50, 17), F(-50, 17)}},
     {"FullBoxAceAndKing",
-     FullBox(),
+     fullBox(),
      26,
      {F(88, 663), F(88, 663), F(2, 221), F(37, 51), F(-100, 221), F(-100, 221)}},
     // Three Aces and two Fives left, 20 pairs: the Ace wins 3x2, loses 2x3 and splits 3x2.
     {"UnevenAce",
-     Left({{Ace, 3}, {Five, 2}}),
+     left({{Ace, 3}, {Five, 2}}),
      0,
      {F(3, 10), F(3, 10), F(3, 10), F(1, 10), F(-15, 1), F(-15, 1)}},
     {"UnevenHighCard",
-     Left({{Ace, 3}, {Five, 2}}),
+     left({{Ace, 3}, {Five, 2}}),
      13,
      {F(3, 10), F(3, 10), F(2, 5), F(0, 1), F(-20, 1), F(-20, 1)}},
     // Ace and Deuce both coming is no action: 3x1 + 1x3 of the 20 pairs.
     {"UnevenAceAndDeuce",
-     Left({{Ace, 3}, {Deuce, 1}, {Five, 1}}),
+     left({{Ace, 3}, {Deuce, 1}, {Five, 1}}),
      14,
      {F(1, 5), F(1, 5), F(3, 10), F(3, 10), F(-15, 1), F(-15, 1)}},
 };
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, NextTurnOddsTest, ::testing::ValuesIn(kOddsC
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NextTurnOdds, TheFourOutcomesOfEverySpotAddUpToCertainty) {
-    const NextTurnOdds odds = oddsOfNextTurn(Left({{Ace, 3}, {Six, 2}, {Ten, 4}, {King, 1}}));
+    const NextTurnOdds odds = oddsOfNextTurn(left({{Ace, 3}, {Six, 2}, {Ten, 4}, {King, 1}}));
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         const SpotOdds& s = odds.spots[spot];
         // Denominators divide 10 x 9 = 90 pairs.
@@ -154,7 +154,7 @@ TEST(NextTurnOdds, TheFourOutcomesOfEverySpotAddUpToCertainty) {
 }
 
 TEST(NextTurnOdds, ThreeRanksLeftGiveSixCallsAtOneInSix) {
-    const NextTurnOdds odds = oddsOfNextTurn(Left({{Ace, 1}, {Five, 1}, {King, 1}}));
+    const NextTurnOdds odds = oddsOfNextTurn(left({{Ace, 1}, {Five, 1}, {King, 1}}));
     ASSERT_EQ(odds.calls.size(), 6U);
     EXPECT_EQ(odds.calls.front().order, (CallOrder{Ace, Five, King}));
     EXPECT_EQ(odds.calls.back().order, (CallOrder{King, Five, Ace}));
@@ -165,7 +165,7 @@ TEST(NextTurnOdds, ThreeRanksLeftGiveSixCallsAtOneInSix) {
 }
 
 TEST(NextTurnOdds, ACatHopGivesThreeCallsAtOneInThree) {
-    const NextTurnOdds odds = oddsOfNextTurn(Left({{Ace, 2}, {King, 1}}));
+    const NextTurnOdds odds = oddsOfNextTurn(left({{Ace, 2}, {King, 1}}));
     ASSERT_EQ(odds.calls.size(), 3U);
     EXPECT_EQ(odds.calls[0].order, (CallOrder{Ace, Ace, King}));
     EXPECT_EQ(odds.calls[1].order, (CallOrder{Ace, King, Ace}));
@@ -177,13 +177,13 @@ TEST(NextTurnOdds, ACatHopGivesThreeCallsAtOneInThree) {
 }
 
 TEST(NextTurnOdds, NoCallWhenTheOrderIsCertainOrMoreThanThreeCardsAreLeft) {
-    EXPECT_TRUE(oddsOfNextTurn(Left({{King, 3}})).calls.empty());
-    EXPECT_TRUE(oddsOfNextTurn(Left({{Ace, 2}, {King, 2}})).calls.empty());
-    EXPECT_TRUE(oddsOfNextTurn(FullBox()).calls.empty());
+    EXPECT_TRUE(oddsOfNextTurn(left({{King, 3}})).calls.empty());
+    EXPECT_TRUE(oddsOfNextTurn(left({{Ace, 2}, {King, 2}})).calls.empty());
+    EXPECT_TRUE(oddsOfNextTurn(fullBox()).calls.empty());
 }
 
 TEST(NextTurnOdds, TheHockAloneLeavesNoTurn) {
-    const NextTurnOdds odds = oddsOfNextTurn(Left({{Queen, 1}}));
+    const NextTurnOdds odds = oddsOfNextTurn(left({{Queen, 1}}));
     EXPECT_EQ(odds.cardsLeft, 1);
     EXPECT_FALSE(odds.turnLeft);
     EXPECT_TRUE(odds.calls.empty());

@@ -22,13 +22,13 @@ MATCHER_P2(Point, turn, worth, "") {
 
 class NightRecordTest : public TableTest {
 protected:
-    void Bet(Seat seat, SpotIndex spot, std::int32_t amount) {
+    void bet(Seat seat, SpotIndex spot, std::int32_t amount) {
         table.AddToBet(seat, spot, amount);
         table.AdjustChecks(seat, -amount);
     }
 
-    void PlayAndRecord(Card player, Card banker) {
-        StackNextTurn(player, banker);
+    void playAndRecord(Card player, Card banker) {
+        stackNextTurn(player, banker);
         table.PlayTurn();
         night.recordTurn(table);
     }
@@ -37,19 +37,19 @@ protected:
 };
 
 TEST_F(NightRecordTest, AScriptedEveningGivesEachSeatsTotalsAndWorth) {
-    SeatOnly({0, 1});
+    seatOnly({0, 1});
     settings.betMode = BetMode::Maintain;  // the bets stand from turn to turn
     table.StartDeal();
-    Bet(0, Ace, 10);
-    Bet(1, Five, 10);
-    Bet(1, 13, 4);  // high card
+    bet(0, Ace, 10);
+    bet(1, Five, 10);
+    bet(1, 13, 4);  // high card
 
-    PlayAndRecord(Ace, 13 + Five);        // Tin's Ace wins; Brass's Five and high card lose
-    PlayAndRecord(26 + Five, 39 + Five);  // the Fives split Brass's Five and high card
-    PlayAndRecord(King, 13 + Ace);        // Tin's Ace loses; Brass's high card wins
+    playAndRecord(Ace, 13 + Five);        // Tin's Ace wins; Brass's Five and high card lose
+    playAndRecord(26 + Five, 39 + Five);  // the Fives split Brass's Five and high card
+    playAndRecord(King, 13 + Ace);        // Tin's Ace loses; Brass's high card wins
     table.SetChecksLabel(1, "0");
     settings.seatOccupied[1] = false;  // Brass leaves
-    PlayAndRecord(Queen, Jack);
+    playAndRecord(Queen, Jack);
 
     EXPECT_EQ(night.turnsPlayed(), 4);
     const SeatNight& tin = night.seat(0);
@@ -79,9 +79,9 @@ TEST_F(NightRecordTest, TheSameTallyComesOutUnderEveryBetMode) {
         settings.betMode = mode;
         table.ClearAllBets();
         table.StartDeal();
-        Bet(0, Seven, 9);
-        Bet(0, 52, 6);  // even cards
-        StackNextTurn(Seven, 13 + Seven);
+        bet(0, Seven, 9);
+        bet(0, 52, 6);  // even cards
+        stackNextTurn(Seven, 13 + Seven);
         table.PlayTurn();
         evening.recordTurn(table);
         EXPECT_EQ(evening.seat(0).lostToSplits, 5 + 3) << static_cast<int>(mode);

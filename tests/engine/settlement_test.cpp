@@ -210,10 +210,10 @@ TEST_F(TableTest, ParleeKingRidesTwoWinsWithoutMovingTheChecks) {
     const Card twoOfClubs = 14;
     const Card fiveOfDiamonds = 43;
 
-    StackNextTurn(kingOfSpades, twoOfClubs);
+    stackNextTurn(kingOfSpades, twoOfClubs);
     table.PlayTurn();
     EXPECT_EQ(table.ledger().Bets[0][12], 80);
-    StackNextTurn(kingOfHearts, fiveOfDiamonds);
+    stackNextTurn(kingOfHearts, fiveOfDiamonds);
     table.PlayTurn();
 
     EXPECT_EQ(table.ledger().Bets[0][12], 160);
@@ -223,14 +223,14 @@ TEST_F(TableTest, ParleeKingRidesTwoWinsWithoutMovingTheChecks) {
 }
 
 TEST_F(TableTest, TurnSettlesSeatsInOrder) {
-    SeatOnly({0, 1, 3});
+    seatOnly({0, 1, 3});
     settings.betMode = BetMode::Maintain;
     table.StartDeal();
     for (const Seat seat : {Seat{0}, Seat{1}, Seat{3}}) {
         tableSetUp.ledger().Bets[seat].fill(1);
     }
     tableSetUp.ledger().Bets[3][0] = 0;  // seat 3 has no Ace bet
-    StackNextTurn(0, 1);                 // Ace, then Deuce: 13 spots decided
+    stackNextTurn(0, 1);                 // Ace, then Deuce: 13 spots decided
 
     table.PlayTurn();
 

@@ -25,18 +25,18 @@ protected:
     TableSetUp tableSetUp{table};
 
     // Moves `card` to deck position `position` by a swap, so the deck stays a permutation.
-    void PlaceCard(int position, Card card) {
+    void placeCard(int position, Card card) {
         auto& deck = tableSetUp.state().Deck;
         std::iter_swap(deck.begin() + position, std::find(deck.begin(), deck.end(), card));
     }
 
     // The next PlayTurn draws these two cards.
-    void StackNextTurn(Card player, Card banker) {
-        PlaceCard(table.state().DeckPosition + 1, player);
-        PlaceCard(table.state().DeckPosition + 2, banker);
+    void stackNextTurn(Card player, Card banker) {
+        placeCard(table.state().DeckPosition + 1, player);
+        placeCard(table.state().DeckPosition + 2, banker);
     }
 
-    void SeatOnly(std::initializer_list<Seat> seats) {
+    void seatOnly(std::initializer_list<Seat> seats) {
         settings.seatOccupied.fill(false);
         for (const Seat seat : seats) {
             settings.seatOccupied[seat] = true;

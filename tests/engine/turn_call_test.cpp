@@ -18,13 +18,13 @@ using ::testing::IsEmpty;
 enum : Rank { Ace, Deuce, Trey, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
 
 // Cards by suit: spades 0..12, clubs 13..25, hearts 26..38, diamonds 39..51.
-constexpr Card Spades(Rank rank) {
+constexpr Card spades(Rank rank) {
     return static_cast<Card>(rank);
 }
-constexpr Card Hearts(Rank rank) {
+constexpr Card hearts(Rank rank) {
     return static_cast<Card>(26 + rank);
 }
-constexpr Card Diamonds(Rank rank) {
+constexpr Card diamonds(Rank rank) {
     return static_cast<Card>(39 + rank);
 }
 
@@ -32,13 +32,13 @@ class TurnCallTest : public TableTest {
 protected:
     // Deals 24 turns with these cards last in the box: the banker's card and the player's card
     // of the last turn, then the hock.
-    void DealToLastTurn(Card banker, Card player, Card hock) {
+    void dealToLastTurn(Card banker, Card player, Card hock) {
         table.StartDeal();
         const Card soda = table.state().Deck[0];
         ASSERT_TRUE(soda != banker && soda != player && soda != hock) << "the soda is " << +soda;
-        PlaceCard(49, player);
-        PlaceCard(50, banker);
-        PlaceCard(51, hock);
+        placeCard(49, player);
+        placeCard(50, banker);
+        placeCard(51, hock);
         for (int turn = 0; turn < 24; ++turn) {
             table.PlayTurn();
         }
@@ -46,7 +46,7 @@ protected:
     }
 
     // The log lines the last turn wrote after every seat's settlement.
-    std::vector<std::string> LinesAfterSettlement() const {
+    std::vector<std::string> linesAfterSettlement() const {
         const auto& log = board.log();
         auto lastEnd = log.end();
         for (auto line = log.begin(); line != log.end(); ++line) {
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(TurnCallTest, ARightCallOfThreeRanksPaysFourToOne) {
-    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    dealToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     ASSERT_EQ(table.TurnCallAvailability(0), CallAvailability::Open);
     ASSERT_EQ(table.PossibleTurnCalls().size(), 6U);
 
@@ -70,7 +70,7 @@ TEST_F(TurnCallTest, ARightCallOfThreeRanksPaysFourToOne) {
     EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::Called);
 
     table.PlayTurn();
-    EXPECT_THAT(LinesAfterSettlement(),
+    EXPECT_THAT(linesAfterSettlement(),
                 ElementsAre("The hock is the King of diamonds", "Tin player's call wins 8"));
     EXPECT_EQ(table.purses()[0].Checks, 108);
     EXPECT_EQ(board.checksLabel(0), "108");
@@ -79,10 +79,10 @@ TEST_F(TurnCallTest, ARightCallOfThreeRanksPaysFourToOne) {
 }
 
 TEST_F(TurnCallTest, AWrongCallLosesItsStake) {
-    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    dealToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     ASSERT_TRUE(table.CallTheTurn(0, {Ace, Five, King}));
     table.PlayTurn();
-    EXPECT_THAT(LinesAfterSettlement(),
+    EXPECT_THAT(linesAfterSettlement(),
                 ElementsAre("The hock is the King of diamonds", "Tin player's call loses 2"));
     EXPECT_EQ(table.purses()[0].Checks, 98);
     EXPECT_EQ(table.SeatWorth(0), 98);
@@ -90,18 +90,18 @@ TEST_F(TurnCallTest, AWrongCallLosesItsStake) {
 }
 
 TEST_F(TurnCallTest, ARightCallOfACatHopPaysOneToOne) {
-    DealToLastTurn(Spades(Ace), Spades(King), Hearts(Ace));
+    dealToLastTurn(spades(Ace), spades(King), hearts(Ace));
     EXPECT_EQ(table.PossibleTurnCalls(),
               (std::vector<CallOrder>{{Ace, Ace, King}, {Ace, King, Ace}, {King, Ace, Ace}}));
     ASSERT_TRUE(table.CallTheTurn(0, {Ace, King, Ace}));
     table.PlayTurn();
-    EXPECT_THAT(LinesAfterSettlement(),
+    EXPECT_THAT(linesAfterSettlement(),
                 ElementsAre("The hock is the Ace of hearts", "Tin player's call wins 2"));
     EXPECT_EQ(table.purses()[0].Checks, 102);
 }
 
 TEST_F(TurnCallTest, ThreeCardsOfOneRankLeaveNothingToCall) {
-    DealToLastTurn(Spades(Queen), Hearts(Queen), Diamonds(Queen));
+    dealToLastTurn(spades(Queen), hearts(Queen), diamonds(Queen));
     EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::OrderCertain);
     EXPECT_FALSE(table.CallTheTurn(0, {Queen, Queen, Queen}));
     EXPECT_EQ(table.purses()[0].Checks, 100);
@@ -111,18 +111,18 @@ TEST_F(TurnCallTest, ThreeCardsOfOneRankLeaveNothingToCall) {
 TEST_F(TurnCallTest, OnlyASeatedSeatMayCallAndOnlyBeforeTheLastTurn) {
     table.StartDeal();
     EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::NotNow);
-    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    dealToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     EXPECT_EQ(table.TurnCallAvailability(1), CallAvailability::NotNow);
     EXPECT_FALSE(table.CallTheTurn(1, {Five, Ace, King}));
     EXPECT_FALSE(table.CallTheTurn(0, {Five, Five, King})) << "not an order of the cards left";
     table.PlayTurn();
     EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::NotNow);
-    EXPECT_THAT(LinesAfterSettlement(), IsEmpty()) << "no call, so the hock is not named";
+    EXPECT_THAT(linesAfterSettlement(), IsEmpty()) << "no call, so the hock is not named";
 }
 
 TEST_F(TurnCallTest, TheStakeIsAStandardBetOrAllTheChecksInHand) {
     settings.standardBet = 5;
-    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    dealToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     tableSetUp.purse(0).Checks = 3;
     EXPECT_EQ(table.CallStake(0), 3);
     ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}));
@@ -133,7 +133,7 @@ TEST_F(TurnCallTest, TheStakeIsAStandardBetOrAllTheChecksInHand) {
 }
 
 TEST_F(TurnCallTest, NoChecksInHandMeansNoCall) {
-    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    dealToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     tableSetUp.purse(0).Checks = 0;
     EXPECT_EQ(table.TurnCallAvailability(0), CallAvailability::NoChecks);
     EXPECT_FALSE(table.CallTheTurn(0, {Five, Ace, King}));
@@ -141,7 +141,7 @@ TEST_F(TurnCallTest, NoChecksInHandMeansNoCall) {
 }
 
 TEST_F(TurnCallTest, AWithdrawnCallGivesTheStakeBackAndMayBeMadeAnew) {
-    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    dealToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     ASSERT_TRUE(table.CallTheTurn(0, {Ace, Five, King}));
     table.WithdrawCall(0);
     EXPECT_THAT(board.allLogLines(),
@@ -157,7 +157,7 @@ TEST_F(TurnCallTest, AWithdrawnCallGivesTheStakeBackAndMayBeMadeAnew) {
 }
 
 TEST_F(TurnCallTest, ANewGameGivesTheStakeBackBeforeTheFreshStack) {
-    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    dealToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     tableSetUp.purse(0).Balance = -100;
     ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}));
     board.forget();
@@ -169,8 +169,8 @@ TEST_F(TurnCallTest, ANewGameGivesTheStakeBackBeforeTheFreshStack) {
 }
 
 TEST_F(TurnCallTest, CallsAreSettledInSeatOrderAfterEverySeat) {
-    SeatOnly({0, 3});
-    DealToLastTurn(Spades(Five), Hearts(Ace), Diamonds(King));
+    seatOnly({0, 3});
+    dealToLastTurn(spades(Five), hearts(Ace), diamonds(King));
     ASSERT_TRUE(table.CallTheTurn(3, {Five, Ace, King}));
     ASSERT_TRUE(table.CallTheTurn(0, {King, Ace, Five}));
     table.PlayTurn();

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         fs::create_directories(program);
         fs::create_directories(root.path() / "share" / "dustdeal");
-        WriteBytes(old, kOldFile);
+        writeBytes(old, kOldFile);
     }
 };
 
@@ -52,25 +52,25 @@ TEST_F(OldSettingsFileTest, IsReadUntilTheFirstSaveWritesTheUsersOwnFileFromIt) 
         EXPECT_FALSE(fs::exists(own)) << "a valid old file needs no first-run keys";
 
         run.table.SetPurse(5, {400, 55});
-        EXPECT_EQ(SaveFailure(*run.store), "");
+        EXPECT_EQ(saveFailure(*run.store), "");
     }
-    EXPECT_EQ(ReadBytes(old), kOldFile);
-    const std::string saved = ReadBytes(own);
+    EXPECT_EQ(readBytes(old), kOldFile);
+    const std::string saved = readBytes(own);
     EXPECT_TRUE(saved.starts_with("; kept from the old place\n[Nevada]\nfowl=teal\n")) << saved;
     EXPECT_EQ(ProfileFile(own).readInteger("Wagon", "cheque", 0), 400);
 
     // From now on the user's own file is the one read.
-    WriteBytes(old, "[Nevada]\nfowl=teal\nfriend=99\nfirkin=0\n");
+    writeBytes(old, "[Nevada]\nfowl=teal\nfriend=99\nfirkin=0\n");
     StoreRun again(location);
     EXPECT_EQ(again.settings.standardBet, 7);
     EXPECT_EQ(again.table.purses()[5].Checks, 400);
 }
 
 TEST_F(OldSettingsFileTest, AnOldFileThatIsNotInitialisedGivesItsKeysToTheFirstRunWrite) {
-    WriteBytes(old, "; an old file\n[Anvil]\ncheque=900\n");
+    writeBytes(old, "; an old file\n[Anvil]\ncheque=900\n");
     StoreRun run(locateSettingsFile(program, config));
     EXPECT_EQ(run.table.purses()[0].Checks, 100);
-    EXPECT_EQ(ReadBytes(old), "; an old file\n[Anvil]\ncheque=900\n");
+    EXPECT_EQ(readBytes(old), "; an old file\n[Anvil]\ncheque=900\n");
     const ProfileFile written(own);
     EXPECT_EQ(written.readString("Nevada", "fowl", ""), "teal");
     EXPECT_EQ(written.readInteger("Anvil", "cheque", 0), 900);
@@ -80,29 +80,29 @@ TEST_F(OldSettingsFileTest, AnOldFileThatIsNotInitialisedGivesItsKeysToTheFirstR
 // permissions bind, and with the program folder not an installed layout.
 TEST_F(OldSettingsFileTest, AFolderTheUserCannotWriteHasItsFileReadAndKept) {
     fs::remove_all(root.path() / "share");
-    const Identity user = UnprivilegedIdentity();
+    const Identity user = unprivilegedIdentity();
     ASSERT_EQ(::chmod(root.path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
     ASSERT_EQ(::chmod(old.c_str(), 0644), 0);
     fs::create_directories(config);
     ASSERT_EQ(::chown(config.c_str(), user.uid, user.gid), 0);
-    const int status = RunInChild([&] {
-        BecomeUnprivileged(root.path());
+    const int status = runInChild([&] {
+        becomeUnprivileged(root.path());
         if (canWriteFolder(program)) {
-            SkipChild("this user may write every folder");
+            skipChild("this user may write every folder");
         }
         const SettingsLocation location = locateSettingsFile(program, config);
         EXPECT_EQ(location.file, own);
         StoreRun run(location);
         EXPECT_EQ(run.table.purses()[5].Checks, 345);
         run.table.SetPurse(5, {678, 0});
-        EXPECT_EQ(SaveFailure(*run.store), "");
+        EXPECT_EQ(saveFailure(*run.store), "");
     });
     if (status == kChildSkipped) {
         GTEST_SKIP() << "see the reason above";
     }
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(ReadBytes(old), kOldFile);
+    EXPECT_EQ(readBytes(old), kOldFile);
     EXPECT_EQ(ProfileFile(own).readInteger("Wagon", "cheque", 0), 678);
     EXPECT_EQ(fs::status(config / "dustdeal").permissions(), fs::perms::owner_all);
 }

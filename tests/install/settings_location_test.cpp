@@ -29,13 +29,13 @@ protected:
 
     void SetUp() override { fs::create_directories(program); }
 
-    SettingsLocation Locate(const fs::path& configFolder) {
+    SettingsLocation locate(const fs::path& configFolder) {
         return locateSettingsFile(program, configFolder, [this](const fs::path& folder) {
             return writable.contains(folder);
         });
     }
 
-    void ExpectUsersFolderReadingTheOldFile(const SettingsLocation& location) {
+    void expectUsersFolderReadingTheOldFile(const SettingsLocation& location) {
         EXPECT_EQ(location.file, config / "dustdeal" / "dustdeal.ini");
         EXPECT_EQ(location.fallback, program / "dustdeal.ini");
     }
@@ -45,8 +45,8 @@ TEST_F(SettingsLocationTest, AWritableFolderThatIsNoInstallKeepsTheFileBesideThe
     // A build tree or a portable folder, even one whose folder is called bin.
     writable.insert(program);
     fs::create_directories(root.path() / "share" / "other-game");
-    EXPECT_EQ(Locate(config).file, program / "dustdeal.ini");
-    EXPECT_EQ(Locate(config).fallback, fs::path());
+    EXPECT_EQ(locate(config).file, program / "dustdeal.ini");
+    EXPECT_EQ(locate(config).fallback, fs::path());
     EXPECT_FALSE(fs::exists(config));
 }
 
@@ -54,11 +54,11 @@ TEST_F(SettingsLocationTest, AnInstalledCopyUsesTheUsersFolderEvenWhereItMayWrit
     // As in ~/.local/bin with ~/.local/share/dustdeal.
     writable.insert(program);
     fs::create_directories(root.path() / "share" / "dustdeal");
-    ExpectUsersFolderReadingTheOldFile(Locate(config));
+    expectUsersFolderReadingTheOldFile(locate(config));
 }
 
 TEST_F(SettingsLocationTest, AReadOnlyProgramFolderUsesAPrivateFolderInTheUsersConfiguration) {
-    ExpectUsersFolderReadingTheOldFile(Locate(config));
+    expectUsersFolderReadingTheOldFile(locate(config));
     for (const fs::path& created : {config, config / "dustdeal"}) {
         ASSERT_TRUE(fs::is_directory(created)) << created;
         EXPECT_EQ(fs::status(created).permissions(), fs::perms::owner_all) << created;
@@ -69,37 +69,37 @@ TEST_F(SettingsLocationTest, AReadOnlyProgramFolderUsesAPrivateFolderInTheUsersC
 TEST_F(SettingsLocationTest, AnExistingConfigurationFolderKeepsItsModeAndItsFile) {
     fs::create_directories(config / "dustdeal");
     fs::permissions(config, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-    test::WriteBytes(config / "dustdeal" / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
+    test::writeBytes(config / "dustdeal" / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
 
-    EXPECT_EQ(Locate(config).file, config / "dustdeal" / "dustdeal.ini");
+    EXPECT_EQ(locate(config).file, config / "dustdeal" / "dustdeal.ini");
     EXPECT_EQ(fs::status(config).permissions(),
               fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-    EXPECT_EQ(test::ReadBytes(config / "dustdeal" / "dustdeal.ini"), "[Nevada]\nfowl=teal\n");
+    EXPECT_EQ(test::readBytes(config / "dustdeal" / "dustdeal.ini"), "[Nevada]\nfowl=teal\n");
 }
 
 TEST_F(SettingsLocationTest, AFileBesideAReadOnlyExecutableIsReadUntilTheUsersOwnExists) {
     // A save replaces the file through its folder, so a writable file alone is not enough.
-    test::WriteBytes(program / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
-    ExpectUsersFolderReadingTheOldFile(Locate(config));
+    test::writeBytes(program / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
+    expectUsersFolderReadingTheOldFile(locate(config));
 }
 
 TEST_F(SettingsLocationTest, ALinkBesideTheExecutableIntoAWritableFolderIsKept) {
     const fs::path elsewhere = root.path() / "elsewhere";
     fs::create_directory(elsewhere);
     writable.insert(elsewhere);
-    test::WriteBytes(elsewhere / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
+    test::writeBytes(elsewhere / "dustdeal.ini", "[Nevada]\nfowl=teal\n");
     fs::create_symlink(elsewhere / "dustdeal.ini", program / "dustdeal.ini");
-    EXPECT_EQ(Locate(config).file, program / "dustdeal.ini");
+    EXPECT_EQ(locate(config).file, program / "dustdeal.ini");
 }
 
 TEST_F(SettingsLocationTest, WithoutAConfigurationFolderTheFileStaysBesideTheExecutable) {
     fs::create_directories(root.path() / "share" / "dustdeal");
-    EXPECT_EQ(Locate(fs::path()).file, program / "dustdeal.ini");
+    EXPECT_EQ(locate(fs::path()).file, program / "dustdeal.ini");
 }
 
 TEST(CanWriteFolder, TellsWritableFoldersFromMissingOnesAndFiles) {
     test::TempFolder folder;
-    test::WriteBytes(folder.path() / "plain", "not a folder");
+    test::writeBytes(folder.path() / "plain", "not a folder");
     EXPECT_TRUE(canWriteFolder(folder.path()));
     EXPECT_FALSE(canWriteFolder(folder.path() / "missing"));
     EXPECT_FALSE(canWriteFolder(folder.path() / "plain" / "below"));
@@ -107,11 +107,11 @@ TEST(CanWriteFolder, TellsWritableFoldersFromMissingOnesAndFiles) {
 
 TEST(CanWriteFolder, RefusesAFolderWithoutWritePermission) {
     test::TempFolder folder;
-    const test::Identity user = test::UnprivilegedIdentity();
+    const test::Identity user = test::unprivilegedIdentity();
     ASSERT_EQ(::chown(folder.path().c_str(), user.uid, user.gid), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-    const int status = test::RunInChild([&] {
-        test::BecomeUnprivileged(folder.path());
+    const int status = test::runInChild([&] {
+        test::becomeUnprivileged(folder.path());
         EXPECT_FALSE(canWriteFolder(folder.path()));
     });
     ::chmod(folder.path().c_str(), 0700);

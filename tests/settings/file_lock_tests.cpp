@@ -99,7 +99,7 @@ TEST(FileLock, WaitsForACopyThatKeepsTakingTheLockLongerThanAnyOneHoldMayLast) {
 TEST(FileLock, ASaveGivesUpOnACopyThatKeepsTheLockAndLeavesTheFile) {
     TempFolder folder;
     const auto file = folder.path() / "dustdeal.ini";
-    WriteBytes(file, "[S]\nk=old\n");
+    writeBytes(file, "[S]\nk=old\n");
     // Held until this test has seen the save fail.
     LockHolder holder([&](int ready, int release) {
         const FileLock stuck(lockFileFor(file), FileLock::Kind::Exclusive);
@@ -115,7 +115,7 @@ TEST(FileLock, ASaveGivesUpOnACopyThatKeepsTheLockAndLeavesTheFile) {
     } catch (const ProfileWriteError& error) {
         EXPECT_EQ(error.what(), "Unable to write to " + file.string());
     }
-    EXPECT_EQ(ReadBytes(file), "[S]\nk=old\n");
+    EXPECT_EQ(readBytes(file), "[S]\nk=old\n");
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 namespace dd {
 namespace {
 
-using test::ReadBytes;
-using test::WriteBytes;
+using test::readBytes;
+using test::writeBytes;
 
 class ProfileFileTest : public ::testing::Test {
 protected:
@@ -26,55 +26,55 @@ protected:
 };
 
 TEST_F(ProfileFileTest, MatchesSectionsAndKeysWithoutRegardToCaseAndKeepsTheFilesSpelling) {
-    WriteBytes(file, "[NeVaDa]\nFoWl=teal\n");
+    writeBytes(file, "[NeVaDa]\nFoWl=teal\n");
     EXPECT_EQ(profile.readString("nevada", "FOWL", "chicken"), "teal");
 
     profile.writeString("NEVADA", "fowl", "duck");
-    EXPECT_EQ(ReadBytes(file), "[NeVaDa]\nFoWl=duck\n");
+    EXPECT_EQ(readBytes(file), "[NeVaDa]\nFoWl=duck\n");
 }
 
 TEST_F(ProfileFileTest, AddsANewKeyAtTheEndOfItsSectionBeforeTheBlankLines) {
-    WriteBytes(file, "; top\n[A]\none=1\n; note\n\n[B]\ntwo=2\n");
+    writeBytes(file, "; top\n[A]\none=1\n; note\n\n[B]\ntwo=2\n");
     profile.writeInteger("a", "three", 3);
-    EXPECT_EQ(ReadBytes(file), "; top\n[A]\none=1\n; note\nthree=3\n\n[B]\ntwo=2\n");
+    EXPECT_EQ(readBytes(file), "; top\n[A]\none=1\n; note\nthree=3\n\n[B]\ntwo=2\n");
 }
 
 TEST_F(ProfileFileTest, AddsANewSectionAtTheEndOfTheFile) {
-    WriteBytes(file, "[A]\none=1");
+    writeBytes(file, "[A]\none=1");
     profile.writeString("New", "key", "value");
-    EXPECT_EQ(ReadBytes(file), "[A]\none=1\n\n[New]\nkey=value\n");
+    EXPECT_EQ(readBytes(file), "[A]\none=1\n\n[New]\nkey=value\n");
 }
 
 TEST_F(ProfileFileTest, CreatesAMissingFile) {
     EXPECT_EQ(profile.readString("S", "k", "none"), "none");
     profile.writeBool("S", "k", true);
     profile.writeBool("S", "other", false);
-    EXPECT_EQ(ReadBytes(file), "[S]\nk=1\nother=0\n");
+    EXPECT_EQ(readBytes(file), "[S]\nk=1\nother=0\n");
 }
 
 TEST_F(ProfileFileTest, KeepsCommentsUnknownLinesAndTheirOrder) {
     const std::string before =
         "junk before any section\n; comment\n[Other]\nx = 1 \n\n[S]\n  k =  old  \nnot a key\n"
         "=no name\n[broken\n;k=commented\n";
-    WriteBytes(file, before);
+    writeBytes(file, before);
     profile.writeString("S", "k", "new");
     profile.writeString("S", "added", "yes");
-    EXPECT_EQ(ReadBytes(file),
+    EXPECT_EQ(readBytes(file),
               "junk before any section\n; comment\n[Other]\nx = 1 \n\n[S]\n  k =new\nnot a key\n"
               "=no name\n[broken\n;k=commented\nadded=yes\n");
 }
 
 TEST_F(ProfileFileTest, TrimsBlanksAroundNamesAndValues) {
-    WriteBytes(file, "  [ S ]  \n \t key \t= a value with blanks \t\nempty=\n");
+    writeBytes(file, "  [ S ]  \n \t key \t= a value with blanks \t\nempty=\n");
     EXPECT_EQ(profile.readString("S", "key", ""), "a value with blanks");
     EXPECT_EQ(profile.readString("S", "empty", "fallback"), "");
 }
 
 TEST_F(ProfileFileTest, ReadsAFileThatBeginsWithAByteOrderMark) {
-    WriteBytes(file, "\xEF\xBB\xBF[Nevada]\nfowl=teal\n");
+    writeBytes(file, "\xEF\xBB\xBF[Nevada]\nfowl=teal\n");
     EXPECT_EQ(profile.readString("Nevada", "fowl", "chicken"), "teal");
     profile.writeString("Nevada", "friend", "2");
-    EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF[Nevada]\nfowl=teal\nfriend=2\n");
+    EXPECT_EQ(readBytes(file), "\xEF\xBB\xBF[Nevada]\nfowl=teal\nfriend=2\n");
 }
 
 TEST_F(ProfileFileTest, DropsOneMatchingPairOfQuotesAroundAValue) {
@@ -92,28 +92,28 @@ TEST_F(ProfileFileTest, DropsOneMatchingPairOfQuotesAroundAValue) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         text += "k" + std::to_string(i) + "=" + cases[i].value + "\n";
     }
-    WriteBytes(file, text);
+    writeBytes(file, text);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(profile.readString("S", "k" + std::to_string(i), "none"), cases[i].expected)
             << cases[i].value;
     }
-    WriteBytes(file, "[Anvil]\ncheque=\"500\"\ndrunk='0'\n");
+    writeBytes(file, "[Anvil]\ncheque=\"500\"\ndrunk='0'\n");
     EXPECT_EQ(profile.readInteger("Anvil", "cheque", 100), 500);
     EXPECT_FALSE(profile.readBool("Anvil", "drunk", true));
 }
 
 TEST_F(ProfileFileTest, ALoneCarriageReturnEndsALineAndAddedLinesEndLikeTheFirst) {
-    WriteBytes(file, "[S]\rk=old\r\r[T]\nx=1\r\ny=2");
+    writeBytes(file, "[S]\rk=old\r\r[T]\nx=1\r\ny=2");
     EXPECT_EQ(profile.readString("S", "k", ""), "old");
     EXPECT_EQ(profile.readString("T", "x", ""), "1");
     EXPECT_EQ(profile.readString("T", "y", ""), "2");
     profile.writeString("S", "k", "new");
     profile.writeString("T", "z", "3");
-    EXPECT_EQ(ReadBytes(file), "[S]\rk=new\r\r[T]\nx=1\r\ny=2\rz=3\r");
+    EXPECT_EQ(readBytes(file), "[S]\rk=new\r\r[T]\nx=1\r\ny=2\rz=3\r");
 }
 
 // The UTF-16 of an ASCII or Latin-1 text behind a byte-order mark.
-std::string Utf16(std::string_view latin1, bool littleEndian) {
+std::string utf16(std::string_view latin1, bool littleEndian) {
     std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
     for (const char c : latin1) {
         const char units[2] = {c, '\0'};
@@ -126,16 +126,16 @@ TEST_F(ProfileFileTest, ReadsAUtf16FileAndSavesItAsUtf8KeepingEveryOtherLine) {
     for (const bool littleEndian : {true, false}) {
         SCOPED_TRACE(littleEndian ? "little-endian" : "big-endian");
         std::string text =
-            Utf16("; Se\xF1or's table\r\n[Nevada]\r\nfowl=teal\r\nfriend=7\r\n", littleEndian);
+            utf16("; Se\xF1or's table\r\n[Nevada]\r\nfowl=teal\r\nfriend=7\r\n", littleEndian);
         text +=
             littleEndian ? std::string("\x3D\xD8\x00\xDE", 4) : std::string("\xD8\x3D\xDE\x00", 4);
-        text += Utf16("\r\n", littleEndian).substr(2);
-        WriteBytes(file, text);
+        text += utf16("\r\n", littleEndian).substr(2);
+        writeBytes(file, text);
         EXPECT_EQ(profile.readString("Nevada", "fowl", ""), "teal");
         EXPECT_EQ(profile.readInteger("Nevada", "friend", 0), 7);
 
         profile.writeInteger("Nevada", "friend", 9);
-        EXPECT_EQ(ReadBytes(file),
+        EXPECT_EQ(readBytes(file),
                   "; Se\xC3\xB1or's table\r\n[Nevada]\r\nfowl=teal\r\nfriend=9\r\n"
                   "\xF0\x9F\x98\x80\r\n");
     }
@@ -143,15 +143,15 @@ TEST_F(ProfileFileTest, ReadsAUtf16FileAndSavesItAsUtf8KeepingEveryOtherLine) {
 
 TEST_F(ProfileFileTest, BrokenUtf16ReadsAsReplacementCharacters) {
     // A lone high surrogate before a key, and a last odd byte.
-    WriteBytes(file, Utf16("[S]\nk=1\n", true) + std::string("\x00\xD8", 2) +
-                         Utf16("j=2\n", true).substr(2) + "x");
+    writeBytes(file, utf16("[S]\nk=1\n", true) + std::string("\x00\xD8", 2) +
+                         utf16("j=2\n", true).substr(2) + "x");
     EXPECT_EQ(profile.readInteger("S", "k", 0), 1);
     profile.writeInteger("S", "k", 5);
-    EXPECT_EQ(ReadBytes(file), "[S]\nk=5\n\xEF\xBF\xBDj=2\n\xEF\xBF\xBD");
+    EXPECT_EQ(readBytes(file), "[S]\nk=5\n\xEF\xBF\xBDj=2\n\xEF\xBF\xBD");
 }
 
 TEST_F(ProfileFileTest, ReadsTheFirstOfRepeatedSectionsAndKeys) {
-    WriteBytes(file, "[S]\nk=first\nk=second\n[S]\nk=third\nonly=later\n");
+    writeBytes(file, "[S]\nk=first\nk=second\n[S]\nk=third\nonly=later\n");
     EXPECT_EQ(profile.readString("S", "k", ""), "first");
     EXPECT_EQ(profile.readString("S", "only", "missing"), "missing");
 }
@@ -188,7 +188,7 @@ TEST_F(ProfileFileTest, ReadsIntegersInDecimalOrHexadecimal) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         text += "k" + std::to_string(i) + "=" + cases[i].value + "\n";
     }
-    WriteBytes(file, text);
+    writeBytes(file, text);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(profile.readInteger("N", "k" + std::to_string(i), -17), cases[i].expected)
             << "value \"" << cases[i].value << "\"";
@@ -197,7 +197,7 @@ TEST_F(ProfileFileTest, ReadsIntegersInDecimalOrHexadecimal) {
 }
 
 TEST_F(ProfileFileTest, ReadsBooleansAsIntegersThatAreNotZero) {
-    WriteBytes(file, "[N]\none=1\nzero=0\nfive=5\nhex=0x0\nword=yes\n");
+    writeBytes(file, "[N]\none=1\nzero=0\nfive=5\nhex=0x0\nword=yes\n");
     EXPECT_TRUE(profile.readBool("N", "one", false));
     EXPECT_FALSE(profile.readBool("N", "zero", true));
     EXPECT_TRUE(profile.readBool("N", "five", false));
@@ -210,29 +210,29 @@ TEST_F(ProfileFileTest, ReadsBooleansAsIntegersThatAreNotZero) {
 TEST_F(ProfileFileTest, WritesSignedDecimalIntegers) {
     profile.writeInteger("N", "low", -2147483648LL);
     profile.writeInteger("N", "high", 4000000000LL);
-    EXPECT_EQ(ReadBytes(file), "[N]\nlow=-2147483648\nhigh=4000000000\n");
+    EXPECT_EQ(readBytes(file), "[N]\nlow=-2147483648\nhigh=4000000000\n");
     EXPECT_EQ(profile.readInteger("N", "low", 0), -2147483648LL);
 }
 
 TEST_F(ProfileFileTest, KeepsCrlfLineEnds) {
-    WriteBytes(file, "[S]\r\nk=old\r\n\r\n[T]\r\nx=1");
+    writeBytes(file, "[S]\r\nk=old\r\n\r\n[T]\r\nx=1");
     EXPECT_EQ(profile.readString("S", "k", ""), "old");
     profile.writeString("S", "k", "new");
     profile.writeString("S", "added", "2");
     profile.writeString("U", "y", "3");
-    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=new\r\nadded=2\r\n\r\n[T]\r\nx=1\r\n\r\n[U]\r\ny=3\r\n");
+    EXPECT_EQ(readBytes(file), "[S]\r\nk=new\r\nadded=2\r\n\r\n[T]\r\nx=1\r\n\r\n[U]\r\ny=3\r\n");
 }
 
 TEST_F(ProfileFileTest, SeesEveryChangeMadeOnDisk) {
-    WriteBytes(file, "[S]\nk=1\n");
+    writeBytes(file, "[S]\nk=1\n");
     EXPECT_EQ(profile.readInteger("S", "k", 0), 1);
-    WriteBytes(file, "[S]\nk=2\n");  // same size, possibly the same time stamp
+    writeBytes(file, "[S]\nk=2\n");  // same size, possibly the same time stamp
     EXPECT_EQ(profile.readInteger("S", "k", 0), 2);
 
     std::filesystem::remove(file);
     EXPECT_EQ(profile.readInteger("S", "k", 0), 0);
     profile.writeInteger("T", "j", 5);
-    EXPECT_EQ(ReadBytes(file), "[T]\nj=5\n");
+    EXPECT_EQ(readBytes(file), "[T]\nj=5\n");
 }
 
 TEST_F(ProfileFileTest, SurvivesBinaryJunkAndStillWrites) {
@@ -246,13 +246,13 @@ TEST_F(ProfileFileTest, SurvivesBinaryJunkAndStillWrites) {
     junk += std::string(300000, 'z');  // one huge line
     const std::string nul(1, '\0');
     junk += "\n[S" + nul + "]\nk" + nul + "=v" + nul + "\n";
-    WriteBytes(file, junk);
+    writeBytes(file, junk);
 
     EXPECT_EQ(profile.readString("S" + nul, "k" + nul, ""), "v" + nul);
     EXPECT_EQ(profile.readInteger("Nevada", "fritter", -17), -17);
     profile.writeInteger("Nevada", "fritter", 3);
     EXPECT_EQ(profile.readInteger("Nevada", "fritter", -17), 3);
-    EXPECT_EQ(ReadBytes(file), junk + "\n[Nevada]\nfritter=3\n");
+    EXPECT_EQ(readBytes(file), junk + "\n[Nevada]\nfritter=3\n");
 }
 
 TEST_F(ProfileFileTest, RefusesNamesAndValuesThatALineCannotHold) {
@@ -263,34 +263,34 @@ TEST_F(ProfileFileTest, RefusesNamesAndValuesThatALineCannotHold) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-std::string ExpectedMessage(const std::filesystem::path& path) {
+std::string expectedMessage(const std::filesystem::path& path) {
     return "Unable to write to " + path.string();
 }
 
-void ExpectWriteError(ProfileFile& profile, const std::filesystem::path& path) {
+void expectWriteError(ProfileFile& profile, const std::filesystem::path& path) {
     try {
         profile.writeString("S", "k", "v");
         ADD_FAILURE() << "the write did not fail";
     } catch (const ProfileWriteError& error) {
-        EXPECT_EQ(error.what(), ExpectedMessage(path));
+        EXPECT_EQ(error.what(), expectedMessage(path));
     }
 }
 
 TEST_F(ProfileFileTest, FailsWhenTheFolderIsARegularFile) {
-    WriteBytes(folder.path() / "plain", "not a folder");
+    writeBytes(folder.path() / "plain", "not a folder");
     const auto inside = folder.path() / "plain" / "dustdeal.ini";
     ProfileFile blocked(inside);
-    ExpectWriteError(blocked, inside);
+    expectWriteError(blocked, inside);
     EXPECT_EQ(blocked.readString("S", "k", "d"), "d");
-    EXPECT_EQ(ReadBytes(folder.path() / "plain"), "not a folder");
+    EXPECT_EQ(readBytes(folder.path() / "plain"), "not a folder");
 }
 
 TEST_F(ProfileFileTest, FailsWhenTheFileIsAFolderAndLeavesNoTemporaryFile) {
     std::filesystem::create_directory(file);
-    WriteBytes(file / "inside", "kept");
-    ExpectWriteError(profile, file);
+    writeBytes(file / "inside", "kept");
+    expectWriteError(profile, file);
     EXPECT_TRUE(std::filesystem::is_directory(file));
-    EXPECT_EQ(ReadBytes(file / "inside"), "kept");
+    EXPECT_EQ(readBytes(file / "inside"), "kept");
     EXPECT_EQ(folder.entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
 }
 
@@ -299,7 +299,7 @@ TEST_F(ProfileFileTest, ASaveRemovesTemporariesThatInterruptedSavesLeftLongAgo) 
     const auto recent = folder.path() / ".dustdeal.ini.Ef34Gh";
     const auto unrelated = folder.path() / ".other.ini.Ij56Kl";
     for (const auto& path : {stale, recent, unrelated}) {
-        WriteBytes(path, "half a save");
+        writeBytes(path, "half a save");
     }
     const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     std::filesystem::last_write_time(stale, anHourAgo);
@@ -314,19 +314,19 @@ TEST_F(ProfileFileTest, ASaveRemovesTemporariesThatInterruptedSavesLeftLongAgo) 
 
 TEST_F(ProfileFileTest, AFailedWriteKeepsTheOldFileWhole) {
     const std::string before = "[S]\nk=old\n; " + std::string(100, 'c') + "\n";
-    WriteBytes(file, before);
+    writeBytes(file, before);
     {
         test::FileSizeLimit limit(32);
-        ExpectWriteError(profile, file);
+        expectWriteError(profile, file);
     }
-    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(readBytes(file), before);
     EXPECT_EQ(folder.entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
     EXPECT_EQ(profile.readString("S", "k", ""), "old");
 }
 
 TEST_F(ProfileFileTest, KeepsTheModeOfTheOldFileAndWritesThroughALink) {
     const auto target = folder.path() / "real.ini";
-    WriteBytes(target, "[S]\nk=1\n");
+    writeBytes(target, "[S]\nk=1\n");
     std::filesystem::permissions(target, std::filesystem::perms::owner_read |
                                              std::filesystem::perms::owner_write |
                                              std::filesystem::perms::group_read);
@@ -334,7 +334,7 @@ TEST_F(ProfileFileTest, KeepsTheModeOfTheOldFileAndWritesThroughALink) {
 
     profile.writeInteger("S", "k", 2);
     EXPECT_TRUE(std::filesystem::is_symlink(file));
-    EXPECT_EQ(ReadBytes(target), "[S]\nk=2\n");
+    EXPECT_EQ(readBytes(target), "[S]\nk=2\n");
     EXPECT_EQ(std::filesystem::status(target).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);

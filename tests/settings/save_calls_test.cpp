@@ -60,7 +60,7 @@ struct Calls {
 };
 
 template <typename Action>
-Calls Count(Action action) {
+Calls count(Action action) {
     fsyncCalls = 0;
     renameCalls = 0;
     action();
@@ -75,7 +75,7 @@ TEST(SaveCalls, TheFirstStartAndEachExitReplaceTheFileOnceWithTwoFlushes) {
     QuietHost host;
     std::unique_ptr<SettingsStore> store;
 
-    const Calls firstStart = Count([&] {
+    const Calls firstStart = count([&] {
         store = std::make_unique<SettingsStore>(folder.path() / "dustdeal.ini", settings, table,
                                                 host, kTexts);
     });
@@ -85,7 +85,7 @@ TEST(SaveCalls, TheFirstStartAndEachExitReplaceTheFileOnceWithTwoFlushes) {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         table.SetPurse(seat, {seat * 100, -seat});
     }
-    const Calls exit = Count([&] { store->SaveSettings(); });
+    const Calls exit = count([&] { store->SaveSettings(); });
     EXPECT_EQ(exit.renames, 1);
     EXPECT_LE(exit.fsyncs, 2);
     EXPECT_GE(exit.fsyncs, 1) << "a save that flushes nothing may be lost in a crash";

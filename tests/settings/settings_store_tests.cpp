@@ -18,8 +18,8 @@
 namespace dd {
 namespace {
 
-using test::ReadBytes;
-using test::WriteBytes;
+using test::readBytes;
+using test::writeBytes;
 
 class RecordingHost : public SettingsHost {
 public:
@@ -48,10 +48,10 @@ protected:
     RecordingHost host;
     std::unique_ptr<SettingsStore> store;
 
-    void Start() { store = std::make_unique<SettingsStore>(file, settings, table, host, kTexts); }
+    void start() { store = std::make_unique<SettingsStore>(file, settings, table, host, kTexts); }
 
     // A second run of the program on the same file.
-    void Restart() {
+    void restart() {
         store.reset();
         settings = GameSettings{};
         settings.standardBet = 55;  // whatever the options dialog might have left
@@ -59,10 +59,10 @@ protected:
             table.SetPurse(seat, {1, 1});
         }
         host = RecordingHost{};
-        Start();
+        start();
     }
 
-    void ExpectWorkingDefaults() {
+    void expectWorkingDefaults() {
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
             EXPECT_EQ(settings.seatOccupied[seat], seat == 0) << "seat " << int(seat);
             EXPECT_EQ(table.purses()[seat].Checks, 100);
@@ -74,8 +74,8 @@ protected:
 };
 
 TEST_F(SettingsStoreTest, WithoutAFileStartsFromDefaultsAndWritesTheFirstRunKeys) {
-    Start();
-    ExpectWorkingDefaults();
+    start();
+    expectWorkingDefaults();
     EXPECT_EQ(settings.standardBet, 2);
     EXPECT_EQ(settings.betMode, BetMode::Collect);
     EXPECT_TRUE(settings.hints);
@@ -84,15 +84,15 @@ TEST_F(SettingsStoreTest, WithoutAFileStartsFromDefaultsAndWritesTheFirstRunKeys
     ASSERT_EQ(host.seatings.size(), 1u);
     EXPECT_EQ(host.seatings[0].seatOccupied, settings.seatOccupied);
     EXPECT_TRUE(host.errors.empty());
-    EXPECT_EQ(ReadBytes(file), kFirstRunFile + "1\n");
+    EXPECT_EQ(readBytes(file), kFirstRunFile + "1\n");
 }
 
 TEST_F(SettingsStoreTest, AValidFileFillsTheSettingsAndIsLeftAlone) {
     const std::string text =
         "[Nevada]\nfowl=teal\nfriend=0x64\nfirkin=2\nfritter=-40\n"
         "[lantern]\nDRUNK=1\ncheque=1250\neighty6=150\n[Anvil]\ndrunk=0\n";
-    WriteBytes(file, text);
-    Start();
+    writeBytes(file, text);
+    start();
     EXPECT_EQ(settings.standardBet, 100);
     EXPECT_EQ(settings.betMode, BetMode::Parlee);
     EXPECT_EQ(settings.gameCount, -40);
@@ -105,7 +105,7 @@ TEST_F(SettingsStoreTest, AValidFileFillsTheSettingsAndIsLeftAlone) {
     EXPECT_EQ(table.purses()[0].Checks, 100);
     ASSERT_EQ(host.seatings.size(), 1u);
     EXPECT_TRUE(host.seatings[0].seatOccupied[3]);
-    EXPECT_EQ(ReadBytes(file), text);
+    EXPECT_EQ(readBytes(file), text);
 }
 
 TEST_F(SettingsStoreTest, AnInvalidStandardBetOrBetModeReinitialisesButKeepsSeatsAndCounter) {
@@ -121,9 +121,9 @@ TEST_F(SettingsStoreTest, AnInvalidStandardBetOrBetModeReinitialisesButKeepsSeat
     };
     for (const auto& lines : nevadaLines) {
         SCOPED_TRACE(lines);
-        WriteBytes(file, "[Nevada]\nfowl=teal\nfritter=12\n" + lines +
+        writeBytes(file, "[Nevada]\nfowl=teal\nfritter=12\n" + lines +
                              "[Ridge]\ndrunk=1\ncheque=500\neighty6=400\n");
-        Restart();
+        restart();
         EXPECT_EQ(settings.standardBet, 2);
         EXPECT_EQ(settings.betMode, BetMode::Collect);
         EXPECT_EQ(settings.gameCount, 12);
@@ -151,12 +151,12 @@ TEST_F(SettingsStoreTest, GamesCounterMissingOrOutOfRangeTakesItsDefault) {
     for (const auto& [line, expected] : cases) {
         SCOPED_TRACE(line);
         const std::string text = "[Nevada]\nfowl=teal\nfriend=3\nfirkin=1\n" + line;
-        WriteBytes(file, text);
-        Restart();
+        writeBytes(file, text);
+        restart();
         EXPECT_EQ(settings.gameCount, expected);
         EXPECT_EQ(settings.standardBet, 3);
         EXPECT_EQ(settings.betMode, BetMode::Maintain);
-        EXPECT_EQ(ReadBytes(file), text);
+        EXPECT_EQ(readBytes(file), text);
     }
 }
 
@@ -165,26 +165,26 @@ TEST_F(SettingsStoreTest, AnUnknownMarkerIgnoresTheFileUntilASaveMarksItAgain) {
         SCOPED_TRACE(marker);
         const std::string text =
             "[Nevada]\nfowl=" + marker + "\nfriend=9\nfirkin=1\nfritter=30\n[Anvil]\ncheque=700\n";
-        WriteBytes(file, text);
-        Restart();
-        ExpectWorkingDefaults();
+        writeBytes(file, text);
+        restart();
+        expectWorkingDefaults();
         EXPECT_EQ(settings.standardBet, 2);
         EXPECT_EQ(settings.betMode, BetMode::Collect);
-        EXPECT_EQ(ReadBytes(file), text);
+        EXPECT_EQ(readBytes(file), text);
 
         table.SetPurse(0, {640, 540});
         store->SaveSettings();
         EXPECT_EQ(ProfileFile(file).readString("Nevada", "fowl", "none"), "teal");
-        Restart();
+        restart();
         EXPECT_EQ(table.purses()[0].Checks, 640);
         EXPECT_EQ(table.purses()[0].Balance, 540);
     }
 }
 
 TEST_F(SettingsStoreTest, TheMarkerChickenIgnoresTheFileAndInitialisesIt) {
-    WriteBytes(file, "[Nevada]\nfowl=chicken\nfriend=9\n[Anvil]\ncheque=700\n");
-    Start();
-    ExpectWorkingDefaults();
+    writeBytes(file, "[Nevada]\nfowl=chicken\nfriend=9\n[Anvil]\ncheque=700\n");
+    start();
+    expectWorkingDefaults();
     EXPECT_EQ(settings.standardBet, 2);
     ProfileFile written(file);
     EXPECT_EQ(written.readString("Nevada", "fowl", ""), "teal");
@@ -200,9 +200,9 @@ TEST_F(SettingsStoreTest, OccupiedIsAnyNumberButZeroAndJunkTakesTheSeatsDefault)
     for (const auto& [value, anvil, kettle] : cases) {
         SCOPED_TRACE(value);
         // Harness sits throughout, so that no case seats nobody.
-        WriteBytes(file, "[Nevada]\nfowl=teal\nfriend=2\nfirkin=0\n[Anvil]\ndrunk=" + value +
+        writeBytes(file, "[Nevada]\nfowl=teal\nfriend=2\nfirkin=0\n[Anvil]\ndrunk=" + value +
                              "\n[Harness]\ndrunk=1\n[Kettle]\ndrunk=" + value + "\n");
-        Restart();
+        restart();
         EXPECT_EQ(settings.seatOccupied[0], anvil);
         EXPECT_EQ(settings.seatOccupied[2], kettle);
     }
@@ -214,8 +214,8 @@ TEST_F(SettingsStoreTest, AFileThatSeatsNobodySeatsTinAsTheDefaultsDo) {
          {"Anvil", "Harness", "Kettle", "Lantern", "Mesquite", "Wagon", "Ridge"}) {
         seats += std::string("[") + section + "]\ndrunk=0\ncheque=40\n";
     }
-    WriteBytes(file, "[Nevada]\nfowl=teal\nfriend=2\nfirkin=0\n" + seats);
-    Start();
+    writeBytes(file, "[Nevada]\nfowl=teal\nfriend=2\nfirkin=0\n" + seats);
+    start();
     EXPECT_EQ(settings.seatOccupied,
               (std::array<bool, kSeatCount>{true, false, false, false, false, false, false}));
     ASSERT_EQ(host.seatings.size(), 1u);
@@ -225,7 +225,7 @@ TEST_F(SettingsStoreTest, AFileThatSeatsNobodySeatsTinAsTheDefaultsDo) {
 
 // Checks on the layout at Exit go home with their seat; the table itself is left as it was.
 TEST_F(SettingsStoreTest, SaveWritesEachSeatsWorthAsItsChecks) {
-    Start();
+    start();
     settings.seatOccupied = {true, true, false, false, false, false, false};
     table.AddToBet(0, 13, 6);
     table.AdjustChecks(0, -6);
@@ -242,7 +242,7 @@ TEST_F(SettingsStoreTest, SaveWritesEachSeatsWorthAsItsChecks) {
 }
 
 TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
-    Start();
+    start();
     settings.standardBet = 25;
     settings.betMode = BetMode::Maintain;
     settings.gameCount = 9;
@@ -251,7 +251,7 @@ TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
         table.SetPurse(seat, {seat * 10, -seat});
     }
     store->SaveSettings();
-    EXPECT_EQ(ReadBytes(file),
+    EXPECT_EQ(readBytes(file),
               "[Welcome]\ntitle=Dust Deal\nversion=1.0\ncopyright=1993\nowner=Owner\n"
               "email=mail@example.com\nbox=Box 7\naddress=Virginia City\nquote=Quip\n\n"
               "[Nevada]\nfirkin=1\nfowl=teal\nfriend=25\nfritter=9\n\n"
@@ -263,7 +263,7 @@ TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
               "[Harness]\ndrunk=0\neighty6=-1\ncheque=10\n\n"
               "[Anvil]\neighty6=0\ndrunk=1\ncheque=0\n");
 
-    Restart();
+    restart();
     EXPECT_EQ(settings.standardBet, 25);
     EXPECT_EQ(settings.betMode, BetMode::Maintain);
     EXPECT_EQ(settings.gameCount, 9);
@@ -274,13 +274,13 @@ TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
 }
 
 TEST_F(SettingsStoreTest, CommentsAndUnknownKeysSurviveASave) {
-    WriteBytes(file,
+    writeBytes(file,
                "; Dust Deal settings\n[Nevada]\nfowl=teal\n; the standard bet\nFriend = 4\n"
                "firkin=0\nmine=kept\n\n[Saloon]\npiano=out of tune\n\n[Anvil]\ncheque=5\n"
                "eighty6=-5\n");
-    Start();
+    start();
     store->SaveSettings();
-    const std::string saved = ReadBytes(file);
+    const std::string saved = readBytes(file);
     EXPECT_TRUE(saved.starts_with(
         "; Dust Deal settings\n[Nevada]\nfowl=teal\n; the standard bet\nFriend =4\n"
         "firkin=0\nmine=kept\nfritter=-17\n\n[Saloon]\npiano=out of tune\n\n"
@@ -289,12 +289,12 @@ TEST_F(SettingsStoreTest, CommentsAndUnknownKeysSurviveASave) {
 }
 
 TEST_F(SettingsStoreTest, AFileDeletedBeforeASaveComesBackWholeAndLoadsAgain) {
-    Start();
+    start();
     table.SetPurse(1, {300, 200});
     settings.standardBet = 12;
     std::filesystem::remove(file);
     store->SaveSettings();
-    EXPECT_EQ(ReadBytes(file),
+    EXPECT_EQ(readBytes(file),
               "[Nevada]\nfriend=12\nfirkin=0\nfritter=1\nfowl=teal\n\n"
               "[Ridge]\neighty6=-100\ndrunk=0\ncheque=100\n\n"
               "[Wagon]\ndrunk=0\neighty6=-100\ncheque=100\n\n"
@@ -304,18 +304,18 @@ TEST_F(SettingsStoreTest, AFileDeletedBeforeASaveComesBackWholeAndLoadsAgain) {
               "[Harness]\ndrunk=0\neighty6=200\ncheque=300\n\n"
               "[Anvil]\neighty6=-100\ndrunk=1\ncheque=100\n");
 
-    Restart();
+    restart();
     EXPECT_EQ(settings.standardBet, 12);
     EXPECT_EQ(table.purses()[1].Checks, 300);
     EXPECT_EQ(table.purses()[1].Balance, 200);
 }
 
 TEST_F(SettingsStoreTest, LargePursesComeBackAsSavedAndOutOfRangeOnesTakeDefaults) {
-    Start();
+    start();
     table.SetPurse(2, {2147483647, -2147483647 - 1});
     table.SetPurse(5, {40000, -40000});
     store->SaveSettings();
-    Restart();
+    restart();
     EXPECT_EQ(table.purses()[2].Checks, 2147483647);
     EXPECT_EQ(table.purses()[2].Balance, -2147483647 - 1);
     EXPECT_EQ(table.purses()[5].Checks, 40000);
@@ -324,18 +324,18 @@ TEST_F(SettingsStoreTest, LargePursesComeBackAsSavedAndOutOfRangeOnesTakeDefault
 
     ProfileFile(file).writeInteger("Kettle", "cheque", 2147483648LL);
     ProfileFile(file).writeInteger("Kettle", "eighty6", -2147483649LL);
-    Restart();
+    restart();
     EXPECT_EQ(table.purses()[2].Checks, 100);
     EXPECT_EQ(table.purses()[2].Balance, -100);
 }
 
 TEST_F(SettingsStoreTest, AFailedFirstRunWriteIsReportedAndTheProgramGoesOn) {
-    WriteBytes(folder.path() / "plain", "a file where the folder should be");
+    writeBytes(folder.path() / "plain", "a file where the folder should be");
     file = folder.path() / "plain" / "dustdeal.ini";
-    Start();
+    start();
     EXPECT_EQ(host.errors, std::vector<std::string>{"Unable to write to " + file.string()});
     ASSERT_EQ(host.seatings.size(), 1u);
-    ExpectWorkingDefaults();
+    expectWorkingDefaults();
     try {
         store->SaveSettings();
         ADD_FAILURE() << "the save did not fail";
@@ -345,8 +345,8 @@ TEST_F(SettingsStoreTest, AFailedFirstRunWriteIsReportedAndTheProgramGoesOn) {
 }
 
 TEST_F(SettingsStoreTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileByteForByte) {
-    Start();
-    const std::string before = ReadBytes(file);
+    start();
+    const std::string before = readBytes(file);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         table.SetPurse(seat, {1234567, -7654321});
     }
@@ -360,12 +360,12 @@ TEST_F(SettingsStoreTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileByteForByte) {
             EXPECT_EQ(error.what(), "Unable to write to " + file.string());
         }
     }
-    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(readBytes(file), before);
     EXPECT_EQ(folder.entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
 }
 
 TEST_F(SettingsStoreTest, ASaveIntoAFolderWhereTheFileShouldBeFailsAndKeepsIt) {
-    Start();
+    start();
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     EXPECT_THROW(store->SaveSettings(), ProfileWriteError);
@@ -380,13 +380,13 @@ TEST_F(SettingsStoreTest, BinaryJunkLoadsWithoutHarm) {
     for (int i = 0; i < 100000; ++i) {
         junk += static_cast<char>(byte(random));
     }
-    WriteBytes(file, junk);
-    Start();
+    writeBytes(file, junk);
+    start();
     EXPECT_EQ(settings.standardBet, 7);
     EXPECT_EQ(settings.betMode, BetMode::Parlee);
     EXPECT_EQ(host.seatings.size(), 1u);
     store->SaveSettings();
-    EXPECT_TRUE(ReadBytes(file).starts_with("[Nevada]\nfowl=teal\nfriend=7\nfirkin=2\n"));
+    EXPECT_TRUE(readBytes(file).starts_with("[Nevada]\nfowl=teal\nfriend=7\nfirkin=2\n"));
 }
 
 // How fast the load is belongs to bench/bench_settings; here, that it reads the file once.
@@ -396,11 +396,11 @@ TEST_F(SettingsStoreTest, ALargeFileIsReadOnceByTheLoadAndSaves) {
         text += "[Section" + std::to_string(i) + "]\nsome key=" + std::string(100, 'v') + "\n";
     }
     text += "[Nevada]\nfowl=teal\nfriend=8\nfirkin=1\n[Wagon]\ncheque=77\n";
-    WriteBytes(file, text);
+    writeBytes(file, text);
 
-    const std::uint64_t before = test::BytesReadSoFar();
-    Start();
-    const std::uint64_t read = test::BytesReadSoFar() - before;
+    const std::uint64_t before = test::bytesReadSoFar();
+    start();
+    const std::uint64_t read = test::bytesReadSoFar() - before;
     EXPECT_EQ(settings.standardBet, 8);
     EXPECT_EQ(table.purses()[5].Checks, 77);
     // Each read of the file parses it; reading it for each of the load's two dozen values
@@ -409,7 +409,7 @@ TEST_F(SettingsStoreTest, ALargeFileIsReadOnceByTheLoadAndSaves) {
     EXPECT_LT(read, 2 * text.size());
 
     store->SaveSettings();
-    EXPECT_TRUE(ReadBytes(file).starts_with(text.substr(0, text.find("[Nevada]"))));
+    EXPECT_TRUE(readBytes(file).starts_with(text.substr(0, text.find("[Nevada]"))));
 }
 
 }  // namespace

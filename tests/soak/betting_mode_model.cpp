@@ -33,7 +33,7 @@ BettingMode ShowBettingMode(BettingMode mode, bool placing) {
 // Never reachable: cursor 6 with copper off (cursor 6 is only ever set while arming), cursor 7
 // while placing (only ShowBettingMode(false) sets it), and pulling under cursor 5 with copper
 // on (every way into pulling under cursor 5 switches copper off).
-bool IsReachable(const BettingMode& mode) {
+bool isReachable(const BettingMode& mode) {
     switch (mode.cursor) {
         case kPlacingCursor:
             return mode.placing || !mode.copper;
@@ -46,11 +46,11 @@ bool IsReachable(const BettingMode& mode) {
     }
 }
 
-BettingMode AfterPullBetsSwitch(BettingMode mode, bool seatHasBets) {
+BettingMode afterPullBetsSwitch(BettingMode mode, bool seatHasBets) {
     return ShowBettingMode(mode, seatHasBets ? !mode.placing : true);
 }
 
-BettingMode AfterCopperButton(BettingMode mode) {
+BettingMode afterCopperButton(BettingMode mode) {
     if (mode.copper) {
         mode.copper = false;
         mode.cursor = kPlacingCursor;
@@ -62,24 +62,24 @@ BettingMode AfterCopperButton(BettingMode mode) {
     return mode;
 }
 
-BettingMode AfterShiftState(BettingMode mode) {
+BettingMode afterShiftState(BettingMode mode) {
     const bool arm = mode.cursor == kPlacingCursor;
     mode.cursor = arm ? kCopperCursor : kPlacingCursor;
     mode.copper = arm;
     return mode;
 }
 
-BettingMode AfterStackClick(BettingMode mode) {
+BettingMode afterStackClick(BettingMode mode) {
     return ShowBettingMode(mode, true);
 }
 
-BettingMode AfterCopperToggled(BettingMode mode) {
+BettingMode afterCopperToggled(BettingMode mode) {
     mode.copper = false;
     mode.cursor = kPlacingCursor;
     return mode;
 }
 
-std::string Describe(const BettingMode& mode) {
+std::string describe(const BettingMode& mode) {
     return std::string(mode.placing ? "placing" : "pulling") +
            (mode.copper ? ", copper armed" : ", copper off") + ", cursor " +
            std::to_string(mode.cursor);

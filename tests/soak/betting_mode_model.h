@@ -17,16 +17,16 @@ struct BettingMode {
 };
 
 // The combinations the commands can leave behind; see the definition for why each is reachable.
-bool IsReachable(const BettingMode& mode);
+bool isReachable(const BettingMode& mode);
 
-BettingMode AfterPullBetsSwitch(BettingMode mode, bool seatHasBets);
-BettingMode AfterCopperButton(BettingMode mode);
+BettingMode afterPullBetsSwitch(BettingMode mode, bool seatHasBets);
+BettingMode afterCopperButton(BettingMode mode);
 // A key-down whose shift state is Shift alone.
-BettingMode AfterShiftState(BettingMode mode);
-BettingMode AfterStackClick(BettingMode mode);
+BettingMode afterShiftState(BettingMode mode);
+BettingMode afterStackClick(BettingMode mode);
 // A spot click that coppered or uncoppered a bet.
-BettingMode AfterCopperToggled(BettingMode mode);
+BettingMode afterCopperToggled(BettingMode mode);
 
-std::string Describe(const BettingMode& mode);
+std::string describe(const BettingMode& mode);
 
 }  // namespace dd::soak

@@ -26,7 +26,7 @@ T* find(FormBoard& board, const char* name) {
 
 }  // namespace
 
-BoardControls FindControls(FormBoard& board) {
+BoardControls findControls(FormBoard& board) {
     BoardControls controls;
     controls.board = &board;
     controls.spots = &board.spotDisplay();

@@ -34,6 +34,6 @@ struct BoardControls {
 };
 
 // Every member found, or a std::runtime_error naming the first one missing.
-BoardControls FindControls(FormBoard& board);
+BoardControls findControls(FormBoard& board);
 
 }  // namespace dd::soak

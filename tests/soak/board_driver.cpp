@@ -25,26 +25,26 @@ namespace dd::soak {
 namespace {
 
 template <typename T>
-T* Child(QDialog& dialog, const QString& name) {
+T* child(QDialog& dialog, const QString& name) {
     return dialog.findChild<T*>(name);
 }
 
 // Clicks the box, as a player would, only where it must change.
-void SetBox(QAbstractButton* box, bool on) {
+void setBox(QAbstractButton* box, bool on) {
     if (box->isChecked() != on) {
         box->click();
     }
 }
 
-void EditDialog(QDialog& dialog, const OptionsChoice& options) {
-    SetBox(Child<QCheckBox>(dialog, QStringLiteral("CheckHints")), options.hints);
-    SetBox(Child<QCheckBox>(dialog, QStringLiteral("CheckLabels")), options.labels);
-    Child<QSpinBox>(dialog, QStringLiteral("EditBet"))->setValue(options.standardBet);
+void editDialog(QDialog& dialog, const OptionsChoice& options) {
+    setBox(child<QCheckBox>(dialog, QStringLiteral("CheckHints")), options.hints);
+    setBox(child<QCheckBox>(dialog, QStringLiteral("CheckLabels")), options.labels);
+    child<QSpinBox>(dialog, QStringLiteral("EditBet"))->setValue(options.standardBet);
     const QList<QRadioButton*> modes =
-        Child<QGroupBox>(dialog, QStringLiteral("GroupParlee"))->findChildren<QRadioButton*>();
+        child<QGroupBox>(dialog, QStringLiteral("GroupParlee"))->findChildren<QRadioButton*>();
     modes.at(static_cast<int>(options.betMode))->click();
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        SetBox(Child<QCheckBox>(dialog, QStringLiteral("CheckBox%1").arg(seat)),
+        setBox(child<QCheckBox>(dialog, QStringLiteral("CheckBox%1").arg(seat)),
                options.seats[seat]);
     }
 }
@@ -54,16 +54,16 @@ void EditDialog(QDialog& dialog, const OptionsChoice& options) {
 BoardDriver::BoardDriver(const BoardControls& controls, ScriptedPrompts& prompts)
     : controls_(controls), prompts_(prompts) {}
 
-void BoardDriver::Perform(const SoakEvent& event) {
+void BoardDriver::perform(const SoakEvent& event) {
     switch (event.kind) {
         case EventKind::SpotClick:
-            ClickSpot(event);
+            clickSpot(event);
             break;
         case EventKind::StackClick:
-            ClickStack(event);
+            clickStack(event);
             break;
         case EventKind::Key:
-            PressKey(event);
+            pressKey(event);
             break;
         case EventKind::PlayButton:
             QTest::mouseClick(controls_.buttonTurn, Qt::LeftButton);
@@ -75,7 +75,7 @@ void BoardDriver::Perform(const SoakEvent& event) {
             controls_.itemPullBets->trigger();
             break;
         case EventKind::ModeButton:
-            ClickModeButton();
+            clickModeButton();
             break;
         case EventKind::ItemPullAll:
             controls_.itemPullAll->trigger();
@@ -84,40 +84,40 @@ void BoardDriver::Perform(const SoakEvent& event) {
             QTest::mouseClick(controls_.buttonCopper, Qt::LeftButton);
             break;
         case EventKind::Options:
-            ChangeOptions(event.options);
+            changeOptions(event.options);
             break;
     }
 }
 
 // A hidden amount label lets the click through to the coin image under it.
-void BoardDriver::ClickSpot(const SoakEvent& event) {
+void BoardDriver::clickSpot(const SoakEvent& event) {
     QLabel* amount = controls_.spots->amount(event.index);
     QLabel* target =
         event.onLabel && !amount->isHidden() ? amount : controls_.spots->coin(event.index);
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
-void BoardDriver::ClickStack(const SoakEvent& event) {
+void BoardDriver::clickStack(const SoakEvent& event) {
     const Seat seat = static_cast<Seat>(event.index);
     QLabel* target =
         event.onLabel ? controls_.spots->stackLabel(seat) : controls_.spots->stackImage(seat);
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
-void BoardDriver::PressKey(const SoakEvent& event) {
-    QWidget* target = KeyTargetWidget(event.target);
+void BoardDriver::pressKey(const SoakEvent& event) {
+    QWidget* target = keyTargetWidget(event.target);
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(target, static_cast<Qt::Key>(event.key), event.modifiers);
 }
 
-void BoardDriver::ClickModeButton() {
+void BoardDriver::clickModeButton() {
     QPushButton* shown =
         controls_.buttonPlace->isHidden() ? controls_.buttonPull : controls_.buttonPlace;
     QTest::mouseClick(shown, Qt::LeftButton);
 }
 
 // The dialog is modal: it is answered from inside its own event loop.
-void BoardDriver::ChangeOptions(const OptionsChoice& options) {
+void BoardDriver::changeOptions(const OptionsChoice& options) {
     prompts_.answers.assign(options.answers.begin(), options.answers.end());
     QTimer::singleShot(0, controls_.board, [this, options] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -125,15 +125,15 @@ void BoardDriver::ChangeOptions(const OptionsChoice& options) {
             dialogAnswered_ = false;
             return;
         }
-        EditDialog(*dialog, options);
+        editDialog(*dialog, options);
         const QString button =
             options.ok ? QStringLiteral("ButtonOK") : QStringLiteral("ButtonCancel");
-        Child<QPushButton>(*dialog, button)->click();
+        child<QPushButton>(*dialog, button)->click();
     });
     controls_.itemOptions->trigger();
 }
 
-QWidget* BoardDriver::KeyTargetWidget(KeyTarget target) const {
+QWidget* BoardDriver::keyTargetWidget(KeyTarget target) const {
     switch (target) {
         case KeyTarget::Window:
             return controls_.board;

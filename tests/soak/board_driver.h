@@ -17,17 +17,17 @@ class BoardDriver {
 public:
     BoardDriver(const BoardControls& controls, ScriptedPrompts& prompts);
 
-    void Perform(const SoakEvent& event);
+    void perform(const SoakEvent& event);
     // False once an options event found no modal dialog to answer.
     bool dialogAnswered() const { return dialogAnswered_; }
 
 private:
-    void ClickSpot(const SoakEvent& event);
-    void ClickStack(const SoakEvent& event);
-    void PressKey(const SoakEvent& event);
-    void ClickModeButton();
-    void ChangeOptions(const OptionsChoice& options);
-    QWidget* KeyTargetWidget(KeyTarget target) const;
+    void clickSpot(const SoakEvent& event);
+    void clickStack(const SoakEvent& event);
+    void pressKey(const SoakEvent& event);
+    void clickModeButton();
+    void changeOptions(const OptionsChoice& options);
+    QWidget* keyTargetWidget(KeyTarget target) const;
 
     BoardControls controls_;
     ScriptedPrompts& prompts_;

@@ -22,14 +22,14 @@ class SpotIcons {
 public:
     SpotIcons();
     // "NULL", "CHECK3", "COPPER3", or "unknown".
-    std::string NameOf(const QLabel& coin);
+    std::string nameOf(const QLabel& coin);
 
 private:
     std::vector<std::pair<std::string, QImage>> references_;
     QHash<qint64, std::string> known_;
 };
 
-std::vector<std::string> InvariantFailures(const BoardControls& controls, const TableSnapshot& now,
+std::vector<std::string> invariantFailures(const BoardControls& controls, const TableSnapshot& now,
                                            const BoardModel& model, SpotIcons& icons);
 
 }  // namespace dd::soak

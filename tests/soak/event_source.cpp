@@ -69,20 +69,20 @@ constexpr std::array<int, 6> kCommonBets = {1, 2, 5, 10, 25, 100};
 
 }  // namespace
 
-int EventSource::Uniform(int low, int high) {
+int EventSource::uniform(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random_);
 }
 
-bool EventSource::Chance(int percent) {
-    return Uniform(1, 100) <= percent;
+bool EventSource::chance(int percent) {
+    return uniform(1, 100) <= percent;
 }
 
-EventKind EventSource::NextKind() {
+EventKind EventSource::nextKind() {
     int total = 0;
     for (const KindWeight& entry : kKindWeights) {
         total += entry.weight;
     }
-    int draw = Uniform(0, total - 1);
+    int draw = uniform(0, total - 1);
     for (const KindWeight& entry : kKindWeights) {
         if (draw < entry.weight) {
             return entry.kind;
@@ -93,7 +93,7 @@ EventKind EventSource::NextKind() {
 }
 
 // Half the clicks aim at the current seat's own bets, so that pulls and coppers find something.
-SpotIndex EventSource::NextSpot(const TableSnapshot& table, SpotIndex count) {
+SpotIndex EventSource::nextSpot(const TableSnapshot& table, SpotIndex count) {
     const auto& bets = table.ledger.Bets[table.state.CurrentSeat];
     std::vector<SpotIndex> withBets;
     for (SpotIndex spot = 0; spot < count; ++spot) {
@@ -101,30 +101,30 @@ SpotIndex EventSource::NextSpot(const TableSnapshot& table, SpotIndex count) {
             withBets.push_back(spot);
         }
     }
-    if (!withBets.empty() && Chance(50)) {
-        return withBets[Uniform(0, static_cast<int>(withBets.size()) - 1)];
+    if (!withBets.empty() && chance(50)) {
+        return withBets[uniform(0, static_cast<int>(withBets.size()) - 1)];
     }
-    return Uniform(0, count - 1);
+    return uniform(0, count - 1);
 }
 
-Seat EventSource::NextSeatedSeat(const TableSnapshot& table) {
+Seat EventSource::nextSeatedSeat(const TableSnapshot& table) {
     std::vector<Seat> seated;
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         if (table.settings.seatOccupied[seat]) {
             seated.push_back(seat);
         }
     }
-    return seated[Uniform(0, static_cast<int>(seated.size()) - 1)];
+    return seated[uniform(0, static_cast<int>(seated.size()) - 1)];
 }
 
-void EventSource::ChooseKey(SoakEvent& event, const TableSnapshot& table) {
-    const bool keypadDigit = Chance(3);
+void EventSource::chooseKey(SoakEvent& event, const TableSnapshot& table) {
+    const bool keypadDigit = chance(3);
     if (keypadDigit) {
-        event.key = Qt::Key_2 + Uniform(0, 7);
+        event.key = Qt::Key_2 + uniform(0, 7);
         event.modifiers = Qt::KeypadModifier;
     } else {
-        event.key = kKeys[Uniform(0, static_cast<int>(kKeys.size()) - 1)];
-        event.modifiers = kModifiers[Uniform(0, 3)];
+        event.key = kKeys[uniform(0, static_cast<int>(kKeys.size()) - 1)];
+        event.modifiers = kModifiers[uniform(0, 3)];
     }
     if (event.key == Qt::Key_Shift) {
         // A Shift key of its own reports Shift held, as the platform does.
@@ -134,50 +134,50 @@ void EventSource::ChooseKey(SoakEvent& event, const TableSnapshot& table) {
     std::vector<KeyTarget> targets = {KeyTarget::Window, KeyTarget::ButtonTurn,
                                       KeyTarget::ButtonCopper};
     targets.push_back(table.state.PlacingMode ? KeyTarget::ButtonPlace : KeyTarget::ButtonPull);
-    if (Chance(5)) {
+    if (chance(5)) {
         targets = {KeyTarget::MemoLog};
     }
-    event.target = targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
+    event.target = targets[uniform(0, static_cast<int>(targets.size()) - 1)];
 }
 
-OptionsChoice EventSource::NextOptions(const TableSnapshot& table) {
+OptionsChoice EventSource::nextOptions(const TableSnapshot& table) {
     OptionsChoice options;
-    options.hints = Chance(70);
-    options.labels = Chance(70);
-    options.standardBet = Chance(60) ? kCommonBets[Uniform(0, 5)] : Uniform(1, 100);
-    options.betMode = static_cast<BetMode>(Uniform(0, 2));
+    options.hints = chance(70);
+    options.labels = chance(70);
+    options.standardBet = chance(60) ? kCommonBets[uniform(0, 5)] : uniform(1, 100);
+    options.betMode = static_cast<BetMode>(uniform(0, 2));
     for (bool& seated : options.seats) {
-        seated = Chance(40);
+        seated = chance(40);
     }
     if (std::none_of(options.seats.begin(), options.seats.end(), [](bool on) { return on; })) {
-        options.seats[Uniform(0, kSeatCount - 1)] = true;
+        options.seats[uniform(0, kSeatCount - 1)] = true;
     }
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         if (table.settings.seatOccupied[seat] && !options.seats[seat]) {
-            options.answers.push_back(Chance(50));
+            options.answers.push_back(chance(50));
         }
     }
-    options.ok = Chance(75);
+    options.ok = chance(75);
     return options;
 }
 
-SoakEvent EventSource::Next(const TableSnapshot& table) {
+SoakEvent EventSource::next(const TableSnapshot& table) {
     SoakEvent event;
-    event.kind = NextKind();
+    event.kind = nextKind();
     switch (event.kind) {
         case EventKind::SpotClick:
-            event.index = NextSpot(table, kSpotCount);
-            event.onLabel = Chance(50);
+            event.index = nextSpot(table, kSpotCount);
+            event.onLabel = chance(50);
             break;
         case EventKind::StackClick:
-            event.index = NextSeatedSeat(table);
-            event.onLabel = Chance(50);
+            event.index = nextSeatedSeat(table);
+            event.onLabel = chance(50);
             break;
         case EventKind::Key:
-            ChooseKey(event, table);
+            chooseKey(event, table);
             break;
         case EventKind::Options:
-            event.options = NextOptions(table);
+            event.options = nextOptions(table);
             break;
         default:
             break;

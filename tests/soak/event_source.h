@@ -15,16 +15,16 @@ public:
     explicit EventSource(std::uint32_t seed) : random_(seed) {}
 
     // An event that the board as it stands can receive: stacks and buttons that are shown.
-    SoakEvent Next(const TableSnapshot& table);
+    SoakEvent next(const TableSnapshot& table);
 
 private:
-    int Uniform(int low, int high);
-    bool Chance(int percent);
-    EventKind NextKind();
-    SpotIndex NextSpot(const TableSnapshot& table, SpotIndex count);
-    Seat NextSeatedSeat(const TableSnapshot& table);
-    void ChooseKey(SoakEvent& event, const TableSnapshot& table);
-    OptionsChoice NextOptions(const TableSnapshot& table);
+    int uniform(int low, int high);
+    bool chance(int percent);
+    EventKind nextKind();
+    SpotIndex nextSpot(const TableSnapshot& table, SpotIndex count);
+    Seat nextSeatedSeat(const TableSnapshot& table);
+    void chooseKey(SoakEvent& event, const TableSnapshot& table);
+    OptionsChoice nextOptions(const TableSnapshot& table);
 
     std::mt19937 random_;
 };

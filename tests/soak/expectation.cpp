@@ -13,7 +13,7 @@ namespace {
 constexpr std::int32_t kNewStack = 100;
 constexpr std::int32_t kLastTurnPosition = 50;
 
-std::string BrokeText(Seat seat) {
+std::string brokeText(Seat seat) {
     return SeatColourName(seat) + " player is broke. Take a break until the next game.";
 }
 
@@ -24,7 +24,7 @@ struct KeyDown {
     Qt::KeyboardModifiers modifiers;
 };
 
-KeyDown Down(int key, Qt::KeyboardModifiers held) {
+KeyDown down(int key, Qt::KeyboardModifiers held) {
     if (key == Qt::Key_Shift) {
         held ^= Qt::ShiftModifier;
     } else if (key == Qt::Key_Control) {
@@ -33,29 +33,29 @@ KeyDown Down(int key, Qt::KeyboardModifiers held) {
     return {key, held};
 }
 
-std::vector<KeyDown> KeyDownsOf(int key, Qt::KeyboardModifiers modifiers) {
+std::vector<KeyDown> keyDownsOf(int key, Qt::KeyboardModifiers modifiers) {
     std::vector<KeyDown> downs;
     if (modifiers & Qt::ShiftModifier) {
-        downs.push_back(Down(Qt::Key_Shift, Qt::NoModifier));
+        downs.push_back(down(Qt::Key_Shift, Qt::NoModifier));
     }
     if (modifiers & Qt::ControlModifier) {
-        downs.push_back(Down(Qt::Key_Control, modifiers & Qt::ShiftModifier));
+        downs.push_back(down(Qt::Key_Control, modifiers & Qt::ShiftModifier));
     }
-    downs.push_back(Down(key, modifiers));
+    downs.push_back(down(key, modifiers));
     return downs;
 }
 
-bool ShiftAlone(Qt::KeyboardModifiers modifiers) {
+bool shiftAlone(Qt::KeyboardModifiers modifiers) {
     return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
            Qt::ShiftModifier;
 }
 
-bool ReachesKeyHandler(KeyTarget target) {
+bool reachesKeyHandler(KeyTarget target) {
     return target != KeyTarget::ButtonPull && target != KeyTarget::MemoLog;
 }
 
 // The spot a key clicks, or -1.
-SpotIndex SpotOfKey(int key) {
+SpotIndex spotOfKey(int key) {
     switch (key) {
         case Qt::Key_A:
             return 0;
@@ -83,45 +83,45 @@ public:
         e_.prompts.emplace();
         e_.logLines = logLinesBefore;
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
-            e_.worth[seat] = Worth(before, seat);
+            e_.worth[seat] = worth(before, seat);
         }
     }
 
     Expectation run(const SoakEvent& event) {
         switch (event.kind) {
             case EventKind::SpotClick:
-                SpotClick(event.index);
+                spotClick(event.index);
                 break;
             case EventKind::StackClick:
-                StackClick(static_cast<Seat>(event.index));
+                stackClick(static_cast<Seat>(event.index));
                 break;
             case EventKind::Key:
-                Key(event);
+                keyClick(event);
                 break;
             case EventKind::PlayButton:
-                Turn();
+                turn();
                 break;
             case EventKind::ItemNew:
                 NewGame();
                 break;
             case EventKind::ItemPullBets:
                 if (e_.board.pullItemsEnabled) {
-                    PullBetsSwitch();
+                    pullBetsSwitch();
                 }
                 break;
             case EventKind::ModeButton:
-                PullBetsSwitch();
+                pullBetsSwitch();
                 break;
             case EventKind::ItemPullAll:
                 if (e_.board.pullItemsEnabled) {
-                    PullAll();
+                    pullAll();
                 }
                 break;
             case EventKind::CopperButton:
-                CopperButton();
+                copperButton();
                 break;
             case EventKind::Options:
-                Options(event.options);
+                options(event.options);
                 break;
         }
         return e_;
@@ -130,26 +130,26 @@ public:
 private:
     Seat current() const { return e_.table.state.CurrentSeat; }
     std::int32_t& Checks(Seat seat) { return e_.table.purses[seat].Checks; }
-    std::int64_t WorthNow(Seat seat) const { return Worth(e_.table, seat); }
+    std::int64_t worthNow(Seat seat) const { return worth(e_.table, seat); }
 
-    void Log(const std::string& line) {
+    void log(const std::string& line) {
         e_.logLines = *e_.logLines + 1;
         e_.logTail.push_back(line);
     }
 
-    void Prompt(const std::string& text) { e_.prompts->push_back(text); }
+    void prompt(const std::string& text) { e_.prompts->push_back(text); }
 
     // AdjustChecks: the purse, the broke test and the stack label.
     void AdjustChecks(Seat seat, std::int32_t delta) {
         Checks(seat) += delta;
-        if (WorthNow(seat) < 0) {
-            Prompt(BrokeText(seat));
+        if (worthNow(seat) < 0) {
+            prompt(brokeText(seat));
         }
         e_.board.labelShowsFull[seat] = false;
-        e_.table.checksLabels[seat] = ChecksText(Checks(seat), false);
+        e_.table.checksLabels[seat] = checksText(Checks(seat), false);
     }
 
-    void SpotClick(SpotIndex spot) {
+    void spotClick(SpotIndex spot) {
         if (e_.table.state.ClearLogOnBet) {
             e_.table.state.ClearLogOnBet = false;
             e_.logLines = 0;
@@ -163,26 +163,26 @@ private:
             e_.table.state.PlacingMode ? PlaceBet(seat, spot) : PullBet(seat, spot);
         e_.table.ledger.Bets[seat][spot] += amount;
         AdjustChecks(seat, -amount);
-        Log(SeatColourName(seat) + " player has " + e_.table.checksLabels[seat]);
+        log(SeatColourName(seat) + " player has " + e_.table.checksLabels[seat]);
         e_.board.pullItemsEnabled = true;
     }
 
     void ToggleCopper(SpotIndex spot) {
         const Seat seat = current();
         if (e_.table.ledger.Bets[seat][spot] <= 0) {
-            Prompt("You have no bet here to copper.");
+            prompt("You have no bet here to copper.");
             return;
         }
         bool& coppered = e_.table.ledger.Coppered[seat][spot];
-        Log(SpotName(spot) + (coppered ? " uncoppered" : " coppered"));
+        log(SpotName(spot) + (coppered ? " uncoppered" : " coppered"));
         coppered = !coppered;
-        e_.board.mode = AfterCopperToggled(e_.board.mode);
+        e_.board.mode = afterCopperToggled(e_.board.mode);
     }
 
     std::int32_t PlaceBet(Seat seat, SpotIndex spot) {
         const std::int32_t standard = e_.table.settings.standardBet;
         const std::int32_t amount = Checks(seat) >= standard ? standard : Checks(seat);
-        Log(SpotName(spot) + " placed " + std::to_string(amount));
+        log(SpotName(spot) + " placed " + std::to_string(amount));
         e_.table.ledger.Coppered[seat][spot] = false;
         return amount;
     }
@@ -192,61 +192,61 @@ private:
         const std::int32_t standard = e_.table.settings.standardBet;
         std::int32_t amount = 0;
         if (bet <= 0) {
-            Prompt("You have no checks here to pull.");
+            prompt("You have no checks here to pull.");
         } else {
             amount = bet >= standard ? -standard : -bet;
         }
-        Log(SpotName(spot) + " pulled " + std::to_string(-amount));
+        log(SpotName(spot) + " pulled " + std::to_string(-amount));
         return amount;
     }
 
-    void StackClick(Seat seat) {
+    void stackClick(Seat seat) {
         e_.table.state.CurrentSeat = seat;
         e_.table.state.PlacingMode = true;
-        e_.board.mode = AfterStackClick(e_.board.mode);
-        e_.board.pullItemsEnabled = PresentBets(e_.table, seat) > 0;
+        e_.board.mode = afterStackClick(e_.board.mode);
+        e_.board.pullItemsEnabled = presentBets(e_.table, seat) > 0;
         e_.logLines = 0;
-        Log(SeatColourName(seat) + " player has " + e_.table.checksLabels[seat]);
+        log(SeatColourName(seat) + " player has " + e_.table.checksLabels[seat]);
     }
 
-    void Key(const SoakEvent& event) {
+    void keyClick(const SoakEvent& event) {
         const bool keypad = event.modifiers.testFlag(Qt::KeypadModifier);
-        if (!ReachesKeyHandler(event.target)) {
+        if (!reachesKeyHandler(event.target)) {
             // Only the seat and deal keys act there.
             if (!keypad) {
-                BoardWideKey(event.key);
+                boardWideKey(event.key);
             }
             return;
         }
-        for (const KeyDown& down : KeyDownsOf(event.key, event.modifiers)) {
-            if (ShiftAlone(down.modifiers)) {
-                e_.board.mode = AfterShiftState(e_.board.mode);
+        for (const KeyDown& down : keyDownsOf(event.key, event.modifiers)) {
+            if (shiftAlone(down.modifiers)) {
+                e_.board.mode = afterShiftState(e_.board.mode);
             }
             if (keypad) {
                 continue;
             }
-            if (const SpotIndex spot = SpotOfKey(down.key); spot >= 0) {
-                SpotClick(spot);
+            if (const SpotIndex spot = spotOfKey(down.key); spot >= 0) {
+                spotClick(spot);
             } else if (down.key == Qt::Key_C) {
-                CopperButton();
+                copperButton();
             } else if (down.key == Qt::Key_P) {
-                PullBetsSwitch();
+                pullBetsSwitch();
             } else {
-                BoardWideKey(down.key);
+                boardWideKey(down.key);
             }
         }
     }
 
     // N and B: a click on the next or previous seated seat's stack, round the table; D: a turn.
-    void BoardWideKey(int key) {
+    void boardWideKey(int key) {
         if (key == Qt::Key_N || key == Qt::Key_B) {
-            StackClick(SeatedNeighbour(key == Qt::Key_N ? 1 : -1));
+            stackClick(seatedNeighbour(key == Qt::Key_N ? 1 : -1));
         } else if (key == Qt::Key_D) {
-            Turn();
+            turn();
         }
     }
 
-    Seat SeatedNeighbour(int step) const {
+    Seat seatedNeighbour(int step) const {
         for (int distance = 1; distance < kSeatCount; ++distance) {
             const auto seat =
                 static_cast<Seat>((current() + step * distance + kSeatCount) % kSeatCount);
@@ -257,26 +257,26 @@ private:
         return current();
     }
 
-    void PullBetsSwitch() {
-        e_.board.mode = AfterPullBetsSwitch(e_.board.mode, PresentBets(e_.table, current()) > 0);
+    void pullBetsSwitch() {
+        e_.board.mode = afterPullBetsSwitch(e_.board.mode, presentBets(e_.table, current()) > 0);
         e_.table.state.PlacingMode = e_.board.mode.placing;
     }
 
-    void CopperButton() {
-        e_.board.mode = AfterCopperButton(e_.board.mode);
+    void copperButton() {
+        e_.board.mode = afterCopperButton(e_.board.mode);
         e_.table.state.PlacingMode = e_.board.mode.placing;
     }
 
     // ReturnAllBets then ClearSeatBets: every entry, debts too, goes back into the checks, so
     // the seat's worth stays.
-    void ReturnAndClear(Seat seat) {
-        AdjustChecks(seat, static_cast<std::int32_t>(LedgerEntries(e_.table, seat)));
+    void returnAndClear(Seat seat) {
+        AdjustChecks(seat, static_cast<std::int32_t>(ledgerEntries(e_.table, seat)));
         e_.table.ledger.Bets[seat].fill(0);
         e_.table.ledger.Coppered[seat].fill(false);
     }
 
-    void PullAll() {
-        ReturnAndClear(current());
+    void pullAll() {
+        returnAndClear(current());
         e_.board.pullItemsEnabled = false;
     }
 
@@ -287,7 +287,7 @@ private:
         e_.logTail.clear();
     }
 
-    void Turn() {
+    void turn() {
         if (before_.state.DeckPosition >= kLastTurnPosition) {
             StartDeal();
             return;
@@ -296,7 +296,7 @@ private:
         state.DeckPosition += 2;
         state.ClearLogOnBet = true;
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
-            if (before_.settings.seatOccupied[seat] && PresentBets(before_, seat) > 0) {
+            if (before_.settings.seatOccupied[seat] && presentBets(before_, seat) > 0) {
                 e_.settled[seat] = true;
                 e_.worth[seat].reset();
                 e_.board.labelShowsFull[seat] = false;
@@ -322,7 +322,7 @@ private:
 
     // After OK: the controls stored, the leave questions, then ApplySeating's current seat; a
     // new current seat starts placing as after a stack click, and the pull items follow it.
-    void Options(const OptionsChoice& options) {
+    void options(const OptionsChoice& options) {
         if (!options.ok) {
             return;
         }
@@ -331,19 +331,19 @@ private:
         settings.betMode = options.betMode;
         settings.hints = options.hints;
         settings.labels = options.labels;
-        Reseat(options);
+        reseat(options);
         const auto lowest = std::ranges::find(settings.seatOccupied, true);
         const Seat current = static_cast<Seat>(lowest - settings.seatOccupied.begin());
         if (current != e_.table.state.CurrentSeat) {
             e_.table.state.CurrentSeat = current;
             e_.table.state.PlacingMode = true;
-            e_.board.mode = AfterStackClick(e_.board.mode);
+            e_.board.mode = afterStackClick(e_.board.mode);
         }
-        e_.board.pullItemsEnabled = PresentBets(e_.table, current) > 0;
+        e_.board.pullItemsEnabled = presentBets(e_.table, current) > 0;
     }
 
     // A seated seat whose box is cleared is asked; a No keeps it seated with its bets.
-    void Reseat(const OptionsChoice& options) {
+    void reseat(const OptionsChoice& options) {
         auto& occupied = e_.table.settings.seatOccupied;
         auto answer = options.answers.begin();
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
@@ -351,10 +351,10 @@ private:
                 occupied[seat] = options.seats[seat];
                 continue;
             }
-            Prompt("Does the " + SeatColourName(seat) + " player really want to leave the game?");
+            prompt("Does the " + SeatColourName(seat) + " player really want to leave the game?");
             const bool leaves = *answer++;
             if (leaves) {
-                ReturnAndClear(seat);
+                returnAndClear(seat);
             }
             occupied[seat] = !leaves;
         }
@@ -366,7 +366,7 @@ private:
 
 }  // namespace
 
-Expectation Predict(const TableSnapshot& before, const BoardModel& board, int logLinesBefore,
+Expectation predict(const TableSnapshot& before, const BoardModel& board, int logLinesBefore,
                     const SoakEvent& event) {
     return Predictor(before, board, logLinesBefore).run(event);
 }

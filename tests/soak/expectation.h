@@ -34,7 +34,7 @@ struct Expectation {
     std::vector<std::string> logTail;  // the log's last lines, oldest first
 };
 
-Expectation Predict(const TableSnapshot& before, const BoardModel& board, int logLinesBefore,
+Expectation predict(const TableSnapshot& before, const BoardModel& board, int logLinesBefore,
                     const SoakEvent& event);
 
 }  // namespace dd::soak

@@ -12,7 +12,7 @@ namespace {
 // A name is a text, or something that makes one: names inside the ledger loops are only made
 // for a mismatch, which keeps twenty thousand events quick.
 template <typename Name>
-std::string NameText(const Name& name) {
+std::string nameText(const Name& name) {
     if constexpr (std::is_invocable_v<Name>) {
         return name();
     } else {
@@ -23,21 +23,21 @@ std::string NameText(const Name& name) {
 class Report {
 public:
     template <typename Name, typename T>
-    void Expect(bool same, const Name& what, const T& seen, const T& expected) {
+    void expect(bool same, const Name& what, const T& seen, const T& expected) {
         if (!same) {
             std::ostringstream line;
-            line << NameText(what) << ": " << seen << ", expected " << expected;
+            line << nameText(what) << ": " << seen << ", expected " << expected;
             problems_.push_back(line.str());
         }
     }
-    void Add(const std::string& problem) { problems_.push_back(problem); }
-    std::vector<std::string> Take() { return std::move(problems_); }
+    void add(const std::string& problem) { problems_.push_back(problem); }
+    std::vector<std::string> take() { return std::move(problems_); }
 
 private:
     std::vector<std::string> problems_;
 };
 
-std::string Joined(const std::vector<std::string>& lines) {
+std::string joined(const std::vector<std::string>& lines) {
     std::string text = "[";
     for (const std::string& line : lines) {
         text += (text.size() > 1 ? " | " : "") + line;
@@ -45,127 +45,127 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text + "]";
 }
 
-std::string SpotText(Seat seat, SpotIndex spot) {
+std::string spotText(Seat seat, SpotIndex spot) {
     return "seat " + std::to_string(seat) + " spot " + std::to_string(spot);
 }
 
 // The counts after a turn or a shuffle are the deal invariants' business.
-void CompareDeal(Report& report, const Expectation& expected, const TableState& before,
+void compareDeal(Report& report, const Expectation& expected, const TableState& before,
                  const TableState& seen) {
     const TableState& want = expected.table.state;
-    report.Expect(seen.DeckPosition == want.DeckPosition, "DeckPosition", seen.DeckPosition,
+    report.expect(seen.DeckPosition == want.DeckPosition, "DeckPosition", seen.DeckPosition,
                   want.DeckPosition);
     if (!expected.freshDeal) {
         if (seen.Deck != want.Deck)
-            report.Add("the deck changed without a shuffle");
+            report.add("the deck changed without a shuffle");
         if (want.DeckPosition == before.DeckPosition && seen.CaseCounts != before.CaseCounts) {
-            report.Add("the case counts changed without a turn");
+            report.add("the case counts changed without a turn");
         }
     }
-    report.Expect(seen.CurrentSeat == want.CurrentSeat, "CurrentSeat", int(seen.CurrentSeat),
+    report.expect(seen.CurrentSeat == want.CurrentSeat, "CurrentSeat", int(seen.CurrentSeat),
                   int(want.CurrentSeat));
-    report.Expect(seen.PlacingMode == want.PlacingMode, "PlacingMode", seen.PlacingMode,
+    report.expect(seen.PlacingMode == want.PlacingMode, "PlacingMode", seen.PlacingMode,
                   want.PlacingMode);
-    report.Expect(seen.ClearLogOnBet == want.ClearLogOnBet, "ClearLogOnBet", seen.ClearLogOnBet,
+    report.expect(seen.ClearLogOnBet == want.ClearLogOnBet, "ClearLogOnBet", seen.ClearLogOnBet,
                   want.ClearLogOnBet);
 }
 
 // A settled seat's entries that were no bet stay as they were, and settlement never touches
 // a copper flag; its present bets and its checks are the settlement tests' business.
-void CompareSettledSeat(Report& report, const TableSnapshot& before, const TableSnapshot& seen,
+void compareSettledSeat(Report& report, const TableSnapshot& before, const TableSnapshot& seen,
                         Seat seat) {
     const std::string who = "seat " + std::to_string(seat);
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         const std::int32_t was = before.ledger.Bets[seat][spot];
-        const auto where = [&](const char* what) { return SpotText(seat, spot) + what; };
+        const auto where = [&](const char* what) { return spotText(seat, spot) + what; };
         if (was <= 0) {
-            report.Expect(
+            report.expect(
                 seen.ledger.Bets[seat][spot] == was, [&] { return where(" entry"); },
                 seen.ledger.Bets[seat][spot], was);
         }
-        report.Expect(
+        report.expect(
             seen.ledger.Coppered[seat][spot] == before.ledger.Coppered[seat][spot],
             [&] { return where(" copper flag"); }, seen.ledger.Coppered[seat][spot],
             before.ledger.Coppered[seat][spot]);
     }
-    report.Expect(seen.purses[seat].Balance == before.purses[seat].Balance, who + " Balance",
+    report.expect(seen.purses[seat].Balance == before.purses[seat].Balance, who + " Balance",
                   seen.purses[seat].Balance, before.purses[seat].Balance);
 }
 
-void CompareSeat(Report& report, const Expectation& expected, const TableSnapshot& seen,
+void compareSeat(Report& report, const Expectation& expected, const TableSnapshot& seen,
                  Seat seat) {
     const std::string who = "seat " + std::to_string(seat);
     const TableSnapshot& want = expected.table;
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        const auto where = [&](const char* what) { return SpotText(seat, spot) + what; };
-        report.Expect(
+        const auto where = [&](const char* what) { return spotText(seat, spot) + what; };
+        report.expect(
             seen.ledger.Bets[seat][spot] == want.ledger.Bets[seat][spot],
             [&] { return where(" bet"); }, seen.ledger.Bets[seat][spot],
             want.ledger.Bets[seat][spot]);
-        report.Expect(
+        report.expect(
             seen.ledger.Coppered[seat][spot] == want.ledger.Coppered[seat][spot],
             [&] { return where(" copper flag"); }, seen.ledger.Coppered[seat][spot],
             want.ledger.Coppered[seat][spot]);
     }
-    report.Expect(seen.purses[seat].Checks == want.purses[seat].Checks, who + " Checks",
+    report.expect(seen.purses[seat].Checks == want.purses[seat].Checks, who + " Checks",
                   seen.purses[seat].Checks, want.purses[seat].Checks);
-    report.Expect(seen.purses[seat].Balance == want.purses[seat].Balance, who + " Balance",
+    report.expect(seen.purses[seat].Balance == want.purses[seat].Balance, who + " Balance",
                   seen.purses[seat].Balance, want.purses[seat].Balance);
 }
 
-void CompareSettings(Report& report, const GameSettings& seen, const GameSettings& want) {
-    report.Expect(seen.hints == want.hints, "hints", seen.hints, want.hints);
-    report.Expect(seen.labels == want.labels, "labels", seen.labels, want.labels);
-    report.Expect(seen.gameCount == want.gameCount, "gameCount", seen.gameCount, want.gameCount);
-    report.Expect(seen.betMode == want.betMode, "betMode", int(seen.betMode), int(want.betMode));
-    report.Expect(seen.standardBet == want.standardBet, "standardBet", int(seen.standardBet),
+void compareSettings(Report& report, const GameSettings& seen, const GameSettings& want) {
+    report.expect(seen.hints == want.hints, "hints", seen.hints, want.hints);
+    report.expect(seen.labels == want.labels, "labels", seen.labels, want.labels);
+    report.expect(seen.gameCount == want.gameCount, "gameCount", seen.gameCount, want.gameCount);
+    report.expect(seen.betMode == want.betMode, "betMode", int(seen.betMode), int(want.betMode));
+    report.expect(seen.standardBet == want.standardBet, "standardBet", int(seen.standardBet),
                   int(want.standardBet));
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        report.Expect(seen.seatOccupied[seat] == want.seatOccupied[seat],
+        report.expect(seen.seatOccupied[seat] == want.seatOccupied[seat],
                       "seatOccupied " + std::to_string(seat), seen.seatOccupied[seat],
                       want.seatOccupied[seat]);
     }
 }
 
-void CompareBoard(Report& report, const Expectation& expected, const Observation& seen) {
-    report.Expect(seen.board.mode == expected.board.mode, "betting mode", Describe(seen.board.mode),
-                  Describe(expected.board.mode));
-    report.Expect(seen.board.pullItemsEnabled == expected.board.pullItemsEnabled,
+void compareBoard(Report& report, const Expectation& expected, const Observation& seen) {
+    report.expect(seen.board.mode == expected.board.mode, "betting mode", describe(seen.board.mode),
+                  describe(expected.board.mode));
+    report.expect(seen.board.pullItemsEnabled == expected.board.pullItemsEnabled,
                   "Edit pull items enabled", seen.board.pullItemsEnabled,
                   expected.board.pullItemsEnabled);
     if (expected.prompts) {
-        report.Expect(seen.prompts == *expected.prompts, "message boxes", Joined(seen.prompts),
-                      Joined(*expected.prompts));
+        report.expect(seen.prompts == *expected.prompts, "message boxes", joined(seen.prompts),
+                      joined(*expected.prompts));
     }
     if (expected.logLines) {
-        report.Expect(seen.logLines == *expected.logLines, "log lines", seen.logLines,
+        report.expect(seen.logLines == *expected.logLines, "log lines", seen.logLines,
                       *expected.logLines);
     }
-    report.Expect(seen.logTail == expected.logTail, "last log lines", Joined(seen.logTail),
-                  Joined(expected.logTail));
+    report.expect(seen.logTail == expected.logTail, "last log lines", joined(seen.logTail),
+                  joined(expected.logTail));
 }
 
 }  // namespace
 
-std::vector<std::string> Mismatches(const Expectation& expected, const TableSnapshot& before,
+std::vector<std::string> mismatches(const Expectation& expected, const TableSnapshot& before,
                                     const Observation& seen) {
     Report report;
-    CompareDeal(report, expected, before.state, seen.table.state);
+    compareDeal(report, expected, before.state, seen.table.state);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         if (expected.settled[seat]) {
-            CompareSettledSeat(report, before, seen.table, seat);
+            compareSettledSeat(report, before, seen.table, seat);
         } else {
-            CompareSeat(report, expected, seen.table, seat);
+            compareSeat(report, expected, seen.table, seat);
         }
         if (expected.worth[seat]) {
-            report.Expect(Worth(seen.table, seat) == *expected.worth[seat],
-                          "seat " + std::to_string(seat) + " worth", Worth(seen.table, seat),
+            report.expect(worth(seen.table, seat) == *expected.worth[seat],
+                          "seat " + std::to_string(seat) + " worth", worth(seen.table, seat),
                           *expected.worth[seat]);
         }
     }
-    CompareSettings(report, seen.table.settings, expected.table.settings);
-    CompareBoard(report, expected, seen);
-    return report.Take();
+    compareSettings(report, seen.table.settings, expected.table.settings);
+    compareBoard(report, expected, seen);
+    return report.take();
 }
 
 }  // namespace dd::soak

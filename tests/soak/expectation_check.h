@@ -18,7 +18,7 @@ struct Observation {
     std::vector<std::string> prompts;
 };
 
-std::vector<std::string> Mismatches(const Expectation& expected, const TableSnapshot& before,
+std::vector<std::string> mismatches(const Expectation& expected, const TableSnapshot& before,
                                     const Observation& seen);
 
 }  // namespace dd::soak

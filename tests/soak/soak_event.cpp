@@ -8,7 +8,7 @@
 namespace dd::soak {
 namespace {
 
-const char* TargetName(KeyTarget target) {
+const char* targetName(KeyTarget target) {
     constexpr std::array<const char*, 6> kNames = {"window",       "ButtonTurn", "ButtonPlace",
                                                    "ButtonCopper", "ButtonPull", "MemoLog"};
     return kNames[static_cast<int>(target)];
@@ -19,7 +19,7 @@ std::string keyName(const SoakEvent& event) {
     return QKeySequence(combination).toString().toStdString();
 }
 
-std::string DescribeOptions(const OptionsChoice& options) {
+std::string describeOptions(const OptionsChoice& options) {
     std::string seats;
     for (bool seated : options.seats) {
         seats += seated ? '1' : '0';
@@ -37,7 +37,7 @@ std::string DescribeOptions(const OptionsChoice& options) {
 
 }  // namespace
 
-std::string Describe(const SoakEvent& event) {
+std::string describe(const SoakEvent& event) {
     switch (event.kind) {
         case EventKind::SpotClick:
             return (event.onLabel ? "click amount" : "click coin") + std::to_string(event.index);
@@ -45,7 +45,7 @@ std::string Describe(const SoakEvent& event) {
             return (event.onLabel ? "click LabelCheck" : "click ImageCheck") +
                    std::to_string(event.index);
         case EventKind::Key:
-            return "key " + keyName(event) + " on " + TargetName(event.target);
+            return "key " + keyName(event) + " on " + targetName(event.target);
         case EventKind::PlayButton:
             return "click ButtonTurn";
         case EventKind::ItemNew:
@@ -59,7 +59,7 @@ std::string Describe(const SoakEvent& event) {
         case EventKind::CopperButton:
             return "click ButtonCopper";
         case EventKind::Options:
-            return DescribeOptions(event.options);
+            return describeOptions(event.options);
     }
     return "?";
 }

@@ -48,6 +48,6 @@ struct SoakEvent {
     OptionsChoice options;
 };
 
-std::string Describe(const SoakEvent& event);
+std::string describe(const SoakEvent& event);
 
 }  // namespace dd::soak

@@ -50,14 +50,14 @@ constexpr char kStartingSettings[] =
     "[Ridge]\ndrunk=1\ncheque=40\neighty6=-200\n";
 
 // Unaccepted key events are the rule here: most keys go on to the window and stop there.
-void QuietKeyWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void quietKeyWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("Keyboard event not accepted"))) {
         return;
     }
     fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-std::vector<std::string> LastLogLines(const GameLog& log, std::size_t count) {
+std::vector<std::string> lastLogLines(const GameLog& log, std::size_t count) {
     const QStringList lines = log.lines();
     std::vector<std::string> tail;
     for (qsizetype i = std::max<qsizetype>(0, lines.size() - qsizetype(count)); i < lines.size();
@@ -70,7 +70,7 @@ std::vector<std::string> LastLogLines(const GameLog& log, std::size_t count) {
 class SoakTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousHandler_ = qInstallMessageHandler(QuietKeyWarnings);
+        previousHandler_ = qInstallMessageHandler(quietKeyWarnings);
         const auto settingsFile =
             std::filesystem::path(folder_.path().toStdString()) / "dustdeal.ini";
         std::ofstream(settingsFile) << kStartingSettings;
@@ -83,7 +83,7 @@ protected:
         });
         program_->board->show();
         QApplication::processEvents();
-        controls_ = FindControls(*program_->board);
+        controls_ = findControls(*program_->board);
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
             model_.labelShowsFull[seat] = true;  // as loaded
         }
@@ -91,13 +91,13 @@ protected:
 
     void TearDown() override { qInstallMessageHandler(previousHandler_); }
 
-    TableSnapshot Snapshot() { return SnapshotOf(program_->board->table(), program_->settings); }
+    TableSnapshot snapshot() { return snapshotOf(program_->board->table(), program_->settings); }
 
-    Observation Observe(const Expectation& expected) {
-        Observation seen{Snapshot(),
+    Observation observe(const Expectation& expected) {
+        Observation seen{snapshot(),
                          expected.board,
                          program_->board->gameLog().lineCount(),
-                         LastLogLines(program_->board->gameLog(), expected.logTail.size()),
+                         lastLogLines(program_->board->gameLog(), expected.logTail.size()),
                          {}};
         const FormBoard& board = *program_->board;
         seen.board.mode = {seen.table.state.PlacingMode, board.bettingControls().CopperMode(),
@@ -109,7 +109,7 @@ protected:
         return seen;
     }
 
-    std::string Recent() const {
+    std::string recent() const {
         std::string text;
         for (const std::string& line : recent_) {
             text += "\n  " + line;
@@ -130,24 +130,24 @@ TEST_F(SoakTest, RandomPlayKeepsTheTableAndTheBoardConsistent) {
     EventSource source(kSeed);
     BoardDriver driver(controls_, prompts_);
     SpotIcons icons;
-    ASSERT_EQ(Snapshot().purses[1].Checks, -1234) << "the starting settings were not loaded";
-    ASSERT_TRUE(InvariantFailures(controls_, Snapshot(), model_, icons).empty());
+    ASSERT_EQ(snapshot().purses[1].Checks, -1234) << "the starting settings were not loaded";
+    ASSERT_TRUE(invariantFailures(controls_, snapshot(), model_, icons).empty());
 
     for (int count = 0; count < kEventCount; ++count) {
-        const TableSnapshot before = Snapshot();
-        const SoakEvent event = source.Next(before);
+        const TableSnapshot before = snapshot();
+        const SoakEvent event = source.next(before);
         const Expectation expected =
-            Predict(before, model_, program_->board->gameLog().lineCount(), event);
+            predict(before, model_, program_->board->gameLog().lineCount(), event);
         prompts_.clear();
-        driver.Perform(event);
+        driver.perform(event);
         ASSERT_TRUE(driver.dialogAnswered()) << "seed " << kSeed << ", event " << count;
 
-        const Observation seen = Observe(expected);
-        std::vector<std::string> problems = Mismatches(expected, before, seen);
+        const Observation seen = observe(expected);
+        std::vector<std::string> problems = mismatches(expected, before, seen);
         const std::vector<std::string> broken =
-            InvariantFailures(controls_, seen.table, seen.board, icons);
+            invariantFailures(controls_, seen.table, seen.board, icons);
         problems.insert(problems.end(), broken.begin(), broken.end());
-        recent_.push_back(std::to_string(count) + ": " + Describe(event));
+        recent_.push_back(std::to_string(count) + ": " + describe(event));
         if (recent_.size() > kEventsRemembered) {
             recent_.pop_front();
         }
@@ -156,8 +156,8 @@ TEST_F(SoakTest, RandomPlayKeepsTheTableAndTheBoardConsistent) {
             for (const std::string& problem : problems) {
                 report += "\n  " + problem;
             }
-            FAIL() << "seed " << kSeed << ", event " << count << " (" << Describe(event)
-                   << "):" << report << "\nlast events:" << Recent();
+            FAIL() << "seed " << kSeed << ", event " << count << " (" << describe(event)
+                   << "):" << report << "\nlast events:" << recent();
         }
         model_ = expected.board;
         if (count % kEventsBetweenLoopPasses == 0) {

@@ -5,7 +5,7 @@
 
 namespace dd::soak {
 
-TableSnapshot SnapshotOf(const Table& table, const GameSettings& settings) {
+TableSnapshot snapshotOf(const Table& table, const GameSettings& settings) {
     TableSnapshot snapshot{table.state(), table.ledger(), table.purses(), {}, settings};
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         snapshot.checksLabels[seat] = table.ChecksLabel(seat);
@@ -13,7 +13,7 @@ TableSnapshot SnapshotOf(const Table& table, const GameSettings& settings) {
     return snapshot;
 }
 
-std::int64_t Worth(const TableSnapshot& table, Seat seat) {
+std::int64_t worth(const TableSnapshot& table, Seat seat) {
     std::int64_t worth = table.purses[seat].Checks;
     for (std::int32_t bet : table.ledger.Bets[seat]) {
         worth += bet;
@@ -21,7 +21,7 @@ std::int64_t Worth(const TableSnapshot& table, Seat seat) {
     return worth;
 }
 
-std::int64_t PresentBets(const TableSnapshot& table, Seat seat) {
+std::int64_t presentBets(const TableSnapshot& table, Seat seat) {
     std::int64_t sum = 0;
     for (std::int32_t bet : table.ledger.Bets[seat]) {
         sum += bet > 0 ? bet : 0;
@@ -29,11 +29,11 @@ std::int64_t PresentBets(const TableSnapshot& table, Seat seat) {
     return sum;
 }
 
-std::int64_t LedgerEntries(const TableSnapshot& table, Seat seat) {
-    return Worth(table, seat) - table.purses[seat].Checks;
+std::int64_t ledgerEntries(const TableSnapshot& table, Seat seat) {
+    return worth(table, seat) - table.purses[seat].Checks;
 }
 
-std::string ChecksText(std::int32_t checks, bool full) {
+std::string checksText(std::int32_t checks, bool full) {
     constexpr std::int32_t kLabelModulus = 1000;
     return std::to_string(full ? checks : checks % kLabelModulus);
 }

@@ -10,7 +10,7 @@
 namespace dd::test {
 
 // "rchar" of /proc/self/io: every byte that read() and its kin returned, all threads together.
-inline std::uint64_t BytesReadSoFar() {
+inline std::uint64_t bytesReadSoFar() {
     std::ifstream io("/proc/self/io");
     std::string name;
     std::uint64_t value = 0;

@@ -8,7 +8,7 @@
 
 namespace dd::test {
 
-std::vector<CatalogueMessage> ReadCatalogue(const QString& file) {
+std::vector<CatalogueMessage> readCatalogue(const QString& file) {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
         return {};

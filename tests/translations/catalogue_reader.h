@@ -15,6 +15,6 @@ struct CatalogueMessage {
     QString type;  // "unfinished", "vanished", "obsolete", or empty when finished
 };
 
-std::vector<CatalogueMessage> ReadCatalogue(const QString& file);
+std::vector<CatalogueMessage> readCatalogue(const QString& file);
 
 }  // namespace dd::test

@@ -21,13 +21,13 @@ using namespace Qt::Literals::StringLiterals;
 
 const QStringList kLanguages = {u"de"_s, u"es"_s, u"fr"_s};
 
-QString Describe(const CatalogueMessage& message) {
+QString describe(const CatalogueMessage& message) {
     return message.context + u" \""_s + message.source + u"\" -> \""_s + message.translation + u'"';
 }
 
 // The catalogue of a language as lupdate leaves it after reading today's sources, keeping
 // what left them marked as vanished.
-std::vector<CatalogueMessage> RefreshedCatalogue(const QString& language, QTemporaryDir& folder) {
+std::vector<CatalogueMessage> refreshedCatalogue(const QString& language, QTemporaryDir& folder) {
     const QString name = u"dustdeal_"_s + language + u".ts"_s;
     const QString copy = folder.filePath(name);
     EXPECT_TRUE(QFile::copy(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/") + name, copy));
@@ -37,10 +37,10 @@ std::vector<CatalogueMessage> RefreshedCatalogue(const QString& language, QTempo
     lupdate.start(QStringLiteral(DUSTDEAL_LUPDATE), arguments);
     EXPECT_TRUE(lupdate.waitForFinished(120'000));
     EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
-    return ReadCatalogue(copy);
+    return readCatalogue(copy);
 }
 
-QSet<QString> Markers(const QString& text) {
+QSet<QString> markers(const QString& text) {
     static const QRegularExpression marker(u"%[1-9]"_s);
     QSet<QString> found;
     for (const QRegularExpressionMatch& match : marker.globalMatch(text)) {
@@ -50,7 +50,7 @@ QSet<QString> Markers(const QString& text) {
 }
 
 // The letter after a single ampersand, or none.
-QChar AccessLetter(const QString& caption) {
+QChar accessLetter(const QString& caption) {
     static const QRegularExpression access(u"(?<!&)&([^&])"_s);
     const QRegularExpressionMatch match = access.match(caption);
     return match.hasMatch() ? match.captured(1).at(0).toLower() : QChar();
@@ -59,25 +59,25 @@ QChar AccessLetter(const QString& caption) {
 TEST(Catalogues, EveryTextOfTheSourcesIsTranslatedAndNoneHasVanished) {
     for (const QString& language : kLanguages) {
         QTemporaryDir folder;
-        const std::vector<CatalogueMessage> messages = RefreshedCatalogue(language, folder);
+        const std::vector<CatalogueMessage> messages = refreshedCatalogue(language, folder);
         EXPECT_GT(messages.size(), 100u) << language.toStdString();
         for (const CatalogueMessage& message : messages) {
             EXPECT_TRUE(message.type.isEmpty())
                 << language.toStdString() << ": " << message.type.toStdString() << ": "
-                << Describe(message).toStdString()
+                << describe(message).toStdString()
                 << " (build update_translations and translate it, see the README)";
-            EXPECT_FALSE(message.translation.isEmpty()) << Describe(message).toStdString();
+            EXPECT_FALSE(message.translation.isEmpty()) << describe(message).toStdString();
         }
     }
 }
 
 TEST(Catalogues, EveryTranslationKeepsItsTemplatesArguments) {
     for (const QString& language : kLanguages) {
-        const auto messages = ReadCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") +
+        const auto messages = readCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") +
                                             language + u".ts"_s);
         for (const CatalogueMessage& message : messages) {
-            EXPECT_EQ(Markers(message.translation), Markers(message.source))
-                << language.toStdString() << ": " << Describe(message).toStdString();
+            EXPECT_EQ(markers(message.translation), markers(message.source))
+                << language.toStdString() << ": " << describe(message).toStdString();
         }
     }
 }
@@ -87,17 +87,17 @@ TEST(Catalogues, EveryTranslationKeepsItsTemplatesArguments) {
 TEST(Catalogues, BoardLabelsUnderlineOnlyTheirKeysLetter) {
     const QSet<QString> keyedContexts = {u"BoardLayout"_s, u"BettingCommands"_s};
     for (const QString& language : kLanguages) {
-        const auto messages = ReadCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") +
+        const auto messages = readCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") +
                                             language + u".ts"_s);
         for (const CatalogueMessage& message : messages) {
-            const QChar key = AccessLetter(message.source);
+            const QChar key = accessLetter(message.source);
             if (!keyedContexts.contains(message.context) || key.isNull() ||
                 message.source.contains(u' ')) {
                 continue;
             }
-            const QChar translated = AccessLetter(message.translation);
+            const QChar translated = accessLetter(message.translation);
             EXPECT_TRUE(translated.isNull() || translated == key)
-                << language.toStdString() << ": " << Describe(message).toStdString();
+                << language.toStdString() << ": " << describe(message).toStdString();
         }
     }
 }
@@ -110,7 +110,7 @@ TEST(Catalogues, HintsFitTheirBuffer) {
     const QSet<QString> seatNames = {u"Tin"_s, u"Brass"_s, u"Grape"_s, u"Cherry"_s,
                                      u"Sky"_s, u"Lime"_s,  u"Ocean"_s};
     for (const QString& language : kLanguages) {
-        const auto messages = ReadCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") +
+        const auto messages = readCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") +
                                             language + u".ts"_s);
         QString longestSeat;
         for (const CatalogueMessage& message : messages) {

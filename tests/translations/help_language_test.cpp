@@ -18,13 +18,13 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-void WriteHelp(const QTemporaryDir& folder, const QString& name, const QString& body) {
+void writeHelp(const QTemporaryDir& folder, const QString& name, const QString& body) {
     QFile file(folder.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(body.toUtf8());
 }
 
-QSet<QString> Matches(const QString& file, const QString& pattern) {
+QSet<QString> matches(const QString& file, const QString& pattern) {
     QFile help(file);
     EXPECT_TRUE(help.open(QIODevice::ReadOnly)) << file.toStdString();
     const QString text = QString::fromUtf8(help.readAll());
@@ -35,14 +35,14 @@ QSet<QString> Matches(const QString& file, const QString& pattern) {
     return found;
 }
 
-QString SourceHelp(const QString& name) {
+QString sourceHelp(const QString& name) {
     return QStringLiteral(DUSTDEAL_SOURCE_DIR "/resources/") + name;
 }
 
 TEST(HelpLanguage, TheViewerOpensTheHelpOfTheProgramsLanguage) {
     QTemporaryDir folder;
-    WriteHelp(folder, u"dustdeal.hlp"_s, u"<a name=\"301\"></a><a name=\"399\"></a>"_s);
-    WriteHelp(folder, u"dustdeal_de.hlp"_s, u"<a name=\"301\"></a>"_s);
+    writeHelp(folder, u"dustdeal.hlp"_s, u"<a name=\"301\"></a><a name=\"399\"></a>"_s);
+    writeHelp(folder, u"dustdeal_de.hlp"_s, u"<a name=\"301\"></a>"_s);
     ScriptedPrompts prompts;
     const HelpViewer viewer(prompts, {folder.path()});
     const QString english = folder.filePath(u"dustdeal.hlp"_s);
@@ -70,14 +70,14 @@ TEST(HelpLanguage, EveryTranslatedHelpKeepsTheEnglishTopicsAndLinks) {
     const QString anchor = u"<a name=\"(\\d+)\">"_s;
     const QString link = u"href=\"#(\\d+)\""_s;
     const QString picture = u"<img src=\"([^\"]+)\""_s;
-    const QSet<QString> englishTopics = Matches(SourceHelp(u"dustdeal.hlp"_s), anchor);
+    const QSet<QString> englishTopics = matches(sourceHelp(u"dustdeal.hlp"_s), anchor);
     for (const QString& language : {u"de"_s, u"es"_s, u"fr"_s}) {
-        const QString file = SourceHelp(u"dustdeal_"_s + language + u".hlp"_s);
-        const QSet<QString> topics = Matches(file, anchor);
+        const QString file = sourceHelp(u"dustdeal_"_s + language + u".hlp"_s);
+        const QSet<QString> topics = matches(file, anchor);
         EXPECT_TRUE(topics.contains(u"301"_s)) << language.toStdString();
         EXPECT_TRUE(englishTopics.contains(topics)) << language.toStdString();
-        EXPECT_TRUE(topics.contains(Matches(file, link))) << language.toStdString();
-        EXPECT_EQ(Matches(file, picture), Matches(SourceHelp(u"dustdeal.hlp"_s), picture))
+        EXPECT_TRUE(topics.contains(matches(file, link))) << language.toStdString();
+        EXPECT_EQ(matches(file, picture), matches(sourceHelp(u"dustdeal.hlp"_s), picture))
             << language.toStdString();
     }
 }

@@ -33,27 +33,27 @@ constexpr char kAllSeats[] =
     "[Mesquite]\ndrunk=1\n[Wagon]\ndrunk=1\n[Ridge]\ndrunk=1\n";
 
 // "&Copper" shows as "Copper"; "&&" as one ampersand.
-QString Shown(QString caption) {
+QString shown(QString caption) {
     caption.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
     return caption;
 }
 
 // A check box or radio button draws its text in the room its style leaves beside the indicator.
-QString TextClipping(const QAbstractButton& button, QStyle::SubElement contents) {
+QString textClipping(const QAbstractButton& button, QStyle::SubElement contents) {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
     const int room = button.style()->subElementRect(contents, &option, &button).width();
-    const int needed = QFontMetrics(button.font()).horizontalAdvance(Shown(button.text()));
+    const int needed = QFontMetrics(button.font()).horizontalAdvance(shown(button.text()));
     return needed <= room ? QString()
                           : u"%1 needs %2 in %3"_s.arg(button.text()).arg(needed).arg(room);
 }
 
 // Why a control's caption would be clipped, or empty when it fits.
-QString Clipping(const QWidget& widget) {
+QString clipping(const QWidget& widget) {
     const QFontMetrics metrics(widget.font());
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-        const QString text = Shown(label->text());
+        const QString text = shown(label->text());
         if (text.isEmpty() || !label->pixmap().isNull()) {
             return {};
         }
@@ -71,13 +71,13 @@ QString Clipping(const QWidget& widget) {
                          .arg(room.height());
     }
     if (const auto* box = qobject_cast<const QCheckBox*>(&widget)) {
-        return TextClipping(*box, QStyle::SE_CheckBoxContents);
+        return textClipping(*box, QStyle::SE_CheckBoxContents);
     }
     if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
-        return TextClipping(*radio, QStyle::SE_RadioButtonContents);
+        return textClipping(*radio, QStyle::SE_RadioButtonContents);
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
-        const int needed = metrics.horizontalAdvance(Shown(button->text())) + 8;
+        const int needed = metrics.horizontalAdvance(shown(button->text())) + 8;
         return needed <= button->width() || button->text().isEmpty()
                    ? QString()
                    : u"%1 needs %2 in %3"_s.arg(button->text()).arg(needed).arg(button->width());
@@ -96,21 +96,21 @@ protected:
     void SetUp() override {
         translators =
             std::make_unique<ProgramTranslators>(QStringList{QString::fromLatin1(GetParam())});
-        WriteSettings(kAllSeats);
-        Start();
+        writeSettings(kAllSeats);
+        start();
     }
     void TearDown() override {
         program.reset();
         translators.reset();
     }
 
-    void ExpectEveryCaptionFits(const QWidget& window) {
+    void expectEveryCaptionFits(const QWidget& window) {
         for (const QWidget* widget : window.findChildren<QWidget*>()) {
             // A layout sizes its controls to their texts; only fixed places can clip.
             if (widget->parentWidget()->layout() != nullptr) {
                 continue;
             }
-            const QString clipped = Clipping(*widget);
+            const QString clipped = clipping(*widget);
             EXPECT_TRUE(clipped.isEmpty())
                 << GetParam() << ": " << widget->objectName().toStdString() << ": "
                 << clipped.toStdString();
@@ -121,9 +121,9 @@ protected:
 };
 
 TEST_P(LanguageFitTest, EveryCaptionOfTheBoardAndTheDialogsFitsItsControl) {
-    ExpectEveryCaptionFits(board());
-    ExpectEveryCaptionFits(*program->aboutBox);
-    ExpectEveryCaptionFits(program->board->optionDialog());
+    expectEveryCaptionFits(board());
+    expectEveryCaptionFits(*program->aboutBox);
+    expectEveryCaptionFits(program->board->optionDialog());
 }
 
 // Some captions change with play: "Pull" under the mode button, "Player" under the card.
@@ -132,7 +132,7 @@ TEST_P(LanguageFitTest, TheCaptionsThatPlayChangesFitToo) {
     QTest::mouseClick(board().spotDisplay().coin(0), Qt::LeftButton);
     QTest::mouseClick(control("ButtonPlace"), Qt::LeftButton);
     ASSERT_FALSE(board().table().state().PlacingMode);
-    ExpectEveryCaptionFits(board());
+    expectEveryCaptionFits(board());
 }
 
 // A text longer than its buffer would be cut without a word: spot and seat names are read

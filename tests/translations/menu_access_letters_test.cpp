@@ -17,7 +17,7 @@ namespace dd::test {
 namespace {
 
 // The letter after the access mark, in lower case; none when the text has no mark.
-QChar AccessLetter(const QString& text) {
+QChar accessLetter(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] == u'&') {
             if (text[i + 1] != u'&') {
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         translators =
             std::make_unique<ProgramTranslators>(QStringList{QString::fromLatin1(GetParam())});
-        StartWith("[Anvil]\ndrunk=1\n");
+        startWith("[Anvil]\ndrunk=1\n");
     }
     void TearDown() override {
         program.reset();
@@ -43,10 +43,10 @@ protected:
     }
 
     // Every access letter among these actions marks one of them only.
-    void ExpectDistinctLetters(const QList<QAction*>& actions, const QString& where) {
+    void expectDistinctLetters(const QList<QAction*>& actions, const QString& where) {
         std::map<QChar, QString> taken;
         for (const QAction* action : actions) {
-            const QChar letter = AccessLetter(action->text());
+            const QChar letter = accessLetter(action->text());
             if (letter.isNull()) {
                 continue;
             }
@@ -57,10 +57,10 @@ protected:
         }
     }
 
-    void ExpectDistinctLettersInEveryMenu() {
-        ExpectDistinctLetters(board().menuBar()->actions(), QStringLiteral("menu bar"));
+    void expectDistinctLettersInEveryMenu() {
+        expectDistinctLetters(board().menuBar()->actions(), QStringLiteral("menu bar"));
         for (const QAction* title : board().menuBar()->actions()) {
-            ExpectDistinctLetters(title->menu()->actions(), title->text());
+            expectDistinctLetters(title->menu()->actions(), title->text());
         }
     }
 
@@ -68,12 +68,12 @@ protected:
 };
 
 TEST_P(MenuAccessLettersTest, NoTwoMenusAndNoTwoItemsOfAMenuShareALetter) {
-    ExpectDistinctLettersInEveryMenu();
+    expectDistinctLettersInEveryMenu();
     // Pulling mode renames Edit's first item.
-    ClickCoin(0);
-    Click("ButtonPlace");
+    clickCoin(0);
+    click("ButtonPlace");
     ASSERT_FALSE(board().table().state().PlacingMode);
-    ExpectDistinctLettersInEveryMenu();
+    expectDistinctLettersInEveryMenu();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuAccessLettersTest,

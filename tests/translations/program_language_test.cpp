@@ -36,9 +36,9 @@ const std::pair<const char*, const char*> kEnglishItems[] = {
 
 class ProgramLanguageTest : public BoardPlayTest {
 protected:
-    void StartIn(const QStringList& uiLanguages) {
+    void startIn(const QStringList& uiLanguages) {
         translators = std::make_unique<ProgramTranslators>(uiLanguages);
-        StartWith("[Anvil]\ndrunk=1\ncheque=100\n");
+        startWith("[Anvil]\ndrunk=1\ncheque=100\n");
     }
     void TearDown() override {
         program.reset();
@@ -48,7 +48,7 @@ protected:
     QString actionText(const char* name) { return control<QAction>(name)->text(); }
 
     // The next turn deals these two cards: they change places with the cards that were next.
-    void StackTheNextTurn(Card player, Card banker) {
+    void stackTheNextTurn(Card player, Card banker) {
         TableState& state = TableSetUp(board().table()).state();
         const auto place = [&state](Card card, std::size_t at) {
             auto* found = std::find(state.Deck.begin(), state.Deck.end(), card);
@@ -60,17 +60,17 @@ protected:
 
     // Two bets, a copper, a pull from an empty spot and a turn of the Ace against a King:
     // the log of the turn, after the log of the bets.
-    std::pair<QStringList, QStringList> PlayBetsAndATurn() {
-        ClickCoin(0);
-        ClickCoin(13);
-        Click("ButtonCopper");
-        ClickCoin(13);
-        Click("ButtonPlace");
-        ClickCoin(5);
-        Click("ButtonPull");
+    std::pair<QStringList, QStringList> playBetsAndATurn() {
+        clickCoin(0);
+        clickCoin(13);
+        click("ButtonCopper");
+        clickCoin(13);
+        click("ButtonPlace");
+        clickCoin(5);
+        click("ButtonPull");
         const QStringList bets = logLines();
-        StackTheNextTurn(kAceOfSpades, kKingOfClubs);
-        Click("ButtonTurn");
+        stackTheNextTurn(kAceOfSpades, kKingOfClubs);
+        click("ButtonTurn");
         return {bets, logLines()};
     }
 
@@ -81,7 +81,7 @@ class EnglishProgramTest : public ProgramLanguageTest,
                            public ::testing::WithParamInterface<QStringList> {};
 
 TEST_P(EnglishProgramTest, ShowsEveryTextAsTheRulesWriteIt) {
-    StartIn(GetParam());
+    startIn(GetParam());
     for (const auto& [name, text] : kEnglishItems) {
         EXPECT_EQ(actionText(name), QString::fromLatin1(text)) << name;
     }
@@ -116,7 +116,7 @@ TEST_P(EnglishProgramTest, ShowsEveryTextAsTheRulesWriteIt) {
     EXPECT_EQ(program->board->optionDialog().windowTitle(), u"Dust Deal Options"_s);
     EXPECT_EQ(program->aboutBox->windowTitle(), u"About Dust Deal"_s);
 
-    const auto [bets, turn] = PlayBetsAndATurn();
+    const auto [bets, turn] = playBetsAndATurn();
     EXPECT_EQ(bets, (QStringList{u"Ace bet placed 2"_s, u"Tin player has 98"_s,
                                  u"High Card bet placed 2"_s, u"Tin player has 96"_s,
                                  u"High Card bet coppered"_s, u"Six bet pulled 0"_s,
@@ -148,12 +148,12 @@ class TranslatedProgramTest : public ProgramLanguageTest,
 
 TEST_P(TranslatedProgramTest, MenusMessagesAndTheLogSpeakTheLanguage) {
     const LanguageCase& c = GetParam();
-    StartIn({QString::fromLatin1(c.language)});
+    startIn({QString::fromLatin1(c.language)});
     EXPECT_EQ(board().menuBar()->actions().first()->text(), QString::fromUtf8(c.fileMenu));
     EXPECT_EQ(actionText("ItemNew"), QString::fromUtf8(c.newItem));
     EXPECT_EQ(actionText("ItemPullAll"), QString::fromUtf8(c.pullAllItem));
 
-    const auto [bets, turn] = PlayBetsAndATurn();
+    const auto [bets, turn] = playBetsAndATurn();
     EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.pullWarning)});
     EXPECT_EQ(turn.first(), QString::fromUtf8(c.turnStart));
     EXPECT_TRUE(turn.contains(QString::fromUtf8(c.aceCollects))) << turn.join(u'\n').toStdString();

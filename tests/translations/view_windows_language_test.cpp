@@ -24,10 +24,10 @@ namespace {
 
 class ViewWindowsLanguageTest : public BoardPlayTest {
 protected:
-    void StartIn(const char* language) {
+    void startIn(const char* language) {
         translators =
             std::make_unique<ProgramTranslators>(QStringList{QString::fromLatin1(language)});
-        StartWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+        startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
     }
     void TearDown() override {
         program.reset();
@@ -36,7 +36,7 @@ protected:
     }
     template <typename Window>
     Window* view(const char* item, const char* name) {
-        ClickMenu(item);
+        clickMenu(item);
         return board().findChild<Window*>(QString::fromLatin1(name));
     }
 
@@ -47,8 +47,8 @@ class StatisticsHeadingsTest : public ViewWindowsLanguageTest,
                                public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(StatisticsHeadingsTest, EveryHeadingFitsItsColumn) {
-    StartIn(GetParam());
-    Click("ButtonTurn");
+    startIn(GetParam());
+    click("ButtonTurn");
     auto* window = view<StatisticsWindow>("ItemStatistics", "StatisticsWindow");
     const QHeaderView* header = window->seatTable()->horizontalHeader();
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -78,7 +78,7 @@ class OddsDecimalsTest : public ViewWindowsLanguageTest,
 TEST_P(OddsDecimalsTest, PerHundredIsWrittenAsTheLocaleWritesNumbers) {
     const QLocale locale(QString::fromLatin1(GetParam().locale));
     QLocale::setDefault(locale);
-    StartIn(QLocale::languageToCode(locale.language()).toLatin1().constData());
+    startIn(QLocale::languageToCode(locale.language()).toLatin1().constData());
     auto* window = view<OddsWindow>("ItemOdds", "OddsWindow");
     const QRegularExpression shape(QString::fromLatin1(GetParam().pattern));
     constexpr int kPlainPer100 = 5;

@@ -20,18 +20,18 @@ namespace {
 class DamagedSettingsFileTest : public BoardWindowTest {
 protected:
     // Every byte, NULs included.
-    void WriteBytes(const std::string& bytes) {
+    void writeBytes(const std::string& bytes) {
         std::ofstream(settingsPath(), std::ios::binary) << bytes;
     }
 
     // Starts the board; how many bytes the start read from files.
-    std::uint64_t StartCountingBytesRead() {
-        const std::uint64_t before = BytesReadSoFar();
-        Start();
-        return BytesReadSoFar() - before;
+    std::uint64_t startCountingBytesRead() {
+        const std::uint64_t before = bytesReadSoFar();
+        start();
+        return bytesReadSoFar() - before;
     }
 
-    void ExpectSeated(std::initializer_list<Seat> seated) {
+    void expectSeated(std::initializer_list<Seat> seated) {
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
             const bool expected = std::find(seated.begin(), seated.end(), seat) != seated.end();
             EXPECT_EQ(board().spotDisplay().stackImage(seat)->isVisible(), expected) << int(seat);
@@ -45,12 +45,12 @@ TEST_F(DamagedSettingsFileTest, AFileOfSeveralMegabytesIsReadOnceAtTheStart) {
         text += "[Section" + std::to_string(i) + "]\nsome key=" + std::string(100, 'v') + "\n";
     }
     text += "[Nevada]\nfowl=teal\nfritter=4\nfriend=8\nfirkin=1\n[Wagon]\ndrunk=1\ncheque=77\n";
-    WriteSettings(text);
+    writeSettings(text);
 
-    const std::uint64_t read = StartCountingBytesRead();
+    const std::uint64_t read = startCountingBytesRead();
     EXPECT_GE(read, text.size());
     EXPECT_LT(read, 2 * text.size());
-    ExpectSeated({0, 5});
+    expectSeated({0, 5});
     EXPECT_EQ(board().spotDisplay().stackLabel(5)->text(), QStringLiteral("77"));
     EXPECT_EQ(board().spotDisplay().stackLabel(0)->text(), QStringLiteral("100"));
     EXPECT_EQ(settings().standardBet, 8);
@@ -65,19 +65,19 @@ TEST_F(DamagedSettingsFileTest, BinaryJunkStartsFromTheDefaultsAndGetsTheFirstRu
     for (int i = 0; i < 2'000'000; ++i) {
         junk += static_cast<char>(byte(random));
     }
-    WriteBytes(junk);
+    writeBytes(junk);
 
     // Read once to load, and once more by the first-run write, which edits the file as it is.
-    const std::uint64_t read = StartCountingBytesRead();
+    const std::uint64_t read = startCountingBytesRead();
     EXPECT_GE(read, 2 * junk.size());
     EXPECT_LT(read, 3 * junk.size());
-    ExpectSeated({0});
+    expectSeated({0});
     EXPECT_EQ(board().spotDisplay().stackLabel(0)->text(), QStringLiteral("100"));
     EXPECT_EQ(settings().standardBet, 2);
     EXPECT_EQ(settings().gameCount, 1);
     EXPECT_TRUE(prompts.shown.empty());
     // The junk stays; the first-run keys follow it.
-    const std::string file = ReadSettings();
+    const std::string file = readSettings();
     EXPECT_TRUE(file.starts_with(junk));
     EXPECT_NE(file.find("\n[Nevada]\nfirkin=0\nfowl=teal\nfriend=2\nfritter=1\n", junk.size()),
               std::string::npos);

@@ -25,7 +25,7 @@ struct BrokenResource {
 class MissingResourceTest : public ::testing::TestWithParam<BrokenResource> {
 protected:
     // The real pictures, except the broken one.
-    QPixmap Load(const QString& name) const {
+    QPixmap load(const QString& name) const {
         const BrokenResource& broken = GetParam();
         if (name.compare(QLatin1String(broken.name), Qt::CaseInsensitive) != 0) {
             return ImageLibrary::pixmap(name);
@@ -47,7 +47,7 @@ TEST_P(MissingResourceTest, IsNamedInAnErrorBoxAndTheProgramEndsWithoutShowingTh
 
     auto program = startProgramOrReport(
         settingsFile, prompts, [&](int) { ++programEnds; },
-        [this](const QString& name) { return Load(name); });
+        [this](const QString& name) { return load(name); });
 
     EXPECT_EQ(program, nullptr);
     ASSERT_EQ(prompts.shown.size(), 1u);

@@ -20,7 +20,7 @@ TEST_F(BoardWindowTest, AFolderInPlaceOfTheSettingsFileIsReportedNeverReplacedAn
     std::filesystem::create_directory(settingsPath());
     const QString failure = QString::fromStdString("Unable to write to " + settingsPath().string());
 
-    Start();
+    start();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, ScriptedPrompts::Kind::Error);
     EXPECT_EQ(prompts.shown[0].text,
@@ -45,7 +45,7 @@ TEST_F(BoardWindowTest, AFolderInPlaceOfTheSettingsFileIsReportedNeverReplacedAn
     EXPECT_FALSE(board().isVisible());
     // The first-run keys never reached the disk, so the save alone makes the file, marked so
     // that the next start loads it.
-    const std::string file = ReadSettings();
+    const std::string file = readSettings();
     EXPECT_NE(file.find("[Nevada]\nfriend=2\nfirkin=0\nfritter="), std::string::npos) << file;
     EXPECT_NE(file.find("\nfowl=teal\n"), std::string::npos) << file;
     EXPECT_NE(file.find("[Anvil]\neighty6="), std::string::npos) << file;
@@ -53,7 +53,7 @@ TEST_F(BoardWindowTest, AFolderInPlaceOfTheSettingsFileIsReportedNeverReplacedAn
 
 TEST_F(BoardWindowTest, AFifoInPlaceOfTheSettingsFileNeitherHangsTheStartNorIsReplaced) {
     ASSERT_EQ(::mkfifo(settingsPath().c_str(), 0600), 0);
-    Start();
+    start();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text,
               QString::fromStdString("Unable to read " + settingsPath().string()));

@@ -22,7 +22,7 @@ namespace dd::test {
 inline constexpr int kChildSkipped = 77;
 
 // Ends the child: its checks cannot run here, for the reason printed.
-[[noreturn]] inline void SkipChild(const std::string& reason) {
+[[noreturn]] inline void skipChild(const std::string& reason) {
     std::printf("SKIPPED: %s\n", reason.c_str());
     std::fflush(stdout);
     ::_exit(kChildSkipped);
@@ -30,7 +30,7 @@ inline constexpr int kChildSkipped = 77;
 
 // Runs body in a forked child and returns its exit status: 0 when every check in it
 // passed, 1 when one failed (its message is printed by the child), kChildSkipped.
-inline int RunInChild(const std::function<void()>& body) {
+inline int runInChild(const std::function<void()>& body) {
     std::fflush(stdout);
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -51,7 +51,7 @@ struct Identity {
 };
 
 // The user whom permissions bind: nobody when the tests run as root, else the user itself.
-inline Identity UnprivilegedIdentity() {
+inline Identity unprivilegedIdentity() {
     if (::geteuid() != 0) {
         return {::geteuid(), ::getegid()};
     }
@@ -62,17 +62,17 @@ inline Identity UnprivilegedIdentity() {
 
 // In a child: drops root for the unprivileged user, or skips when there is none or when that
 // user cannot reach the test's folder (a temporary folder private to root).
-inline void BecomeUnprivileged(const std::filesystem::path& testFolder) {
+inline void becomeUnprivileged(const std::filesystem::path& testFolder) {
     if (::geteuid() != 0) {
         return;
     }
-    const Identity user = UnprivilegedIdentity();
+    const Identity user = unprivilegedIdentity();
     if (user.uid == 0 || ::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 ||
         ::setuid(user.uid) != 0) {
-        SkipChild("running as root with no unprivileged user to switch to");
+        skipChild("running as root with no unprivileged user to switch to");
     }
     if (::access(testFolder.parent_path().c_str(), X_OK) != 0) {
-        SkipChild("the unprivileged user cannot reach " + testFolder.parent_path().string() +
+        skipChild("the unprivileged user cannot reach " + testFolder.parent_path().string() +
                   "; set TMPDIR to a folder it can reach");
     }
 }

@@ -9,15 +9,15 @@
 namespace dd::test {
 
 // Every seat of one save gets the same purse, which names the copy and the round.
-inline SeatPurse RoundPurse(int copy, int round) {
+inline SeatPurse roundPurse(int copy, int round) {
     return {copy * 100000 + round, -(copy * 100000 + round)};
 }
 
-inline std::string CopySection(int copy) {
+inline std::string copySection(int copy) {
     return "Copy" + std::to_string(copy);
 }
 
-inline std::string RoundKey(int round) {
+inline std::string roundKey(int round) {
     return "round" + std::to_string(round);
 }
 

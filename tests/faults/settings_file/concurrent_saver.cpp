@@ -23,11 +23,11 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             for (dd::Seat seat = 0; seat < dd::kSeatCount; ++seat) {
-                run.table.SetPurse(seat, dd::test::RoundPurse(copy, round));
+                run.table.SetPurse(seat, dd::test::roundPurse(copy, round));
             }
             run.store->SaveSettings();
-            dd::ProfileFile(argv[1]).writeInteger(dd::test::CopySection(copy),
-                                                  dd::test::RoundKey(round), round);
+            dd::ProfileFile(argv[1]).writeInteger(dd::test::copySection(copy),
+                                                  dd::test::roundKey(round), round);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "concurrent_saver: %s\n", error.what());

@@ -25,7 +25,7 @@ namespace keys = settings_keys;
 constexpr int kRounds = 300;
 constexpr int kCopies = 2;
 
-pid_t StartSaver(const std::filesystem::path& file, int copy) {
+pid_t startSaver(const std::filesystem::path& file, int copy) {
     const std::string saver = CONCURRENT_SAVER_PATH;
     const std::string path = file.string();
     const std::string copyText = std::to_string(copy);
@@ -38,7 +38,7 @@ pid_t StartSaver(const std::filesystem::path& file, int copy) {
 }
 
 // What is wrong with a file that should hold one whole save; "" when nothing is.
-std::string WholeSaveFault(const std::string& bytes) {
+std::string wholeSaveFault(const std::string& bytes) {
     const ProfileDocument file = ProfileDocument::parse(bytes);
     if (file.find(keys::kNevada, keys::kFowl.name) != keys::kMarkerInitialised) {
         return "no marker";
@@ -71,11 +71,11 @@ TEST(ConcurrentSaves, TwoCopiesExitingTogetherLeaveWholeFilesAndLoseNoKey) {
         StoreRun first(file);
         first.store->SaveSettings();
     }
-    ASSERT_EQ(WholeSaveFault(ReadBytes(file)), "");
+    ASSERT_EQ(wholeSaveFault(readBytes(file)), "");
 
     std::array<pid_t, kCopies> savers{};
     for (int copy = 0; copy < kCopies; ++copy) {
-        savers[static_cast<std::size_t>(copy)] = StartSaver(file, copy + 1);
+        savers[static_cast<std::size_t>(copy)] = startSaver(file, copy + 1);
         ASSERT_GT(savers[static_cast<std::size_t>(copy)], 0);
     }
     int reads = 0;
@@ -83,7 +83,7 @@ TEST(ConcurrentSaves, TwoCopiesExitingTogetherLeaveWholeFilesAndLoseNoKey) {
     int running = kCopies;
     std::array<int, kCopies> statuses{};
     while (running > 0) {
-        const std::string fault = WholeSaveFault(ReadBytes(file));
+        const std::string fault = wholeSaveFault(readBytes(file));
         ++reads;
         if (firstFault.empty() && !fault.empty()) {
             firstFault = "read " + std::to_string(reads) + ": " + fault;
@@ -100,13 +100,13 @@ TEST(ConcurrentSaves, TwoCopiesExitingTogetherLeaveWholeFilesAndLoseNoKey) {
     }
     EXPECT_EQ(firstFault, "") << reads << " reads while saving";
 
-    const std::string saved = ReadBytes(file);
-    EXPECT_EQ(WholeSaveFault(saved), "");
+    const std::string saved = readBytes(file);
+    EXPECT_EQ(wholeSaveFault(saved), "");
     const ProfileDocument last = ProfileDocument::parse(saved);
     for (int copy = 1; copy <= kCopies; ++copy) {
         int lost = 0;
         for (int round = 1; round <= kRounds; ++round) {
-            lost += last.find(CopySection(copy), RoundKey(round)) ? 0 : 1;
+            lost += last.find(copySection(copy), roundKey(round)) ? 0 : 1;
         }
         EXPECT_EQ(lost, 0) << "copy " << copy << " lost keys of " << kRounds;
     }

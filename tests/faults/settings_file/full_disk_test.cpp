@@ -25,9 +25,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t kPage = 4096;
 
 // In a child: a small tmpfs on folder, seen by this process alone.
-void MountSmallDisk(const fs::path& folder) {
+void mountSmallDisk(const fs::path& folder) {
     const auto skip = [](const char* step) {
-        SkipChild(std::string("cannot ") + step + " for a small disk: " + std::strerror(errno));
+        skipChild(std::string("cannot ") + step + " for a small disk: " + std::strerror(errno));
     };
     if (::unshare(CLONE_NEWNS) != 0) {
         skip("make a mount namespace");
@@ -41,7 +41,7 @@ void MountSmallDisk(const fs::path& folder) {
 }
 
 // Grows filler until not one more byte fits.
-void FillDisk(const fs::path& filler) {
+void fillDisk(const fs::path& filler) {
     const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
     const std::string block(kPage, 'f');
@@ -53,7 +53,7 @@ void FillDisk(const fs::path& filler) {
 }
 
 // A saved file just short of one page, so that a save with longer purses needs a second.
-std::string AlmostAPage() {
+std::string almostAPage() {
     std::string text =
         "[Nevada]\nfowl=teal\nfriend=5\nfirkin=1\nfritter=9\n\n[Anvil]\ndrunk=1\ncheque=1\n; ";
     text += std::string(kPage - 10 - text.size(), 'c');
@@ -64,12 +64,12 @@ TEST(FullDisk, ASaveThatFindsNoRoomLeavesTheOldFileUnderEveryName) {
     for (const bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "two hard links" : "one name");
         TempFolder folder;
-        const int status = RunInChild([&] {
-            MountSmallDisk(folder.path());
+        const int status = runInChild([&] {
+            mountSmallDisk(folder.path());
             const fs::path file = folder.path() / "dustdeal.ini";
             const fs::path other = folder.path() / "other-name.ini";
-            const std::string before = AlmostAPage();
-            WriteBytes(file, before);
+            const std::string before = almostAPage();
+            writeBytes(file, before);
             if (linked) {
                 fs::create_hard_link(file, other);
             }
@@ -78,23 +78,23 @@ TEST(FullDisk, ASaveThatFindsNoRoomLeavesTheOldFileUnderEveryName) {
             for (Seat seat = 0; seat < kSeatCount; ++seat) {
                 run.table.SetPurse(seat, {2000000000, -2000000000});
             }
-            FillDisk(folder.path() / "filler");
+            fillDisk(folder.path() / "filler");
 
-            EXPECT_EQ(SaveFailure(*run.store), WriteErrorFor(file));
-            EXPECT_EQ(ReadBytes(file), before);
+            EXPECT_EQ(saveFailure(*run.store), writeErrorFor(file));
+            EXPECT_EQ(readBytes(file), before);
             EXPECT_EQ(fs::file_size(file), before.size());
             if (linked) {
-                EXPECT_EQ(ReadBytes(other), before);
+                EXPECT_EQ(readBytes(other), before);
             }
             EXPECT_EQ(fs::hard_link_count(file), linked ? 2u : 1u);
 
             fs::remove(folder.path() / "filler");
-            EXPECT_EQ(SaveFailure(*run.store), "");
-            const std::string saved = ReadBytes(file);
+            EXPECT_EQ(saveFailure(*run.store), "");
+            const std::string saved = readBytes(file);
             EXPECT_NE(saved.find("cheque=2000000000"), std::string::npos);
             EXPECT_GT(saved.size(), kPage);
             if (linked) {
-                EXPECT_EQ(ReadBytes(other), saved);
+                EXPECT_EQ(readBytes(other), saved);
             }
         });
         if (status == kChildSkipped) {

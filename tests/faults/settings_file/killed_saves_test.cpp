@@ -24,7 +24,7 @@ namespace {
 // Starts the saver on file and kills it delay after it said its first save is done, so that
 // the kill lands in a later save however slow the machine; false when it could not be started
 // or ended on its own, which means it failed.
-bool SaveUntilKilled(const std::filesystem::path& file, std::chrono::microseconds delay) {
+bool saveUntilKilled(const std::filesystem::path& file, std::chrono::microseconds delay) {
     const std::string saver = SETTINGS_SAVER_PATH;
     const std::string path = file.string();
     char* arguments[] = {const_cast<char*>(saver.c_str()), const_cast<char*>(path.c_str()),
@@ -60,7 +60,7 @@ bool SaveUntilKilled(const std::filesystem::path& file, std::chrono::microsecond
 TEST(KilledSaves, EveryKillLeavesTheOldOrTheNewFileWhole) {
     TempFolder folder;
     const auto file = folder.path() / "dustdeal.ini";
-    WriteBytes(file, SavedFile(0));
+    writeBytes(file, savedFile(0));
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -71,16 +71,16 @@ TEST(KilledSaves, EveryKillLeavesTheOldOrTheNewFileWhole) {
     long long lastVersion = 0;
     for (int round = 1; round <= 150; ++round) {
         const std::chrono::microseconds delay(delayMicroseconds(random));
-        ASSERT_TRUE(SaveUntilKilled(file, delay)) << "the saver failed in round " << round;
+        ASSERT_TRUE(saveUntilKilled(file, delay)) << "the saver failed in round " << round;
 
-        const std::string bytes = ReadBytes(file);
+        const std::string bytes = readBytes(file);
         const auto version =
-            ClaimedVersion(ProfileFile(file).readString(kSavedSection, kSavedKey, ""));
+            claimedVersion(ProfileFile(file).readString(kSavedSection, kSavedKey, ""));
         ASSERT_TRUE(version.has_value()) << "round " << round << " left no readable version";
         // Every round saved at least once before its kill.
         ASSERT_GT(*version, lastVersion)
             << "round " << round << " kept or went back to an older file";
-        const std::string expected = SavedFile(*version);
+        const std::string expected = savedFile(*version);
         ASSERT_TRUE(bytes == expected)
             << "round " << round << " left version " << *version
             << " cut or mixed: " << bytes.size() << " bytes of " << expected.size();

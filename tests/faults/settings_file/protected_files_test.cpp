@@ -28,7 +28,7 @@ const std::string kSavedFile =
     "; the player's own\n[Nevada]\nfowl=teal\nfriend=5\nfirkin=1\nfritter=9\n\n"
     "[Anvil]\ndrunk=1\ncheque=4321\neighty6=-50\n";
 
-struct stat StatOf(const fs::path& path) {
+struct stat statOf(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
     return info;
@@ -38,22 +38,22 @@ class ProtectedFilesTest : public ::testing::Test {
 protected:
     TempFolder folder;
     fs::path file = folder.path() / "dustdeal.ini";
-    Identity user = UnprivilegedIdentity();
+    Identity user = unprivilegedIdentity();
 
-    void SetUp() override { GiveToUser(folder.path()); }
+    void SetUp() override { giveToUser(folder.path()); }
 
-    void GiveToUser(const fs::path& path) const {
+    void giveToUser(const fs::path& path) const {
         ASSERT_EQ(::lchown(path.c_str(), user.uid, user.gid), 0) << std::strerror(errno);
     }
 
     // The file, given to owner, with mode.
-    void WriteFile(const std::string& bytes, mode_t mode, uid_t owner) const {
-        WriteBytes(file, bytes);
+    void writeFile(const std::string& bytes, mode_t mode, uid_t owner) const {
+        writeBytes(file, bytes);
         ASSERT_EQ(::chown(file.c_str(), owner, user.gid), 0);
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
     }
 
-    void ExpectOnlyTheFileAndItsLock() const {
+    void expectOnlyTheFileAndItsLock() const {
         EXPECT_EQ(folder.entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
     }
 };
@@ -68,9 +68,9 @@ TEST_F(ProtectedFilesTest, AFileTheUserMayNotWriteIsNeverReplaced) {
     };
     const Case cases[] = {
         {"read-only, saved before", kSavedFile, 0444, false, {}},
-        {"read-only, new", "; empty\n", 0444, false, {WriteErrorFor(file)}},
+        {"read-only, new", "; empty\n", 0444, false, {writeErrorFor(file)}},
         {"someone else's, saved before", kSavedFile, 0644, true, {}},
-        {"someone else's, new", "", 0644, true, {WriteErrorFor(file)}},
+        {"someone else's, new", "", 0644, true, {writeErrorFor(file)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,22 +78,22 @@ TEST_F(ProtectedFilesTest, AFileTheUserMayNotWriteIsNeverReplaced) {
             std::printf("not tried (%s): only root can give a file to someone else\n", c.name);
             continue;
         }
-        WriteFile(c.contents, c.mode, c.ownedByRoot ? 0 : user.uid);
-        const int status = RunInChild([&] {
-            BecomeUnprivileged(folder.path());
+        writeFile(c.contents, c.mode, c.ownedByRoot ? 0 : user.uid);
+        const int status = runInChild([&] {
+            becomeUnprivileged(folder.path());
             StoreRun run(file);
             EXPECT_EQ(run.host.errors, c.startupErrors);
             run.table.SetPurse(0, {99999, 99999});
-            EXPECT_EQ(SaveFailure(*run.store), WriteErrorFor(file));
+            EXPECT_EQ(saveFailure(*run.store), writeErrorFor(file));
         });
         if (status == kChildSkipped) {
             GTEST_SKIP() << "see the reason above";
         }
         EXPECT_EQ(status, 0);
-        EXPECT_EQ(ReadBytes(file), c.contents);
-        EXPECT_EQ(StatOf(file).st_mode & 07777, c.mode);
-        EXPECT_EQ(StatOf(file).st_uid, c.ownedByRoot ? 0 : user.uid);
-        ExpectOnlyTheFileAndItsLock();
+        EXPECT_EQ(readBytes(file), c.contents);
+        EXPECT_EQ(statOf(file).st_mode & 07777, c.mode);
+        EXPECT_EQ(statOf(file).st_uid, c.ownedByRoot ? 0 : user.uid);
+        expectOnlyTheFileAndItsLock();
     }
 }
 
@@ -101,32 +101,32 @@ TEST_F(ProtectedFilesTest, EvenRootDoesNotReplaceAFileThatNobodyMayWrite) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "not running as root; the unprivileged case covers the user";
     }
-    WriteFile(kSavedFile, 0444, 0);
+    writeFile(kSavedFile, 0444, 0);
     StoreRun run(file);
-    EXPECT_EQ(SaveFailure(*run.store), WriteErrorFor(file));
-    EXPECT_EQ(ReadBytes(file), kSavedFile);
+    EXPECT_EQ(saveFailure(*run.store), writeErrorFor(file));
+    EXPECT_EQ(readBytes(file), kSavedFile);
 }
 
 TEST_F(ProtectedFilesTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
     for (const mode_t mode : {0000, 0200}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
-        WriteFile(kSavedFile, mode, user.uid);
-        const int status = RunInChild([&] {
-            BecomeUnprivileged(folder.path());
+        writeFile(kSavedFile, mode, user.uid);
+        const int status = runInChild([&] {
+            becomeUnprivileged(folder.path());
             StoreRun run(file);
-            EXPECT_EQ(run.host.errors, std::vector<std::string>{ReadErrorFor(file)});
+            EXPECT_EQ(run.host.errors, std::vector<std::string>{readErrorFor(file)});
             EXPECT_EQ(run.host.seatings, 1);
             EXPECT_EQ(run.table.purses()[0].Checks, 100);
             EXPECT_EQ(run.settings.standardBet, 2);
-            EXPECT_EQ(SaveFailure(*run.store), WriteErrorFor(file));
+            EXPECT_EQ(saveFailure(*run.store), writeErrorFor(file));
         });
         if (status == kChildSkipped) {
             GTEST_SKIP() << "see the reason above";
         }
         EXPECT_EQ(status, 0);
-        EXPECT_EQ(StatOf(file).st_mode & 07777, mode);
+        EXPECT_EQ(statOf(file).st_mode & 07777, mode);
         ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
-        EXPECT_EQ(ReadBytes(file), kSavedFile);
+        EXPECT_EQ(readBytes(file), kSavedFile);
     }
 }
 
@@ -162,27 +162,27 @@ TEST_F(ProtectedFilesTest, APathThatIsNotAFileIsNeitherReadNorReplaced) {
         fs::remove(file);
         c.make();
         StoreRun run(file);
-        EXPECT_EQ(run.host.errors, std::vector<std::string>{ReadErrorFor(file)});
+        EXPECT_EQ(run.host.errors, std::vector<std::string>{readErrorFor(file)});
         EXPECT_EQ(run.host.seatings, 1);
         EXPECT_EQ(run.table.purses()[0].Checks, 100);
-        EXPECT_EQ(SaveFailure(*run.store), WriteErrorFor(file));
+        EXPECT_EQ(saveFailure(*run.store), writeErrorFor(file));
         EXPECT_EQ(fs::status(file).type(), c.type);
     }
     EXPECT_EQ(fs::status("/dev/zero").type(), fs::file_type::character);
 }
 
 TEST_F(ProtectedFilesTest, AReplacedFileKeepsItsModeAndItsOwnerWhereTheUserMaySetIt) {
-    WriteFile(kSavedFile, 0640, user.uid);
-    const int status = RunInChild([&] {
-        BecomeUnprivileged(folder.path());
+    writeFile(kSavedFile, 0640, user.uid);
+    const int status = runInChild([&] {
+        becomeUnprivileged(folder.path());
         StoreRun run(file);
         run.table.SetPurse(0, {777, 0});
-        EXPECT_EQ(SaveFailure(*run.store), "");
+        EXPECT_EQ(saveFailure(*run.store), "");
     });
     ASSERT_NE(status, kChildSkipped) << "see the reason above";
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(StatOf(file).st_mode & 07777, 0640u);
-    EXPECT_NE(ReadBytes(file).find("cheque=777"), std::string::npos);
+    EXPECT_EQ(statOf(file).st_mode & 07777, 0640u);
+    EXPECT_NE(readBytes(file).find("cheque=777"), std::string::npos);
 
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root may give a replaced file back to its owner";
@@ -190,45 +190,45 @@ TEST_F(ProtectedFilesTest, AReplacedFileKeepsItsModeAndItsOwnerWhereTheUserMaySe
     // Root saving the user's file leaves it the user's.
     StoreRun run(file);
     run.table.SetPurse(0, {888, 0});
-    EXPECT_EQ(SaveFailure(*run.store), "");
-    EXPECT_EQ(StatOf(file).st_uid, user.uid);
-    EXPECT_EQ(StatOf(file).st_gid, user.gid);
-    EXPECT_EQ(StatOf(file).st_mode & 07777, 0640u);
+    EXPECT_EQ(saveFailure(*run.store), "");
+    EXPECT_EQ(statOf(file).st_uid, user.uid);
+    EXPECT_EQ(statOf(file).st_gid, user.gid);
+    EXPECT_EQ(statOf(file).st_mode & 07777, 0640u);
 }
 
 TEST_F(ProtectedFilesTest, EveryHardLinkSeesTheSavedFile) {
-    WriteFile(kSavedFile, 0644, user.uid);
+    writeFile(kSavedFile, 0644, user.uid);
     const fs::path other = folder.path() / "backup-name.ini";
     fs::create_hard_link(file, other);
     StoreRun run(file);
     run.table.SetPurse(0, {2468, 0});
-    EXPECT_EQ(SaveFailure(*run.store), "");
-    const std::string saved = ReadBytes(file);
+    EXPECT_EQ(saveFailure(*run.store), "");
+    const std::string saved = readBytes(file);
     EXPECT_NE(saved.find("cheque=2468"), std::string::npos);
     EXPECT_TRUE(saved.starts_with("; the player's own\n"));
-    EXPECT_EQ(ReadBytes(other), saved);
-    EXPECT_EQ(StatOf(file).st_ino, StatOf(other).st_ino);
-    EXPECT_EQ(StatOf(file).st_nlink, 2u);
+    EXPECT_EQ(readBytes(other), saved);
+    EXPECT_EQ(statOf(file).st_ino, statOf(other).st_ino);
+    EXPECT_EQ(statOf(file).st_nlink, 2u);
 }
 
 TEST_F(ProtectedFilesTest, AWritableFileInAFolderTheUserMayNotWriteIsSavedInPlace) {
-    WriteFile(kSavedFile, 0644, user.uid);
+    writeFile(kSavedFile, 0644, user.uid);
     ASSERT_EQ(::chown(folder.path().c_str(), 0, 0), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
-    const int status = RunInChild([&] {
-        BecomeUnprivileged(folder.path());
+    const int status = runInChild([&] {
+        becomeUnprivileged(folder.path());
         if (::access(folder.path().c_str(), W_OK) == 0) {
-            SkipChild("this user may write every folder");
+            skipChild("this user may write every folder");
         }
         StoreRun run(file);
         run.table.SetPurse(0, {1357, 0});
-        EXPECT_EQ(SaveFailure(*run.store), "");
+        EXPECT_EQ(saveFailure(*run.store), "");
     });
     if (status == kChildSkipped) {
         GTEST_SKIP() << "see the reason above";
     }
     EXPECT_EQ(status, 0);
-    EXPECT_NE(ReadBytes(file).find("cheque=1357"), std::string::npos);
+    EXPECT_NE(readBytes(file).find("cheque=1357"), std::string::npos);
     EXPECT_EQ(folder.entries(), std::set<std::string>{"dustdeal.ini"});
 }
 

@@ -14,7 +14,7 @@ inline constexpr char kSavedKey[] = "payload";
 
 // Version n of the saved value: long enough that a write takes a while, a length that
 // changes with n and every letter depending on n, so that a cut or a mix of versions shows.
-inline std::string SavedPayload(long long version) {
+inline std::string savedPayload(long long version) {
     std::string text = "v" + std::to_string(version) + ":";
     const long long length = 20000 + (version % 7) * 3000;
     for (long long i = 0; i < length; ++i) {
@@ -24,13 +24,13 @@ inline std::string SavedPayload(long long version) {
 }
 
 // The whole file after version n was saved over kSavedFileStart's version 0.
-inline std::string SavedFile(long long version) {
+inline std::string savedFile(long long version) {
     return "; kept by every save\n[Anvil]\ncheque=55\n\n[Nevada]\nfowl=teal\npayload=" +
-           SavedPayload(version) + "\nfritter=3\n";
+           savedPayload(version) + "\nfritter=3\n";
 }
 
 // The version a file's payload claims, read from its "v<n>:" prefix.
-inline std::optional<long long> ClaimedVersion(std::string_view payload) {
+inline std::optional<long long> claimedVersion(std::string_view payload) {
     if (!payload.starts_with('v')) {
         return std::nullopt;
     }

@@ -16,11 +16,11 @@ int main(int argc, char* argv[]) {
         dd::ProfileFile profile(argv[1]);
         const std::string current =
             profile.readString(dd::test::kSavedSection, dd::test::kSavedKey, "");
-        long long version = dd::test::ClaimedVersion(current).value_or(0);
+        long long version = dd::test::claimedVersion(current).value_or(0);
         for (bool first = true;; first = false) {
             ++version;
             profile.writeString(dd::test::kSavedSection, dd::test::kSavedKey,
-                                dd::test::SavedPayload(version));
+                                dd::test::savedPayload(version));
             if (first) {
                 std::fputs("saved\n", stdout);
                 std::fflush(stdout);

@@ -36,16 +36,16 @@ struct StoreRun {
         : store(std::make_unique<SettingsStore>(location, settings, table, host, kStoreTexts)) {}
 };
 
-inline std::string WriteErrorFor(const std::filesystem::path& file) {
+inline std::string writeErrorFor(const std::filesystem::path& file) {
     return "Unable to write to " + file.string();
 }
 
-inline std::string ReadErrorFor(const std::filesystem::path& file) {
+inline std::string readErrorFor(const std::filesystem::path& file) {
     return "Unable to read " + file.string();
 }
 
 // The message of the save's failure, or "" when it saved.
-inline std::string SaveFailure(SettingsStore& store) {
+inline std::string saveFailure(SettingsStore& store) {
     try {
         store.SaveSettings();
     } catch (const ProfileWriteError& error) {
