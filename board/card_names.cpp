@@ -3,22 +3,14 @@
 
 #include "card_names.h"
 
+#include "turn_call.h"
+
 #include <QCoreApplication>
 
 #include <array>
 
 namespace dd {
 namespace {
-
-constexpr std::array<const char*, kRankCount> kRankNames = {
-    QT_TRANSLATE_NOOP("CardNames", "Ace"),   QT_TRANSLATE_NOOP("CardNames", "Deuce"),
-    QT_TRANSLATE_NOOP("CardNames", "Trey"),  QT_TRANSLATE_NOOP("CardNames", "Four"),
-    QT_TRANSLATE_NOOP("CardNames", "Five"),  QT_TRANSLATE_NOOP("CardNames", "Six"),
-    QT_TRANSLATE_NOOP("CardNames", "Seven"), QT_TRANSLATE_NOOP("CardNames", "Eight"),
-    QT_TRANSLATE_NOOP("CardNames", "Nine"),  QT_TRANSLATE_NOOP("CardNames", "Ten"),
-    QT_TRANSLATE_NOOP("CardNames", "Jack"),  QT_TRANSLATE_NOOP("CardNames", "Queen"),
-    QT_TRANSLATE_NOOP("CardNames", "King"),
-};
 
 // In the order of the card numbers: spades, clubs, hearts, diamonds.
 constexpr std::array<const char*, 4> kSuitNames = {
@@ -30,8 +22,9 @@ constexpr std::array<const char*, 4> kSuitNames = {
 
 }  // namespace
 
+// The log's rank names: a screen reader says the same word the log writes.
 QString localRankName(Rank rank) {
-    return QCoreApplication::translate("CardNames", kRankNames.at(rank));
+    return QString::fromStdString(rankName(rank));
 }
 
 QString localCardName(Card card) {

@@ -85,58 +85,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>Ace</source>
-        <translation>Ass</translation>
-    </message>
-    <message>
-        <source>Deuce</source>
-        <translation>Zwei</translation>
-    </message>
-    <message>
-        <source>Trey</source>
-        <translation>Drei</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Vier</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Fünf</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sechs</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sieben</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Acht</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Neun</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Zehn</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Bube</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Dame</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>König</translation>
-    </message>
-    <message>
         <source>Spades</source>
         <translation>Pik</translation>
     </message>

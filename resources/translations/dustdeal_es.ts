@@ -85,58 +85,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>Ace</source>
-        <translation>As</translation>
-    </message>
-    <message>
-        <source>Deuce</source>
-        <translation>Dos</translation>
-    </message>
-    <message>
-        <source>Trey</source>
-        <translation>Tres</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Cuatro</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinco</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Siete</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Ocho</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nueve</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Diez</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Jota</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Reina</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>Rey</translation>
-    </message>
-    <message>
         <source>Spades</source>
         <translation>Picas</translation>
     </message>

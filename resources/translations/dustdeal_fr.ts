@@ -85,58 +85,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>Ace</source>
-        <translation>As</translation>
-    </message>
-    <message>
-        <source>Deuce</source>
-        <translation>Deux</translation>
-    </message>
-    <message>
-        <source>Trey</source>
-        <translation>Trois</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quatre</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinq</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Six</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sept</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Huit</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Neuf</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Dix</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Valet</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Dame</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>Roi</translation>
-    </message>
-    <message>
         <source>Spades</source>
         <translation>Pique</translation>
     </message>
