@@ -4,6 +4,7 @@
 
 #include "board_play_fixture.h"
 #include "call_turn_dialog.h"
+#include "cards.h"
 #include "table_set_up.h"
 
 #include <QDialogButtonBox>
@@ -15,18 +16,6 @@
 
 namespace dd::test {
 namespace {
-
-enum : Rank { Ace, Deuce, Trey, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
-
-constexpr Card spades(Rank rank) {
-    return static_cast<Card>(rank);
-}
-constexpr Card hearts(Rank rank) {
-    return static_cast<Card>(26 + rank);
-}
-constexpr Card diamonds(Rank rank) {
-    return static_cast<Card>(39 + rank);
-}
 
 class BoardCallTest : public BoardPlayTest {
 protected:

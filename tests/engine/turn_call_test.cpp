@@ -2,6 +2,7 @@
 // Calling the turn: who may call and when, the stake, withdrawing, and the settlement of the
 // calls at the last turn of a deal.
 
+#include "cards.h"
 #include "table_fixture.h"
 
 #include <gmock/gmock.h>
@@ -14,19 +15,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-enum : Rank { Ace, Deuce, Trey, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
-
-// Cards by suit: spades 0..12, clubs 13..25, hearts 26..38, diamonds 39..51.
-constexpr Card spades(Rank rank) {
-    return static_cast<Card>(rank);
-}
-constexpr Card hearts(Rank rank) {
-    return static_cast<Card>(26 + rank);
-}
-constexpr Card diamonds(Rank rank) {
-    return static_cast<Card>(39 + rank);
-}
 
 class TurnCallTest : public TableTest {
 protected:
