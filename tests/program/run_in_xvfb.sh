@@ -41,7 +41,7 @@ start_server() {
     touch "$authority"
     xauth -q -f "$authority" add ":$display" . "$(mcookie)"
     # shellcheck disable=SC2086 # the server's arguments are words, as xvfb-run takes them
-    Xvfb ":$display" -nolisten tcp -auth "$authority" $server_arguments \
+    Xvfb ":$display" -noreset -nolisten tcp -auth "$authority" $server_arguments \
         >"$scratch/server.log" 2>&1 &
     server=$!
     for ((try = 0; try < ready_tries; ++try)); do
