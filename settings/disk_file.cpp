@@ -3,6 +3,7 @@
 #include "disk_file.h"
 
 #include "file_descriptor.h"
+#include "followed_link.h"
 
 #include <cerrno>
 #include <optional>
@@ -45,15 +46,21 @@ DiskState stateAfterFailure(int error) {
 }  // namespace
 
 DiskRead readWholeFile(const fs::path& file) {
+    const FollowedPath followed = followLinks(file);
+    if (!followed.followed) {
+        return {DiskState::Unreadable, {}};
+    }
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) {
+    if (::lstat(followed.target.c_str(), &info) != 0) {
         return {stateAfterFailure(errno), {}};
     }
     if (!S_ISREG(info.st_mode)) {
         return {DiskState::Unreadable, {}};
     }
-    // Non-blocking, in case something else took the file's place since the stat.
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    // Non-blocking and not through a link, in case something else took the file's place
+    // since the look.
+    FileDescriptor fd(
+        ::open(followed.target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
     if (!fd.valid()) {
         return {stateAfterFailure(errno), {}};
     }
@@ -68,12 +75,7 @@ DiskRead readWholeFile(const fs::path& file) {
 }
 
 fs::path replacementTarget(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_symlink(file, error)) {
-        return file;
-    }
-    const fs::path target = fs::weakly_canonical(file, error);
-    return error ? file : target;
+    return followLinks(file).target;
 }
 
 }  // namespace dd

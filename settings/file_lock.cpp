@@ -2,8 +2,6 @@
 // An advisory lock on a lock file beside the settings file.
 #include "file_lock.h"
 
-#include "disk_file.h"
-
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -57,8 +55,9 @@ bool sameTime(const timespec& a, const timespec& b) {
 }  // namespace
 
 fs::path lockFileFor(const fs::path& file) {
-    const fs::path target = replacementTarget(file);
-    return target.parent_path() / ("." + target.filename().string() + ".lock");
+    // Beside the path the program chose, never beside a link's target: a link must not make
+    // the program create files in a folder it was not given.
+    return file.parent_path() / ("." + file.filename().string() + ".lock");
 }
 
 FileLock::FileLock(const fs::path& lockFile, Kind kind) : fd_(openLockFile(lockFile)) {

@@ -9,7 +9,7 @@
 
 namespace dd {
 
-// The lock file of a file: ".<name>.lock" beside the file a save replaces.
+// The lock file of a file: ".<name>.lock" beside it, even when it is a symbolic link.
 std::filesystem::path lockFileFor(const std::filesystem::path& file);
 
 class FileLock {

@@ -4,9 +4,11 @@
 
 #include "disk_file.h"
 #include "file_descriptor.h"
+#include "followed_link.h"
+#include "save_temporary.h"
 
 #include <cerrno>
-#include <chrono>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -71,49 +73,30 @@ bool syncFolder(const fs::path& folder) {
     return ::fsync(fd.get()) == 0 || errno == EINVAL || errno == EROFS;
 }
 
-// A save killed between mkostemp and rename leaves its temporary behind. Those are removed
-// after a later save; young ones may still belong to another running copy of the program,
-// so they are left alone.
-void removeStaleTemporaries(const fs::path& folder, const std::string& prefix) {
-    constexpr auto kStaleAge = std::chrono::minutes(10);
-    constexpr std::size_t kSuffixLength = 6;  // the XXXXXX of mkostemp
-    std::error_code error;
-    const auto now = fs::file_time_type::clock::now();
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix) ||
-            !entry.is_regular_file(error) || now - entry.last_write_time(error) < kStaleAge) {
-            continue;
-        }
-        fs::remove(entry.path(), error);
-    }
-}
-
 fs::path folderOf(const fs::path& target) {
     const fs::path folder = target.parent_path();
     return folder.empty() ? fs::path(".") : folder;
 }
 
 bool replaceByRename(const fs::path& target, const struct stat* old, std::string_view bytes) {
-    const fs::path folder = folderOf(target);
-    const std::string prefix = "." + target.filename().string() + ".";
-    std::string temporary = (folder / (prefix + "XXXXXX")).string();
-    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!fd.valid()) {
+    std::optional<SaveTemporary> temporary = createSaveTemporary(target);
+    if (!temporary) {
         return false;
     }
+    const int fd = temporary->fd.get();
     if (old != nullptr) {
-        copyOwnerAndMode(fd.get(), *old);
-    } else if (::fchmod(fd.get(), newFileMode()) != 0) {
+        copyOwnerAndMode(fd, *old);
+    } else if (::fchmod(fd, newFileMode()) != 0) {
         // A file system without modes.
     }
-    const bool written = writeAll(fd.get(), bytes, 0) && ::fsync(fd.get()) == 0;
-    if (!fd.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    const bool written = writeAll(fd, bytes, 0) && ::fsync(fd) == 0;
+    if (!temporary->fd.close() || !written ||
+        ::rename(temporary->path.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary->path.c_str());
         return false;
     }
-    removeStaleTemporaries(folder, prefix);
-    return syncFolder(folder);
+    removeLeftoverTemporaries(target);
+    return syncFolder(folderOf(target));
 }
 
 // Every name of a file with several hard links must see the new contents, which only a
@@ -121,7 +104,8 @@ bool replaceByRename(const fs::path& target, const struct stat* old, std::string
 // full disk fails before a byte changes; should a write fail later all the same, the old
 // contents are written back.
 bool rewriteInPlace(const fs::path& target, const struct stat& old, std::string_view bytes) {
-    FileDescriptor fd(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    FileDescriptor fd(
+        ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
     struct stat now {};
     if (!fd.valid() || ::fstat(fd.get(), &now) != 0 || now.st_ino != old.st_ino ||
         now.st_dev != old.st_dev) {
@@ -153,9 +137,13 @@ bool rewriteInPlace(const fs::path& target, const struct stat& old, std::string_
 }  // namespace
 
 bool replaceFileAtomically(const fs::path& file, std::string_view bytes) {
-    const fs::path target = replacementTarget(file);
+    const FollowedPath followed = followLinks(file);
+    if (!followed.followed) {
+        return false;
+    }
+    const fs::path& target = followed.target;
     struct stat old {};
-    if (::stat(target.c_str(), &old) != 0) {
+    if (::lstat(target.c_str(), &old) != 0) {
         return errno == ENOENT && replaceByRename(target, nullptr, bytes);
     }
     if (!mayReplace(target, old)) {

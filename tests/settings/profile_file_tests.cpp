@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace dd {
 namespace {
@@ -294,22 +299,53 @@ TEST_F(ProfileFileTest, FailsWhenTheFileIsAFolderAndLeavesNoTemporaryFile) {
     EXPECT_EQ(folder.entries(), (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock"}));
 }
 
-TEST_F(ProfileFileTest, ASaveRemovesTemporariesThatInterruptedSavesLeftLongAgo) {
-    const auto stale = folder.path() / ".dustdeal.ini.Ab12Cd";
-    const auto recent = folder.path() / ".dustdeal.ini.Ef34Gh";
-    const auto unrelated = folder.path() / ".other.ini.Ij56Kl";
-    for (const auto& path : {stale, recent, unrelated}) {
-        writeBytes(path, "half a save");
+// The name a save of this program, with the given pid, gives its temporary on this host.
+std::string saveTemporaryName(pid_t pid, const char* random) {
+    char host[256] = {};
+    ::gethostname(host, sizeof(host) - 1);
+    std::string tag;
+    for (const char c : std::string(host)) {
+        tag += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '-';
     }
-    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    std::filesystem::last_write_time(stale, anHourAgo);
-    std::filesystem::last_write_time(unrelated, anHourAgo);
+    return ".dustdeal.ini.dustdeal-save." + tag + "." + std::to_string(pid) + "." + random;
+}
+
+pid_t pidOfAnEndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(ProfileFileTest, ASaveRemovesOnlyTheTemporariesOfSavesThatDiedAndNeverThePlayersFiles) {
+    const std::string dead = saveTemporaryName(pidOfAnEndedProcess(), "Ab12Cd");
+    const std::string running = saveTemporaryName(::getppid(), "Ef34Gh");
+    const std::set<std::string> kept = {
+        ".dustdeal.ini.backup",
+        ".dustdeal.ini.2024-1",
+        ".dustdeal.ini.Ab12Cd",
+        ".other.ini.Ij56Kl",
+        running,
+        // Another host's copy may still be saving through a shared folder.
+        ".dustdeal.ini.dustdeal-save.elsewhere.1.Kl78Mn",
+    };
+    const auto aDayAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const std::string& name : kept) {
+        writeBytes(folder.path() / name, "the player's");
+        std::filesystem::last_write_time(folder.path() / name, aDayAgo);
+    }
+    writeBytes(folder.path() / dead, "half a save");
 
     profile.writeString("Nevada", "fowl", "teal");
 
-    EXPECT_EQ(folder.entries(),
-              (std::set<std::string>{"dustdeal.ini", ".dustdeal.ini.lock", ".dustdeal.ini.Ef34Gh",
-                                     ".other.ini.Ij56Kl"}));
+    std::set<std::string> expected = kept;
+    expected.insert({"dustdeal.ini", ".dustdeal.ini.lock"});
+    EXPECT_EQ(folder.entries(), expected);
+    for (const std::string& name : kept) {
+        EXPECT_EQ(readBytes(folder.path() / name), "the player's") << name;
+    }
 }
 
 TEST_F(ProfileFileTest, AFailedWriteKeepsTheOldFileWhole) {
