@@ -16,7 +16,8 @@
 namespace dd::layout {
 
 inline constexpr QPoint kWindowPosition{117, 25};
-// The canvas reaches the log pane's right edge; the window shows 498 x 396 of it.
+// The canvas reaches at least the log pane's right edge; the window at its normal size shows
+// 498 x 396 of it, and a larger window shows more, the log pane growing into the rest.
 inline constexpr QSize kCanvasSize{640, 396};
 inline constexpr QSize kViewportSize{498, 396};
 

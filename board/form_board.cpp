@@ -6,6 +6,7 @@
 #include "betting_commands.h"
 #include "betting_controls.h"
 #include "board_canvas.h"
+#include "board_growth.h"
 #include "board_layout.h"
 #include "button_arrows.h"
 #include "call_turn_dialog.h"
@@ -19,7 +20,6 @@
 #include "key_stroke.h"
 #include "look.h"
 #include "menus.h"
-#include "normal_size_keeper.h"
 #include "option_dlg.h"
 #include "seats_and_keys.h"
 #include "spot_display.h"
@@ -32,8 +32,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QStyle>
 
 #include <utility>
 
@@ -93,7 +91,6 @@ void FormBoard::buildClientArea() {
     clientArea_->setWidgetResizable(false);
     canvas_ = new BoardCanvas;
     canvas_->setObjectName(QStringLiteral("Canvas"));
-    canvas_->setFixedSize(layout::kCanvasSize);
     setBackground(*canvas_, Qt::black);
     clientArea_->setWidget(canvas_);
     setBackground(*clientArea_->viewport(), Qt::black);
@@ -191,15 +188,10 @@ void FormBoard::arrangeTabOrder() {
 }
 
 void FormBoard::fixWindowSize() {
-    // The client area shows 498 x 396 of the canvas above the horizontal scroll bar that
-    // reaches the log pane.
-    const int scrollBar = clientArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int menuHeight = menuBar()->sizeHint().height();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    new NormalSizeKeeper(*this, QSize(layout::kViewportSize.width(),
-                                      menuHeight + layout::kViewportSize.height() + scrollBar));
+    new BoardGrowth(*this, *clientArea_, *gameLog_->memo());
     move(layout::kWindowPosition);
 }
 

@@ -11,12 +11,15 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWindow>
+
+#include <vector>
 
 namespace dd::test {
 namespace {
 
-// The normal size comes back one round of events after the state change, its layout one later.
+// A new size reaches the window one round of events after the request, its layout one later.
 void settleEvents() {
     QApplication::processEvents();
     QApplication::processEvents();
@@ -53,18 +56,55 @@ TEST_F(BoardWindowTest, ClientAreaShows498By396OfTheCanvasAtItsScreenPlace) {
     EXPECT_TRUE(board().windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
-// Equal minimum and maximum sizes make window managers refuse to maximise; the normal size is
-// kept by the size hints instead: a base size of the normal size and a step no drag reaches.
-TEST_F(BoardWindowTest, NormalSizeIsKeptWithoutFixedSizeHints) {
+// Any size from the normal one up is the window manager's to give: no size step, no maximum.
+TEST_F(BoardWindowTest, NormalSizeIsTheMinimumAndNothingElseIsAsked) {
     start();
     const QSize normal = board().size();
     ASSERT_NE(board().windowHandle(), nullptr);
 
     EXPECT_EQ(normal.width(), 498);
-    EXPECT_NE(board().minimumSize(), board().maximumSize());
-    EXPECT_EQ(board().windowHandle()->baseSize(), normal);
-    EXPECT_GT(board().windowHandle()->sizeIncrement().width(), 16384);
-    EXPECT_GT(board().windowHandle()->sizeIncrement().height(), 16384);
+    EXPECT_EQ(board().minimumSize(), normal);
+    EXPECT_EQ(board().maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_TRUE(board().windowHandle()->sizeIncrement().isEmpty());
+    EXPECT_EQ(board().windowHandle()->minimumSize(), normal);
+}
+
+// Whatever the size, the table stays at the top left at its own geometry and the log pane
+// takes the rest: from 640 pixels wide the whole of it, with no scroll bar.
+TEST_F(BoardWindowTest, TableKeepsItsGeometryWhileTheLogPaneTakesTheRest) {
+    start();
+    const QSize normal = board().size();
+    const struct {
+        QSize grownBy;
+        bool scrolls;
+        int logWidth;
+    } cases[] = {
+        {{0, 0}, true, 144},
+        {{60, 40}, true, 144},
+        {{142, 0}, false, 144},
+        {{502, 300}, false, 504},
+    };
+    const char* table[] = {"ButtonTurn", "ImageCase", "icarda", "coin53", "Shape1"};
+    std::vector<QRect> tableAtNormal;
+    for (const char* name : table) {
+        tableAtNormal.push_back(control(name)->geometry());
+    }
+    for (const auto& size : cases) {
+        board().resize(normal + size.grownBy);
+        settleEvents();
+        QScrollArea* area = board().clientArea();
+        // The height the horizontal scroll bar leaves when it goes.
+        const int freed = size.scrolls ? 0 : area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QRect log(496, 0, size.logWidth, 388 + size.grownBy.height() + freed);
+        const QSize shown = area->viewport()->size();
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), size.scrolls) << shown.width();
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << shown.width();
+        EXPECT_EQ(control("MemoLog")->geometry(), log) << shown.width();
+        EXPECT_EQ(area->widget()->pos(), QPoint(0, 0)) << shown.width();
+        for (std::size_t i = 0; i < std::size(table); ++i) {
+            EXPECT_EQ(control(table[i])->geometry(), tableAtNormal[i]) << table[i];
+        }
+    }
 }
 
 TEST_F(BoardWindowTest, MaximisedTheLogPaneShowsAndRestoredTheNormalSizeReturns) {
@@ -73,7 +113,7 @@ TEST_F(BoardWindowTest, MaximisedTheLogPaneShowsAndRestoredTheNormalSizeReturns)
     QWidget* log = control("MemoLog");
 
     board().showMaximized();
-    QApplication::processEvents();
+    settleEvents();
     EXPECT_GE(board().clientArea()->viewport()->width(), 640);
     EXPECT_TRUE(board().clientArea()->viewport()->rect().contains(
         log->geometry().translated(board().clientArea()->widget()->pos())));
@@ -82,20 +122,6 @@ TEST_F(BoardWindowTest, MaximisedTheLogPaneShowsAndRestoredTheNormalSizeReturns)
     settleEvents();
     EXPECT_EQ(board().size(), normal);
     EXPECT_EQ(board().clientArea()->viewport()->size(), QSize(498, 396));
-}
-
-// A window manager that ignores the size step lets a drag change the normal size; the next
-// time the window comes back to the normal state it takes its normal size again.
-TEST_F(BoardWindowTest, BackInTheNormalStateAtAnotherSizeTheWindowTakesItsNormalSize) {
-    start();
-    const QSize normal = board().size();
-
-    board().resize(normal + QSize(120, 80));
-    board().showMaximized();
-    QApplication::processEvents();
-    board().showNormal();
-    settleEvents();
-    EXPECT_EQ(board().size(), normal);
 }
 
 TEST_F(BoardWindowTest, PlaceButtonLiesInFrontOfPullButton) {

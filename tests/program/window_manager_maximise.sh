@@ -1,22 +1,50 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The board under a real window manager (openbox or metacity): it may be maximised, and then the
-# log pane is on the screen; restored, it has its normal size again at the place it had; a drag
-# on its border does not resize it, while the same drag on an ordinary window does.
+# The board under a real window manager (openbox, metacity, xfwm4 or IceWM) is resized as any
+# window is: maximised, the whole log pane is on the screen; restored, it has its normal size at
+# the place it had; the window manager's keyboard resize and a drag on its corner resize it
+# without ever making it larger than the screen, while the table keeps its place and pixels.
+# Through it all the program's peak memory stays near the figure at the normal size.
 set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
 
 readonly normal_width=498
 readonly drag_by=80
+readonly screen_width=1024 screen_height=768
+readonly table_width=496 table_height=396
 
 # Where a drag grabs the bottom right corner, from the client area's corner: openbox draws a
-# one-pixel border and a five-pixel handle below; metacity's border is invisible, outside.
+# one-pixel border and a five-pixel handle below; metacity's border is invisible, outside;
+# xfwm4 and IceWM draw five pixels on every side.
 corner_offset() {
     case "$1" in
     openbox) echo "0 2" ;;
     metacity) echo "4 4" ;;
+    xfwm4 | icewm) echo "2 2" ;;
     *) fail "no corner offset known for $1" ;;
     esac
+}
+
+# Each window manager as a desktop starts it. openbox's default keys offer the keyboard resize
+# only through its window menu, whose items have no access letters; bound to Alt+F8 as the
+# others have it, it is the same resize.
+start_window_manager() {
+    local wm=$1
+    case "$wm" in
+    openbox)
+        sed 's|<keyboard>|<keyboard><keybind key="A-F8"><action name="Resize"/></keybind>|' \
+            /etc/xdg/openbox/rc.xml >"$scratch/rc.xml"
+        openbox --config-file "$scratch/rc.xml" >/dev/null 2>&1 &
+        ;;
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & ;;
+    *) "$wm" >/dev/null 2>&1 & ;;
+    esac
+    wm_pid=$!
+    local deadline=$((SECONDS + window_timeout))
+    until wmctrl -m >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "$wm did not start"
+        sleep 0.2
+    done
 }
 
 # Width, height and the absolute top left of a client window.
@@ -85,30 +113,62 @@ drag_corner() {
     sleep 0.7
 }
 
-# Bright pixels in the strip of the screen where the log pane's text lies, as a fraction.
+# The window manager's own keyboard resize: three steps right and down, then Return.
+keyboard_resize() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    press_keys alt+F8
+    sleep 0.5
+    local key
+    for key in Right Right Right Down Down Down; do
+        press_keys "$key"
+    done
+    press_keys Return
+    sleep 0.5
+}
+
+# Bright pixels in the strip of the screen where the given part of the log pane lies, as a
+# fraction.
 log_pane_ink() {
-    local window=$1 client_top=$2 width height x y shot
+    local window=$1 client_top=$2 from=$3 to=$4 width height x y shot
     read -r width height x y <<<"$(client_geometry "$window")"
     shot=$(mktemp --suffix=.png)
     import -window root "$shot"
-    convert "$shot" -crop "136x380+$((x + 500))+$((y + client_top))" +repage -colorspace Gray \
-        -threshold 40% -format '%[fx:mean]' info:
+    convert "$shot" -crop "$((to - from))x380+$((x + from))+$((y + client_top))" +repage \
+        -colorspace Gray -threshold 40% -format '%[fx:mean]' info:
     rm -f "$shot"
 }
 
-start_window_manager() {
-    local wm=$1
-    "$wm" >/dev/null 2>&1 &
-    wm_pid=$!
-    local deadline=$((SECONDS + window_timeout))
-    until wmctrl -m >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || fail "$wm did not start"
-        sleep 0.2
-    done
+# The table's rectangle of the client area, as the screen shows it, into a file.
+table_picture() {
+    local window=$1 client_top=$2 file=$3 width height x y shot
+    read -r width height x y <<<"$(client_geometry "$window")"
+    shot=$(mktemp --suffix=.png)
+    import -window root "$shot"
+    convert "$shot" -crop "${table_width}x${table_height}+${x}+$((y + client_top))" +repage "$file"
+    rm -f "$shot"
+}
+
+expect_table_unchanged() {
+    local window=$1 client_top=$2 before=$3 what=$4 differing
+    table_picture "$window" "$client_top" "$scratch/table_now.png"
+    differing=$(compare -metric AE "$before" "$scratch/table_now.png" null: 2>&1 || true)
+    [[ "$differing" == 0 ]] || fail "$what, $differing pixels of the table changed"
+}
+
+expect_inside_screen() {
+    local window=$1 what=$2 width height
+    IFS=x read -r width height <<<"$(client_size "$window")"
+    ((width <= screen_width && height <= screen_height)) ||
+        fail "$what, the board is ${width}x${height}, larger than the screen"
+}
+
+peak_memory_kb() {
+    awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
 }
 
 inside_display() {
     local program=$1 wm=$WINDOW_MANAGER
+    scratch=$(mktemp -d)
     start_window_manager "$wm"
     QT_QPA_PLATFORM=xcb "$program" &
     program_pid=$!
@@ -117,8 +177,8 @@ inside_display() {
 
     local actions
     actions=$(xprop -id "$board_window" _NET_WM_ALLOWED_ACTIONS)
-    [[ "$actions" == *_NET_WM_ACTION_MAXIMIZE_HORZ* && "$actions" == *_NET_WM_ACTION_MAXIMIZE_VERT* ]] ||
-        fail "$wm does not offer to maximise: $actions"
+    [[ "$actions" == *_NET_WM_ACTION_MAXIMIZE_HORZ* && "$actions" == *_NET_WM_ACTION_RESIZE* ]] ||
+        fail "$wm does not offer to maximise and resize: $actions"
     local normal width height place
     normal=$(client_size "$board_window")
     place=$(client_place "$board_window")
@@ -126,19 +186,35 @@ inside_display() {
     ((width == normal_width)) || fail "the board is $normal, expected $normal_width wide"
     local client_top=$((height - scroll_bar_height - client_height))
 
-    # Play a turn with the focused play button, so the log pane has lines to show.
+    # Play a turn with the focused play button, so the log pane has lines to show; the pointer
+    # waits in the screen's corner, away from the table, whose buttons light up under it.
+    xdotool mousemove $((screen_width - 8)) $((screen_height - 8))
     press_keys space
     expect_running "a turn was played"
+    sleep 0.5
+    local normal_peak
+    normal_peak=$(peak_memory_kb "$program_pid")
+    table_picture "$board_window" "$client_top" "$scratch/table.png"
 
     wmctrl -i -r "$board_window" -b add,maximized_vert,maximized_horz
     wait_for_size "$board_window" not "$normal" || fail "$wm did not maximise the board"
     xprop -id "$board_window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ ||
         fail "the board is not maximised"
+    sleep 0.5
     IFS=x read -r width height <<<"$(client_size "$board_window")"
     ((width >= 640)) || fail "maximised, the board is only $width wide"
-    sleep 0.5
-    awk -v ink="$(log_pane_ink "$board_window" "$client_top")" 'BEGIN { exit !(ink > 0.002) }' ||
-        fail "maximised, the log pane's lines are not on the screen"
+    expect_inside_screen "$board_window" "maximised"
+    # The log pane's first and its last columns of text, up to the right edge of the screen's
+    # width the board was given.
+    local from
+    for from in 500 $((width - 136)); do
+        awk -v ink="$(log_pane_ink "$board_window" "$client_top" "$from" $((from + 130)))" \
+            'BEGIN { exit !(ink > 0.002) }' ||
+            fail "maximised to ${width}x${height}, the log pane's lines beyond x=$from are not on the screen"
+    done
+    [[ "$(log_pane_ink "$board_window" "$client_top" $((width - 4)) "$width")" != 0 ]] ||
+        fail "maximised, the log pane does not reach the board's right edge"
+    expect_table_unchanged "$board_window" "$client_top" "$scratch/table.png" "maximised"
 
     wmctrl -i -r "$board_window" -b remove,maximized_vert,maximized_horz
     wait_for_size "$board_window" is "$normal" ||
@@ -146,30 +222,30 @@ inside_display() {
     wait_for_place "$board_window" "$place" ||
         fail "restored, the board stands at $(client_place "$board_window"), expected $place"
 
+    keyboard_resize "$board_window"
+    wait_for_size "$board_window" not "$normal" || fail "$wm's keyboard resize did not resize the board"
+    expect_inside_screen "$board_window" "after the keyboard resize"
+    expect_table_unchanged "$board_window" "$client_top" "$scratch/table.png" "after the keyboard resize"
+
+    local before
+    before=$(client_size "$board_window")
     drag_corner "$board_window" "$wm"
-    [[ "$(client_size "$board_window")" == "$normal" ]] ||
-        fail "a drag on the border resized the board to $(client_size "$board_window")"
-    expect_drag_resizes_an_ordinary_window "$wm"
+    local after_width after_height before_width before_height
+    IFS=x read -r before_width before_height <<<"$before"
+    IFS=x read -r after_width after_height <<<"$(client_size "$board_window")"
+    ((after_width > before_width + drag_by / 2 && after_height > before_height + drag_by / 2)) ||
+        fail "a drag on the corner left the board at ${after_width}x${after_height} from $before"
+    expect_inside_screen "$board_window" "after the drag"
+    expect_table_unchanged "$board_window" "$client_top" "$scratch/table.png" "after the drag"
+
+    local peak
+    peak=$(peak_memory_kb "$program_pid")
+    ((peak * 10 <= normal_peak * 13)) ||
+        fail "the peak memory grew from $normal_peak kB to $peak kB through the resizes"
 
     exit_by_menu
     kill "$wm_pid" 2>/dev/null || true
-}
-
-# The control: the same drag does resize a window that may be resized.
-expect_drag_resizes_an_ordinary_window() {
-    local wm=$1
-    xclock -geometry 300x300+600+50 -title resizable &
-    local clock_pid=$!
-    local clock
-    clock=$(visible_window resizable) || fail "no xclock window"
-    sleep 0.5
-    local before
-    before=$(client_size "$clock")
-    drag_corner "$clock" "$wm"
-    local after
-    after=$(client_size "$clock")
-    kill "$clock_pid" 2>/dev/null || true
-    [[ "$after" != "$before" ]] || fail "the drag under $wm did not reach the border"
+    rm -rf "$scratch"
 }
 
 if [[ "${1:-}" == "--inside" ]]; then
