@@ -2,6 +2,8 @@
 // How the board and the dialogs set a control's background, its text colour and its font.
 #include "look.h"
 
+#include "embedded_fonts.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -12,7 +14,10 @@ constexpr int kSmallArialPixels = 11;
 }  // namespace
 
 QFont pixelFont(const QString& family, int pixelHeight, FontWeight weight, FontSlant slant) {
+    registerEmbeddedFonts();
     QFont font(family);
+    // Hinted the same way whatever the desktop's font settings ask, so the advances are too.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPixelSize(pixelHeight);
     font.setBold(weight == FontWeight::Bold);
     font.setItalic(slant == FontSlant::Italic);
@@ -20,7 +25,7 @@ QFont pixelFont(const QString& family, int pixelHeight, FontWeight weight, FontS
 }
 
 QFont smallArial(FontWeight weight) {
-    return pixelFont(QStringLiteral("Arial"), kSmallArialPixels, weight);
+    return pixelFont(QString::fromLatin1(kArialFace), kSmallArialPixels, weight);
 }
 
 void setBackground(QWidget& widget, const QColor& colour) {

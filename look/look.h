@@ -3,6 +3,8 @@
 // way for every window, so that a look chosen once reads the same everywhere.
 #pragma once
 
+#include "embedded_fonts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -14,7 +16,8 @@ namespace dd {
 enum class FontWeight { Normal, Bold };
 enum class FontSlant { Upright, Italic };
 
-// A font by family and character height in pixels, as the windows' tables give them.
+// A font by family and character height in pixels, as the windows' tables give them; the
+// family is one of the embedded faces of embedded_fonts.h.
 QFont pixelFont(const QString& family, int pixelHeight, FontWeight weight = FontWeight::Normal,
                 FontSlant slant = FontSlant::Upright);
 

@@ -48,24 +48,24 @@ constexpr QColor kWhite{255, 255, 255};
 // clang-format off
 // About lines 97..102, top to bottom.
 constexpr std::array<LabelLook, 6> kMottoLabels = {{
-    {"LabelPresents", {8, 8, 300, 26}, "Times New Roman", 21, kBold, FontSlant::Italic, kAqua, kLeft, false},
-    {"LabelSub1", {8, 40, 300, 20}, "Times New Roman", 13, kNormal, kUpright, kYellow, kCentred, true},
-    {"LabelSub2", {8, 56, 297, 15}, "Times New Roman", 13, kNormal, kUpright, kYellow, kCentred, false},
-    {"LabelSub3", {8, 72, 300, 17}, "Times New Roman", 13, kNormal, kUpright, kYellow, kCentred, true},
-    {"LabelSub4", {8, 88, 300, 17}, "Times New Roman", 13, kNormal, kUpright, kYellow, kCentred, true},
-    {"LabelSub5", {6, 104, 300, 17}, "Times New Roman", 13, kNormal, kUpright, kYellow, kCentred, true},
+    {"LabelPresents", {8, 8, 300, 26}, kTimesFace, 21, kBold, FontSlant::Italic, kAqua, kLeft, false},
+    {"LabelSub1", {8, 40, 300, 20}, kTimesFace, 13, kNormal, kUpright, kYellow, kCentred, true},
+    {"LabelSub2", {8, 56, 297, 15}, kTimesFace, 13, kNormal, kUpright, kYellow, kCentred, false},
+    {"LabelSub3", {8, 72, 300, 17}, kTimesFace, 13, kNormal, kUpright, kYellow, kCentred, true},
+    {"LabelSub4", {8, 88, 300, 17}, kTimesFace, 13, kNormal, kUpright, kYellow, kCentred, true},
+    {"LabelSub5", {6, 104, 300, 17}, kTimesFace, 13, kNormal, kUpright, kYellow, kCentred, true},
 }};
 
 // Inside Panel1; the texts come from panelTextsOf in the same order.
 constexpr std::array<LabelLook, 8> kPanelLabels = {{
-    {"LabelPart", {8, 6, 281, 24}, "Times New Roman", 16, kBold, kUpright, kBlack, kCentred, false},
-    {"LabelProduct", {32, 24, 233, 37}, "Arial", 32, kBold, kUpright, kWhite, kRight, false},
-    {"LabelVersion", {8, 54, 281, 14}, "Arial", 11, kNormal, kUpright, kBlack, kCentred, false},
-    {"LabelDate", {8, 66, 281, 14}, "Arial", 11, kNormal, kUpright, kBlack, kCentred, false},
-    {"LabelCopyright", {8, 80, 281, 14}, "Arial", 11, kNormal, kUpright, kBlack, kCentred, false},
-    {"LabelEmail", {8, 96, 281, 13}, "MS Sans Serif", 11, kBold, kUpright, kWhite, kCentred, false},
-    {"LabelAddress1", {8, 112, 281, 17}, "MS Sans Serif", 11, kBold, kUpright, kBlack, kCentred, true},
-    {"LabelAddress2", {8, 128, 281, 13}, "MS Sans Serif", 11, kBold, kUpright, kBlack, kCentred, true},
+    {"LabelPart", {8, 6, 281, 24}, kTimesFace, 16, kBold, kUpright, kBlack, kCentred, false},
+    {"LabelProduct", {32, 24, 233, 37}, kArialFace, 32, kBold, kUpright, kWhite, kRight, false},
+    {"LabelVersion", {8, 54, 281, 14}, kArialFace, 11, kNormal, kUpright, kBlack, kCentred, false},
+    {"LabelDate", {8, 66, 281, 14}, kArialFace, 11, kNormal, kUpright, kBlack, kCentred, false},
+    {"LabelCopyright", {8, 80, 281, 14}, kArialFace, 11, kNormal, kUpright, kBlack, kCentred, false},
+    {"LabelEmail", {8, 96, 281, 13}, kMsSansSerifFace, 11, kBold, kUpright, kWhite, kCentred, false},
+    {"LabelAddress1", {8, 112, 281, 17}, kMsSansSerifFace, 11, kBold, kUpright, kBlack, kCentred, true},
+    {"LabelAddress2", {8, 128, 281, 13}, kMsSansSerifFace, 11, kBold, kUpright, kBlack, kCentred, true},
 }};
 // clang-format on
 
@@ -109,7 +109,7 @@ AboutBox::AboutBox(const ProductTexts& texts, const QPixmap& programIcon, QWidge
 void AboutBox::FormCreate(const ProductTexts& texts, const QPixmap& programIcon) {
     setObjectName(QStringLiteral("AboutBox"));
     setFixedDialogFrame(*this, kClientSize);
-    setFont(pixelFont(QStringLiteral("System"), 13));
+    setFont(pixelFont(QString::fromLatin1(kSystemFace), 13, FontWeight::Bold));
     setBackground(*this, Qt::black);
     setWindowTitle(tr("About %1").arg(text(texts, ProductText::Title)));
 

@@ -86,7 +86,7 @@ void OptionDlg::FormCreate(const std::array<QPixmap, kSeatCount>& checkIcons) {
     setObjectName(QStringLiteral("OptionDlg"));
     setWindowTitle(tr("Dust Deal Options"));
     setFixedDialogFrame(*this, kClientSize);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, FontWeight::Bold));
+    setFont(pixelFont(QString::fromLatin1(kMsSansSerifFace), 11, FontWeight::Bold));
     setBackground(*this, Qt::black);
     setTextColour(*this, kLime);
 

@@ -2,10 +2,12 @@
 // The log pane's lines, and its scroll bar whenever the text overflows it.
 
 #include "board_window_fixture.h"
+#include "embedded_fonts.h"
 #include "game_log.h"
 #include "table_set_up.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -88,7 +90,7 @@ TEST(GameLogTest, ShowsSilverElevenPixelArialOnBlack) {
     QWidget canvas;
     GameLog log(&canvas, QRect(496, 0, 144, 388));
     const QPlainTextEdit* pane = log.memo();
-    EXPECT_EQ(pane->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(QFontInfo(pane->font()).family(), QString::fromLatin1(kArialFace));
     EXPECT_EQ(pane->font().pixelSize(), 11);
     EXPECT_EQ(pane->palette().color(QPalette::Base), QColor(Qt::black));
     EXPECT_EQ(pane->palette().color(QPalette::Text), QColor(192, 192, 192));

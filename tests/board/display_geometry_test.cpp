@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Names, places, stacking, hints and hit testing of the board's display controls.
 #include "display_fixture.h"
+#include "embedded_fonts.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPalette>
 #include <QSignalSpy>
@@ -145,7 +147,7 @@ TEST_F(DisplayTest, HintsNameTheSpotsSeatsAndCards) {
 TEST_F(DisplayTest, LabelsUseArialElevenPixelsCentred) {
     for (QLabel* label : {spots.amount(9), spots.stackLabel(2), cardDisplay.labelPlayer(),
                           cardDisplay.labelBanker()}) {
-        EXPECT_EQ(label->font().family(), QStringLiteral("Arial"))
+        EXPECT_EQ(QFontInfo(label->font()).family(), QString::fromLatin1(kArialFace))
             << label->objectName().toStdString();
         EXPECT_EQ(label->font().pixelSize(), 11);
         EXPECT_EQ(label->alignment(), Qt::AlignCenter);

@@ -2,9 +2,11 @@
 // About box: caption and texts, places and looks, showing it twice, Enter closing it.
 #include "about_box.h"
 
+#include "embedded_fonts.h"
 #include "string_table.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -108,17 +110,20 @@ TEST_F(AboutBoxTest, ControlsSitAtTheirPlacesWithTheirLooks) {
         EXPECT_EQ(control->geometry(), c.place);
     }
     auto* product = box.findChild<QLabel*>(u"LabelProduct"_s);
-    EXPECT_EQ(product->font().family(), u"Arial"_s);
+    EXPECT_EQ(QFontInfo(product->font()).family(), QString::fromLatin1(kArialFace));
     EXPECT_EQ(product->font().pixelSize(), 32);
     EXPECT_EQ(product->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_TRUE(product->alignment() & Qt::AlignRight);
     auto* presents = box.findChild<QLabel*>(u"LabelPresents"_s);
-    EXPECT_TRUE(presents->font().italic() && presents->font().bold());
+    const QFontInfo presentsFace(presents->font());
+    EXPECT_EQ(presentsFace.family(), QString::fromLatin1(kTimesFace));
+    EXPECT_TRUE(presentsFace.italic() && presentsFace.bold());
     EXPECT_EQ(presents->palette().color(QPalette::WindowText), QColor(0, 255, 255));
     EXPECT_EQ(box.findChild<QWidget*>(u"Panel1"_s)->palette().color(QPalette::Window),
               QColor(0, 128, 0));
     EXPECT_TRUE(box.findChild<QLabel*>(u"IconProgram"_s)->hasScaledContents());
-    EXPECT_EQ(box.font().family(), u"System"_s);
+    EXPECT_EQ(QFontInfo(box.font()).family(), QString::fromLatin1(kSystemFace));
+    EXPECT_TRUE(QFontInfo(box.font()).bold());
     EXPECT_EQ(box.font().pixelSize(), 13);
 }
 

@@ -2,10 +2,12 @@
 // Options dialog: window and control places, loading at each showing, keys, the standard-bet field.
 #include "bet_spin_box.h"
 #include "dialog_look.h"
+#include "embedded_fonts.h"
 #include "frame_group_box.h"
 #include "option_dlg_fixture.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -25,7 +27,7 @@ TEST_F(OptionDlgTest, WindowHasItsCaptionSizeAndFocusedDefaultOK) {
     EXPECT_EQ(dialog.size(), QSize(282, 240));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(dialog.font().family(), u"MS Sans Serif"_s);
+    EXPECT_EQ(QFontInfo(dialog.font()).family(), QString::fromLatin1(kMsSansSerifFace));
     EXPECT_EQ(dialog.font().pixelSize(), 11);
     EXPECT_TRUE(dialog.font().bold());
     EXPECT_TRUE(button("ButtonOK")->isDefault());
@@ -145,7 +147,7 @@ TEST_F(OptionDlgTest, SeatBoxesShowSeatNamesInSeatColoursBesideCopiesOfTheCheckI
         QCheckBox* box = seatBox(seat);
         EXPECT_EQ(box->text(), QLatin1String(seats[seat].name));
         EXPECT_EQ(box->palette().color(QPalette::WindowText), seats[seat].colour);
-        EXPECT_EQ(box->font().family(), u"Arial"_s);
+        EXPECT_EQ(QFontInfo(box->font()).family(), QString::fromLatin1(kArialFace));
         EXPECT_EQ(box->font().pixelSize(), 11);
         EXPECT_TRUE(box->font().bold());
         auto* image = find<QLabel>(QStringLiteral("ImageCheck%1").arg(seat));

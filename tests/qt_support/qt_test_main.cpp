@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Runs a Qt test program inside a QApplication, on the offscreen platform unless told otherwise.
+// Runs a Qt test program inside a QApplication, on the offscreen platform unless told otherwise,
+// with none of the machine's fonts: what the windows measure and draw is the embedded faces only,
+// so a test that passes here passes on any machine.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,9 @@ int main(int argc, char** argv) {
     // Test discovery runs this program too, outside CTest's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (!qEnvironmentVariableIsSet("FONTCONFIG_FILE")) {
+        qputenv("FONTCONFIG_FILE", DUSTDEAL_NO_SYSTEM_FONTS);
     }
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// The free faces the windows are drawn with. They are embedded in the program, so that every
+// machine measures and draws the same glyphs in the windows' fixed places, whatever fonts it
+// has. Each stands in for a family the windows were laid out with and is asked for by its own
+// name, never through the desktop's substitutes.
+#pragma once
+
+namespace dd {
+
+// Liberation Sans has Arial's metrics, glyph for glyph.
+constexpr char kArialFace[] = "Liberation Sans";
+// The options dialog's bold 11-pixel text: the same sans serif, which keeps its captions in
+// the rooms laid out for them.
+constexpr char kMsSansSerifFace[] = "Liberation Sans";
+// The about box's 13-pixel default font, drawn heavy like the desktop face it stands for.
+constexpr char kSystemFace[] = "Liberation Sans";
+// Liberation Serif has Times New Roman's metrics.
+constexpr char kTimesFace[] = "Liberation Serif";
+
+// Adds the embedded faces to the application's font database; only the first call does work.
+// Needs a running QGuiApplication.
+void registerEmbeddedFonts();
+
+}  // namespace dd
