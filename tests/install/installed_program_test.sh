@@ -37,15 +37,15 @@ inside_display() {
     choose_user
     # The program may run as another user: let it read this display's cookie.
     chmod a+r "$XAUTHORITY"
+    local errors
+    errors=$(mktemp)
     (cd / && "${runner[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" \
         HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
-        QT_QPA_PLATFORM=xcb "$program") &
-    local pid=$!
-    local window
-    if ! window=$(wait_for_window "$board_caption"); then
-        kill "$pid" 2>/dev/null
-        fail "no window captioned '$board_caption'"
-    fi
+        QT_QPA_PLATFORM=xcb "$program") 2> >(tee "$errors" >&2) &
+    local pid=$! window status=0
+    window=$(wait_for_window "$board_caption" "$window_timeout" "$pid") || status=$?
+    ((status == 0)) || fail_without_board "$pid" "$status" "$errors"
+    rm -f "$errors"
     xdotool windowfocus --sync "$window" || true
     [[ "$help" != with-help ]] || check_help "$window"
     choose_file_exit "$window" "$pid" || fail "the program did not end after File, Exit"
@@ -88,6 +88,10 @@ check_tree() {
     appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli rejects $metainfo"
     cmp -s "$sources/dustdeal.6" "$prefix/$mandir/man6/dustdeal.6" ||
         fail "the manual page is not $prefix/$mandir/man6/dustdeal.6"
+    cmp -s "$sources/fonts/LICENSE" "$prefix/$datadir/doc/dustdeal/LICENSE.fonts" ||
+        fail "the fonts' licence is not $prefix/$datadir/doc/dustdeal/LICENSE.fonts"
+    [[ -f "$prefix/$datadir/doc/dustdeal/LICENSE" ]] ||
+        fail "the program's licence is not in $prefix/$datadir/doc/dustdeal"
     check_command_line_answers "$prefix/$bindir/dustdeal"
 }
 

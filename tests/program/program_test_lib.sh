@@ -18,12 +18,14 @@ fail() {
     exit 1
 }
 
-# Waits for a window with the exact caption and prints its id.
+# Waits for a window with the exact caption and prints its id. Returns 1 after the timeout, and
+# 2 as soon as the process given third, which was to show the window, has ended.
 wait_for_window() {
-    local caption=$1 deadline=$((SECONDS + ${2:-$window_timeout}))
+    local caption=$1 deadline=$((SECONDS + ${2:-$window_timeout})) shower=${3:-}
     local id=""
     while [[ -z "$id" ]]; do
         ((SECONDS < deadline)) || return 1
+        [[ -z $shower ]] || kill -0 "$shower" 2>/dev/null || return 2
         id=$(xdotool search --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
         [[ -n "$id" ]] || sleep 0.2
     done
@@ -44,15 +46,32 @@ wait_for_exit() {
     wait "$pid" || exit_code=$?
 }
 
+# Fails for a program whose board did not show, given its process, what wait_for_window returned
+# and the file of its standard error.
+fail_without_board() {
+    local pid=$1 status=$2 errors=$3
+    if ((status == 2)); then
+        status=0
+        wait "$pid" || status=$?
+        fail "the program ended with exit status $status before its window showed;" \
+            "it wrote: $(cat "$errors")"
+    fi
+    kill "$pid" 2>/dev/null || true
+    fail "no window captioned '$board_caption' within $window_timeout s"
+}
+
 # Starts the program on the X server and sets program_pid, board_window and client_top (the
-# window's y of the client area, below the menu bar).
+# window's y of the client area, below the menu bar). A program that ends before its window
+# shows is reported at once, with its exit status and what it wrote on standard error.
 start_board() {
-    local program=$1
+    local program=$1 errors status=0
+    errors=$(mktemp)
     # The test runner may ask for the offscreen platform; these tests need the X server.
-    QT_QPA_PLATFORM=xcb "$program" &
+    QT_QPA_PLATFORM=xcb "$program" 2> >(tee "$errors" >&2) &
     program_pid=$!
-    board_window=$(wait_for_window "$board_caption") ||
-        { kill "$program_pid"; fail "no window captioned '$board_caption'"; }
+    board_window=$(wait_for_window "$board_caption" "$window_timeout" "$program_pid") || status=$?
+    ((status == 0)) || fail_without_board "$program_pid" "$status" "$errors"
+    rm -f "$errors"
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$board_window")"
     client_top=$((HEIGHT - scroll_bar_height - client_height))

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X server of its own, as `xvfb-run -a` does, but sure that the
-# server is its own: two runs that start together may both find the same display number free,
-# and the one whose server then fails would run its program against the other's server (which
-# refuses its cookie). Here the display's lock file must name this run's server before the
-# command starts; otherwise the next number is tried.
+# Runs a command on a virtual X server of its own. The server picks a free display number
+# itself and writes it once it accepts connections (-displayfd), so two runs that start together
+# never share a server and no probe client connects before the command. It stays up when its
+# last client leaves (-noreset): a reset would drop a client that is still connecting, such as
+# the program or a window manager between two polls of a test.
 #
 #   run_in_xvfb.sh [-f AUTHORITY_FILE] [-s "SERVER ARGUMENTS"] COMMAND [ARGUMENT...]
 #
 # The command runs with DISPLAY and XAUTHORITY set; its exit status is the script's.
 set -euo pipefail
 
-readonly first_display=99 last_display=999 ready_tries=600
+readonly ready_seconds=60
 
 authority="" server_arguments=""
 while getopts f:s: option; do
@@ -35,39 +35,26 @@ stop_server() {
 trap stop_server EXIT
 [[ -n $authority ]] || authority=$scratch/xauthority
 
-# Starts a server on the given display; true once it answers and the lock is its own.
-start_server() {
-    local display=$1 try
-    touch "$authority"
-    xauth -q -f "$authority" add ":$display" . "$(mcookie)"
-    # shellcheck disable=SC2086 # the server's arguments are words, as xvfb-run takes them
-    Xvfb ":$display" -noreset -nolisten tcp -auth "$authority" $server_arguments \
-        >"$scratch/server.log" 2>&1 &
-    server=$!
-    for ((try = 0; try < ready_tries; ++try)); do
-        if ! kill -0 "$server" 2>/dev/null; then
-            wait "$server" 2>/dev/null || true
-            server=""
-            return 1
-        fi
-        if [[ "$(cat "/tmp/.X$display-lock" 2>/dev/null | tr -d ' \n')" == "$server" ]] &&
-            DISPLAY=":$display" XAUTHORITY=$authority xdpyinfo >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    echo "run_in_xvfb.sh: the server on :$display never answered" >&2
+# The server accepts every cookie of its file, whatever display an entry names; clients look
+# theirs up by display number, known only once the server has chosen it.
+cookie=$(mcookie)
+touch "$scratch/server-authority"
+xauth -q -f "$scratch/server-authority" add :0 . "$cookie"
+mkfifo "$scratch/display"
+# shellcheck disable=SC2086 # the server's arguments are words, as xvfb-run takes them
+Xvfb -displayfd 3 -noreset -nolisten tcp -auth "$scratch/server-authority" $server_arguments \
+    3>"$scratch/display" >"$scratch/server.log" 2>&1 &
+server=$!
+display=""
+read -r -t "$ready_seconds" display <"$scratch/display" || true
+if [[ ! $display =~ ^[0-9]+$ ]]; then
+    echo "run_in_xvfb.sh: the X server did not start" >&2
     cat "$scratch/server.log" >&2
     exit 1
-}
+fi
+touch "$authority"
+xauth -q -f "$authority" add ":$display" . "$cookie"
 
-for ((display = first_display; display <= last_display; ++display)); do
-    [[ -e "/tmp/.X$display-lock" ]] && continue
-    if start_server "$display"; then
-        status=0
-        DISPLAY=":$display" XAUTHORITY=$authority "$@" || status=$?
-        exit "$status"
-    fi
-done
-echo "run_in_xvfb.sh: no free display between :$first_display and :$last_display" >&2
-exit 1
+status=0
+DISPLAY=":$display" XAUTHORITY=$authority "$@" || status=$?
+exit "$status"
