@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Pull</source>
-        <translation>Zurück</translation>
+        <translation>Nehmen</translation>
     </message>
     <message>
         <source>&amp;Pull Bets</source>
@@ -103,7 +103,7 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>A card: %1 its rank, %2 its suit.</extracomment>
-        <translation>%2 %1</translation>
+        <translation>%2-%1</translation>
     </message>
 </context>
 <context>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Brass</source>
-        <translation>Erz</translation>
+        <translation>Messing</translation>
     </message>
     <message>
         <source>Grape</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>Cherry</source>
-        <translation>Kirsch</translation>
+        <translation>Kirsche</translation>
     </message>
     <message>
         <source>Sky</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Lime</source>
-        <translation>Linde</translation>
+        <translation>Limette</translation>
     </message>
     <message>
         <source>Ocean</source>
@@ -496,7 +496,7 @@
     <name>Table</name>
     <message>
         <source>%1 player is broke. Take a break until the next game.</source>
-        <translation>Spieler %1 ist pleite. Pause bis zum nächsten Spiel.</translation>
+        <translation>Spieler %1 ist pleite. Pause bis zur nächsten Partie.</translation>
     </message>
     <message>
         <source>%1 player starts %2</source>
@@ -504,15 +504,15 @@
     </message>
     <message>
         <source>%1 player ends %2</source>
-        <translation>Spieler %1 endet mit %2</translation>
+        <translation>Spieler %1 schließt mit %2</translation>
     </message>
     <message>
         <source>%1 cops %2</source>
-        <translation>%1 (gekupfert) bringt %2</translation>
+        <translation>%1 (gekupfert) ergibt %2</translation>
     </message>
     <message>
         <source>%1 collects %2</source>
-        <translation>%1 bringt %2</translation>
+        <translation>%1 ergibt %2</translation>
     </message>
     <message>
         <source>%1 player calls %2</source>
@@ -524,15 +524,15 @@
     </message>
     <message>
         <source>The hock is the %1 of %2</source>
-        <translation>Die Hock-Karte ist %2 %1</translation>
+        <translation>Der Hock: %2-%1</translation>
     </message>
     <message>
         <source>%1 player&apos;s call wins %2</source>
-        <translation>Ansage von Spieler %1 gewinnt %2</translation>
+        <translation>Die Ansage von Spieler %1 gewinnt %2</translation>
     </message>
     <message>
         <source>%1 player&apos;s call loses %2</source>
-        <translation>Ansage von Spieler %1 verliert %2</translation>
+        <translation>Die Ansage von Spieler %1 verliert %2</translation>
     </message>
     <message>
         <source>Ace</source>
@@ -630,7 +630,7 @@
     <name>dd::CallTurnDialog</name>
     <message>
         <source>Call the Turn</source>
-        <translation>Den letzten Abzug ansagen</translation>
+        <translation>Letzten Abzug ansagen</translation>
     </message>
     <message>
         <source>Orders of the last three cards</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Split</source>
-        <translation>Split</translation>
+        <translation>Doublet</translation>
     </message>
     <message>
         <source>No action</source>
@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>Plain per 100</source>
-        <translation>Einfach je 100</translation>
+        <translation>Gewöhnlich je 100</translation>
     </message>
     <message>
         <source>Coppered per 100</source>
@@ -818,7 +818,7 @@
     </message>
     <message>
         <source>The deal is over: Play deals anew.</source>
-        <translation>Das Spiel ist aus: Spielen gibt neu.</translation>
+        <translation>Die Taille ist zu Ende: Spielen gibt neu.</translation>
     </message>
     <message>
         <source>Next turn: %1 cards left, %2 ordered pairs of cards.</source>
@@ -853,11 +853,11 @@
     </message>
     <message>
         <source>Hints</source>
-        <translation>Tipps</translation>
+        <translation>Kurzinfos</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation>Texte</translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>Standard Bet</source>
@@ -877,15 +877,15 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The Banker sees no players, and closes the game.</source>
-        <translation>Die Bank sieht keine Spieler und schließt das Spiel.</translation>
+        <translation>Die Bank sieht keine Spieler und beendet die Partie.</translation>
     </message>
     <message>
         <source>Does the %1 player really want to leave the game?</source>
-        <translation>Will Spieler %1 das Spiel wirklich verlassen?</translation>
+        <translation>Will Spieler %1 die Partie wirklich verlassen?</translation>
     </message>
     <message>
         <source>Dust Deal Options</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>Lost to splits</source>
-        <translation>An Splits verloren</translation>
+        <translation>An Doublets verloren</translation>
     </message>
     <message>
         <source>Best turn</source>

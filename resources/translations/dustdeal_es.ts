@@ -5,7 +5,7 @@
     <name>BettingCommands</name>
     <message>
         <source>&amp;Place Bets</source>
-        <translation>&amp;Poner apuestas</translation>
+        <translation>&amp;Apostar</translation>
     </message>
     <message>
         <source>&amp;Pull</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>%1 player has %2</source>
-        <translation>Jugador %1 tiene %2</translation>
+        <translation>El jugador %1 tiene %2</translation>
     </message>
     <message>
         <source>You have no bet here to copper.</source>
@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>%1 uncoppered</source>
-        <translation>%1 sin cobre</translation>
+        <translation>%1 ya no lleva cobre</translation>
     </message>
     <message>
         <source>%1 coppered</source>
-        <translation>%1 con cobre</translation>
+        <translation>%1 lleva cobre</translation>
     </message>
     <message>
         <source>%1 placed %2</source>
-        <translation>%1: pone %2</translation>
+        <translation>%1 sube %2</translation>
     </message>
     <message>
         <source>You have no checks here to pull.</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>%1 pulled %2</source>
-        <translation>%1: retira %2</translation>
+        <translation>%1 baja %2</translation>
     </message>
 </context>
 <context>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Pulling bets</source>
-        <translation>Retirando apuestas</translation>
+        <translation>Retirando</translation>
     </message>
     <message>
         <source>Placing bets</source>
-        <translation>Colocando apuestas</translation>
+        <translation>Apostando</translation>
     </message>
     <message>
         <source>Play</source>
@@ -86,19 +86,19 @@
     <name>CardNames</name>
     <message>
         <source>Spades</source>
-        <translation>Picas</translation>
+        <translation>picas</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation>Tréboles</translation>
+        <translation>tréboles</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation>Corazones</translation>
+        <translation>corazones</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation>Diamantes</translation>
+        <translation>diamantes</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -305,155 +305,155 @@
     </message>
     <message>
         <source>Ace &amp; Deuce bet</source>
-        <translation>Apuesta As y Dos</translation>
+        <translation>Apuesta al As y al Dos</translation>
     </message>
     <message>
         <source>Deuce &amp; Trey bet</source>
-        <translation>Apuesta Dos y Tres</translation>
+        <translation>Apuesta al Dos y al Tres</translation>
     </message>
     <message>
         <source>Trey &amp; Four bet</source>
-        <translation>Apuesta Tres y Cuatro</translation>
+        <translation>Apuesta al Tres y al Cuatro</translation>
     </message>
     <message>
         <source>Four &amp; Five bet</source>
-        <translation>Apuesta Cuatro y Cinco</translation>
+        <translation>Apuesta al Cuatro y al Cinco</translation>
     </message>
     <message>
         <source>Five &amp; Six bet</source>
-        <translation>Apuesta Cinco y Seis</translation>
+        <translation>Apuesta al Cinco y al Seis</translation>
     </message>
     <message>
         <source>Six &amp; Seven bet</source>
-        <translation>Apuesta Seis y Siete</translation>
+        <translation>Apuesta al Seis y al Siete</translation>
     </message>
     <message>
         <source>Seven &amp; Eight</source>
-        <translation>Apuesta Siete y Ocho</translation>
+        <translation>Apuesta al Siete y al Ocho</translation>
     </message>
     <message>
         <source>Eight &amp; Nine bet</source>
-        <translation>Apuesta Ocho y Nueve</translation>
+        <translation>Apuesta al Ocho y al Nueve</translation>
     </message>
     <message>
         <source>Nine &amp; Ten bet</source>
-        <translation>Apuesta Nueve y Diez</translation>
+        <translation>Apuesta al Nueve y al Diez</translation>
     </message>
     <message>
         <source>Ten &amp; Jack bet</source>
-        <translation>Apuesta Diez y Jota</translation>
+        <translation>Apuesta al Diez y a la Jota</translation>
     </message>
     <message>
         <source>Jack &amp; Queen bet</source>
-        <translation>Apuesta Jota y Reina</translation>
+        <translation>Apuesta a la Jota y la Reina</translation>
     </message>
     <message>
         <source>Queen &amp; King bet</source>
-        <translation>Apuesta Reina y Rey</translation>
+        <translation>Apuesta a la Reina y al Rey</translation>
     </message>
     <message>
         <source>Ace &amp; King bet</source>
-        <translation>Apuesta Rey y As</translation>
+        <translation>Apuesta al Rey y al As</translation>
     </message>
     <message>
         <source>Deuce &amp; Queen bet</source>
-        <translation>Apuesta Dos y Reina</translation>
+        <translation>Apuesta al Dos y a la Reina</translation>
     </message>
     <message>
         <source>Trey &amp; Jack bet</source>
-        <translation>Apuesta Tres y Jota</translation>
+        <translation>Apuesta al Tres y a la Jota</translation>
     </message>
     <message>
         <source>Four &amp; Ten bet</source>
-        <translation>Apuesta Cuatro y Diez</translation>
+        <translation>Apuesta al Cuatro y al Diez</translation>
     </message>
     <message>
         <source>Five &amp; Nine bet</source>
-        <translation>Apuesta Cinco y Nueve</translation>
+        <translation>Apuesta al Cinco y al Nueve</translation>
     </message>
     <message>
         <source>Six &amp; Eight bet</source>
-        <translation>Apuesta Seis y Ocho</translation>
+        <translation>Apuesta al Seis y al Ocho</translation>
     </message>
     <message>
         <source>Ace &amp; trey</source>
-        <translation>Apuesta As y Tres</translation>
+        <translation>Apuesta al As y al Tres</translation>
     </message>
     <message>
         <source>Deuce &amp; four bet</source>
-        <translation>Apuesta Dos y Cuatro</translation>
+        <translation>Apuesta al Dos y al Cuatro</translation>
     </message>
     <message>
         <source>Trey &amp; five bet</source>
-        <translation>Apuesta Tres y Cinco</translation>
+        <translation>Apuesta al Tres y al Cinco</translation>
     </message>
     <message>
         <source>Four &amp; six bet</source>
-        <translation>Apuesta Cuatro y Seis</translation>
+        <translation>Apuesta al Cuatro y al Seis</translation>
     </message>
     <message>
         <source>Five &amp; seven bet</source>
-        <translation>Apuesta Cinco y Siete</translation>
+        <translation>Apuesta al Cinco y al Siete</translation>
     </message>
     <message>
         <source>Seven &amp; nine bet</source>
-        <translation>Apuesta Siete y Nueve</translation>
+        <translation>Apuesta al Siete y al Nueve</translation>
     </message>
     <message>
         <source>Eight &amp; ten bet</source>
-        <translation>Apuesta Ocho y Diez</translation>
+        <translation>Apuesta al Ocho y al Diez</translation>
     </message>
     <message>
         <source>Nine &amp; jack bet</source>
-        <translation>Apuesta Nueve y Jota</translation>
+        <translation>Apuesta al Nueve y a la Jota</translation>
     </message>
     <message>
         <source>Ten &amp; queen bet</source>
-        <translation>Apuesta Diez y Reina</translation>
+        <translation>Apuesta al Diez y a la Reina</translation>
     </message>
     <message>
         <source>Jack &amp; king bet</source>
-        <translation>Apuesta Jota y Rey</translation>
+        <translation>Apuesta a la Jota y al Rey</translation>
     </message>
     <message>
         <source>Ace &amp; queen bet</source>
-        <translation>Apuesta As y Reina</translation>
+        <translation>Apuesta al As y a la Reina</translation>
     </message>
     <message>
         <source>Deuce &amp; Jack bet</source>
-        <translation>Apuesta Dos y Jota</translation>
+        <translation>Apuesta al Dos y a la Jota</translation>
     </message>
     <message>
         <source>Trey &amp; Ten bet</source>
-        <translation>Apuesta Tres y Diez</translation>
+        <translation>Apuesta al Tres y al Diez</translation>
     </message>
     <message>
         <source>Four &amp; Nine bet</source>
-        <translation>Apuesta Cuatro y Nueve</translation>
+        <translation>Apuesta al Cuatro y al Nueve</translation>
     </message>
     <message>
         <source>Five &amp; Eight bet</source>
-        <translation>Apuesta Cinco y Ocho</translation>
+        <translation>Apuesta al Cinco y al Ocho</translation>
     </message>
     <message>
         <source>Deuce &amp; King bet</source>
-        <translation>Apuesta Dos y Rey</translation>
+        <translation>Apuesta al Dos y al Rey</translation>
     </message>
     <message>
         <source>Trey &amp; Queen bet</source>
-        <translation>Apuesta Tres y Reina</translation>
+        <translation>Apuesta al Tres y a la Reina</translation>
     </message>
     <message>
         <source>Four &amp; Jack bet</source>
-        <translation>Apuesta Cuatro y Jota</translation>
+        <translation>Apuesta al Cuatro y a la Jota</translation>
     </message>
     <message>
         <source>Five &amp; Ten bet</source>
-        <translation>Apuesta Cinco y Diez</translation>
+        <translation>Apuesta al Cinco y al Diez</translation>
     </message>
     <message>
         <source>Six &amp; Nine bet</source>
-        <translation>Apuesta Seis y Nueve</translation>
+        <translation>Apuesta al Seis y al Nueve</translation>
     </message>
     <message>
         <source>Even card bet</source>
@@ -500,31 +500,31 @@
     </message>
     <message>
         <source>%1 player starts %2</source>
-        <translation>Jugador %1 empieza con %2</translation>
+        <translation>El jugador %1 empieza con %2</translation>
     </message>
     <message>
         <source>%1 player ends %2</source>
-        <translation>Jugador %1 termina con %2</translation>
+        <translation>El jugador %1 termina con %2</translation>
     </message>
     <message>
         <source>%1 cops %2</source>
-        <translation>%1 (con cobre) cobra %2</translation>
+        <translation>%1 (con cobre) rinde %2</translation>
     </message>
     <message>
         <source>%1 collects %2</source>
-        <translation>%1 cobra %2</translation>
+        <translation>%1 rinde %2</translation>
     </message>
     <message>
         <source>%1 player calls %2</source>
-        <translation>Jugador %1 canta: %2</translation>
+        <translation>El jugador %1 canta: %2</translation>
     </message>
     <message>
         <source>%1 player withdraws the call</source>
-        <translation>Jugador %1 retira su canto</translation>
+        <translation>El jugador %1 retira su canto</translation>
     </message>
     <message>
         <source>The hock is the %1 of %2</source>
-        <translation>El hock es el %1 de %2</translation>
+        <translation>Carta del hock: %1 de %2</translation>
     </message>
     <message>
         <source>%1 player&apos;s call wins %2</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>%1 %2 shown, %3 left</source>
-        <translation>%1 %2 salidas, quedan %3</translation>
+        <translation>%1: han salido %2, quedan %3</translation>
     </message>
 </context>
 <context>
@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>Plain per 100</source>
-        <translation>Sencilla por 100</translation>
+        <translation>Normal por 100</translation>
     </message>
     <message>
         <source>Coppered per 100</source>
@@ -853,15 +853,15 @@
     </message>
     <message>
         <source>Hints</source>
-        <translation>Ayudas</translation>
+        <translation>Sugerencias</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation>Textos</translation>
+        <translation>Rótulos</translation>
     </message>
     <message>
         <source>Standard Bet</source>
-        <translation>Apuesta fija</translation>
+        <translation>Apuesta base</translation>
     </message>
     <message>
         <source>Bets</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>Lost to splits</source>
-        <translation>Perdido en empates</translation>
+        <translation>Perdidas en empates</translation>
     </message>
     <message>
         <source>Best turn</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&amp;Pull Bets</source>
-        <translation>&amp;Retirer les mises</translation>
+        <translation>Re&amp;prendre les mises</translation>
     </message>
     <message>
         <source>&amp;Place</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>%1 uncoppered</source>
-        <translation>%1 décuivrée</translation>
+        <translation>%1, cuivre retiré</translation>
     </message>
     <message>
         <source>%1 coppered</source>
@@ -37,30 +37,30 @@
     </message>
     <message>
         <source>%1 placed %2</source>
-        <translation>%1 : ajout de %2</translation>
+        <translation>%1 : placement de %2</translation>
     </message>
     <message>
         <source>You have no checks here to pull.</source>
-        <translation>Vous n’avez ici aucun jeton à retirer.</translation>
+        <translation>Vous n’avez ici aucun jeton à reprendre.</translation>
     </message>
     <message>
         <source>%1 pulled %2</source>
-        <translation>%1 : retrait de %2</translation>
+        <translation>%1 : reprise de %2</translation>
     </message>
 </context>
 <context>
     <name>BoardLayout</name>
     <message>
         <source>Copper to bet to lose</source>
-        <translation>Cuivre : miser pour perdre</translation>
+        <translation>Cuivre : miser pour perdre</translation>
     </message>
     <message>
         <source>Pulling bets</source>
-        <translation>Retrait des mises</translation>
+        <translation>Reprise des mises</translation>
     </message>
     <message>
         <source>Placing bets</source>
-        <translation>Pose des mises</translation>
+        <translation>Placement des mises</translation>
     </message>
     <message>
         <source>Play</source>
@@ -79,26 +79,26 @@
     </message>
     <message>
         <source>Dust Deal cannot start: %1</source>
-        <translation>Dust Deal ne peut pas démarrer : %1</translation>
+        <translation>Dust Deal ne peut pas démarrer : %1</translation>
     </message>
 </context>
 <context>
     <name>CardNames</name>
     <message>
         <source>Spades</source>
-        <translation>Pique</translation>
+        <translation>pique</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation>Trèfle</translation>
+        <translation>trèfle</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation>Cœur</translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation>Carreau</translation>
+        <translation>carreau</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Pull &amp;All Bets</source>
-        <translation>Retirer &amp;toutes les mises</translation>
+        <translation>Reprendre &amp;toutes les mises</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>The bank never sleeps, but it does blink.</source>
-        <translation>La banque ne dort jamais, mais elle cligne.</translation>
+        <translation>La banque ne dort jamais, mais cligne des yeux.</translation>
     </message>
     <message>
         <source>The Dry Wash Boys present...</source>
@@ -305,155 +305,155 @@
     </message>
     <message>
         <source>Ace &amp; Deuce bet</source>
-        <translation>Mise As et Deux</translation>
+        <translation>Mise sur l’As et le Deux</translation>
     </message>
     <message>
         <source>Deuce &amp; Trey bet</source>
-        <translation>Mise Deux et Trois</translation>
+        <translation>Mise sur le Deux et le Trois</translation>
     </message>
     <message>
         <source>Trey &amp; Four bet</source>
-        <translation>Mise Trois et Quatre</translation>
+        <translation>Mise sur le Trois et Quatre</translation>
     </message>
     <message>
         <source>Four &amp; Five bet</source>
-        <translation>Mise Quatre et Cinq</translation>
+        <translation>Mise sur le Quatre et le Cinq</translation>
     </message>
     <message>
         <source>Five &amp; Six bet</source>
-        <translation>Mise Cinq et Six</translation>
+        <translation>Mise sur le Cinq et le Six</translation>
     </message>
     <message>
         <source>Six &amp; Seven bet</source>
-        <translation>Mise Six et Sept</translation>
+        <translation>Mise sur le Six et le Sept</translation>
     </message>
     <message>
         <source>Seven &amp; Eight</source>
-        <translation>Mise Sept et Huit</translation>
+        <translation>Mise sur le Sept et le Huit</translation>
     </message>
     <message>
         <source>Eight &amp; Nine bet</source>
-        <translation>Mise Huit et Neuf</translation>
+        <translation>Mise sur le Huit et le Neuf</translation>
     </message>
     <message>
         <source>Nine &amp; Ten bet</source>
-        <translation>Mise Neuf et Dix</translation>
+        <translation>Mise sur le Neuf et le Dix</translation>
     </message>
     <message>
         <source>Ten &amp; Jack bet</source>
-        <translation>Mise Dix et Valet</translation>
+        <translation>Mise sur le Dix et le Valet</translation>
     </message>
     <message>
         <source>Jack &amp; Queen bet</source>
-        <translation>Mise Valet et Dame</translation>
+        <translation>Mise sur le Valet et la Dame</translation>
     </message>
     <message>
         <source>Queen &amp; King bet</source>
-        <translation>Mise Dame et Roi</translation>
+        <translation>Mise sur la Dame et le Roi</translation>
     </message>
     <message>
         <source>Ace &amp; King bet</source>
-        <translation>Mise Roi et As</translation>
+        <translation>Mise sur le Roi et l’As</translation>
     </message>
     <message>
         <source>Deuce &amp; Queen bet</source>
-        <translation>Mise Deux et Dame</translation>
+        <translation>Mise sur le Deux et la Dame</translation>
     </message>
     <message>
         <source>Trey &amp; Jack bet</source>
-        <translation>Mise Trois et Valet</translation>
+        <translation>Mise sur le Trois et le Valet</translation>
     </message>
     <message>
         <source>Four &amp; Ten bet</source>
-        <translation>Mise Quatre et Dix</translation>
+        <translation>Mise sur le Quatre et le Dix</translation>
     </message>
     <message>
         <source>Five &amp; Nine bet</source>
-        <translation>Mise Cinq et Neuf</translation>
+        <translation>Mise sur le Cinq et le Neuf</translation>
     </message>
     <message>
         <source>Six &amp; Eight bet</source>
-        <translation>Mise Six et Huit</translation>
+        <translation>Mise sur le Six et le Huit</translation>
     </message>
     <message>
         <source>Ace &amp; trey</source>
-        <translation>Mise As et Trois</translation>
+        <translation>Mise sur l’As et le Trois</translation>
     </message>
     <message>
         <source>Deuce &amp; four bet</source>
-        <translation>Mise Deux et Quatre</translation>
+        <translation>Mise sur le Deux et le Quatre</translation>
     </message>
     <message>
         <source>Trey &amp; five bet</source>
-        <translation>Mise Trois et Cinq</translation>
+        <translation>Mise sur le Trois et le Cinq</translation>
     </message>
     <message>
         <source>Four &amp; six bet</source>
-        <translation>Mise Quatre et Six</translation>
+        <translation>Mise sur le Quatre et le Six</translation>
     </message>
     <message>
         <source>Five &amp; seven bet</source>
-        <translation>Mise Cinq et Sept</translation>
+        <translation>Mise sur le Cinq et le Sept</translation>
     </message>
     <message>
         <source>Seven &amp; nine bet</source>
-        <translation>Mise Sept et Neuf</translation>
+        <translation>Mise sur le Sept et le Neuf</translation>
     </message>
     <message>
         <source>Eight &amp; ten bet</source>
-        <translation>Mise Huit et Dix</translation>
+        <translation>Mise sur le Huit et le Dix</translation>
     </message>
     <message>
         <source>Nine &amp; jack bet</source>
-        <translation>Mise Neuf et Valet</translation>
+        <translation>Mise sur le Neuf et le Valet</translation>
     </message>
     <message>
         <source>Ten &amp; queen bet</source>
-        <translation>Mise Dix et Dame</translation>
+        <translation>Mise sur le Dix et la Dame</translation>
     </message>
     <message>
         <source>Jack &amp; king bet</source>
-        <translation>Mise Valet et Roi</translation>
+        <translation>Mise sur le Valet et le Roi</translation>
     </message>
     <message>
         <source>Ace &amp; queen bet</source>
-        <translation>Mise As et Dame</translation>
+        <translation>Mise sur l’As et la Dame</translation>
     </message>
     <message>
         <source>Deuce &amp; Jack bet</source>
-        <translation>Mise Deux et Valet</translation>
+        <translation>Mise sur le Deux et le Valet</translation>
     </message>
     <message>
         <source>Trey &amp; Ten bet</source>
-        <translation>Mise Trois et Dix</translation>
+        <translation>Mise sur le Trois et le Dix</translation>
     </message>
     <message>
         <source>Four &amp; Nine bet</source>
-        <translation>Mise Quatre et Neuf</translation>
+        <translation>Mise sur le Quatre et le Neuf</translation>
     </message>
     <message>
         <source>Five &amp; Eight bet</source>
-        <translation>Mise Cinq et Huit</translation>
+        <translation>Mise sur le Cinq et le Huit</translation>
     </message>
     <message>
         <source>Deuce &amp; King bet</source>
-        <translation>Mise Deux et Roi</translation>
+        <translation>Mise sur le Deux et le Roi</translation>
     </message>
     <message>
         <source>Trey &amp; Queen bet</source>
-        <translation>Mise Trois et Dame</translation>
+        <translation>Mise sur le Trois et la Dame</translation>
     </message>
     <message>
         <source>Four &amp; Jack bet</source>
-        <translation>Mise Quatre et Valet</translation>
+        <translation>Mise sur le Quatre et Valet</translation>
     </message>
     <message>
         <source>Five &amp; Ten bet</source>
-        <translation>Mise Cinq et Dix</translation>
+        <translation>Mise sur le Cinq et le Dix</translation>
     </message>
     <message>
         <source>Six &amp; Nine bet</source>
-        <translation>Mise Six et Neuf</translation>
+        <translation>Mise sur le Six et le Neuf</translation>
     </message>
     <message>
         <source>Even card bet</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Lime</source>
-        <translation>Lime</translation>
+        <translation>Citron vert</translation>
     </message>
     <message>
         <source>Ocean</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>%1 player calls %2</source>
-        <translation>Le joueur %1 annonce : %2</translation>
+        <translation>Le joueur %1 annonce : %2</translation>
     </message>
     <message>
         <source>%1 player withdraws the call</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>The hock is the %1 of %2</source>
-        <translation>Carte du hock : %1 de %2</translation>
+        <translation>Carte du hock : %1 de %2</translation>
     </message>
     <message>
         <source>%1 player&apos;s call wins %2</source>
@@ -646,7 +646,7 @@
     </message>
     <message>
         <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
-        <translation>Joueur %1, annoncez l’ordre des trois dernières cartes : la carte de la banque, la carte du joueur, puis le hock.</translation>
+        <translation>Joueur %1, annoncez l’ordre des trois dernières cartes : la carte de la banque, la carte du joueur, puis le hock.</translation>
     </message>
     <message>
         <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>
@@ -670,11 +670,11 @@
     </message>
     <message>
         <source>Staked: %1.</source>
-        <translation>Misé : %1.</translation>
+        <translation>Misé : %1.</translation>
     </message>
     <message>
         <source>Stake: %1.</source>
-        <translation>Mise : %1.</translation>
+        <translation>Mise : %1.</translation>
     </message>
 </context>
 <context>
@@ -701,15 +701,15 @@
     </message>
     <message>
         <source>Soda: %1</source>
-        <translation>Soda : %1</translation>
+        <translation>Soda : %1</translation>
     </message>
     <message>
         <source>Player&apos;s card: %1</source>
-        <translation>Carte du joueur : %1</translation>
+        <translation>Carte du joueur : %1</translation>
     </message>
     <message>
         <source>Banker&apos;s card: %1</source>
-        <translation>Carte de la banque : %1</translation>
+        <translation>Carte de la banque : %1</translation>
     </message>
 </context>
 <context>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>%1 %2 shown, %3 left</source>
-        <translation>%1 %2 sorties, %3 restantes</translation>
+        <translation>%1 : %2 sortis, %3 à venir</translation>
     </message>
 </context>
 <context>
@@ -762,7 +762,7 @@
     </message>
     <message>
         <source>Calling the turn: the banker&apos;s card, the player&apos;s card, the hock</source>
-        <translation>Annonce du dernier coup : carte de la banque, carte du joueur, hock</translation>
+        <translation>Annonce du dernier coup : carte de la banque, carte du joueur, hock</translation>
     </message>
     <message>
         <source>Call</source>
@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>Plain per 100</source>
-        <translation>Simple pour 100</translation>
+        <translation>Ordinaire pour 100</translation>
     </message>
     <message>
         <source>Coppered per 100</source>
-        <translation>Cuivré pour 100</translation>
+        <translation>Cuivrée pour 100</translation>
     </message>
     <message>
         <source>Your bet</source>
@@ -818,19 +818,19 @@
     </message>
     <message>
         <source>The deal is over: Play deals anew.</source>
-        <translation>La taille est finie : Jouer redonne.</translation>
+        <translation>La taille est finie : Jouer redonne.</translation>
     </message>
     <message>
         <source>Next turn: %1 cards left, %2 ordered pairs of cards.</source>
-        <translation>Prochain coup : %1 cartes restantes, %2 paires ordonnées de cartes.</translation>
+        <translation>Prochain coup : %1 cartes restantes, %2 paires ordonnées de cartes.</translation>
     </message>
     <message>
         <source>Marked: the %1 player&apos;s bets.</source>
-        <translation>Marquées : les mises du joueur %1.</translation>
+        <translation>Marquées : les mises du joueur %1.</translation>
     </message>
     <message>
         <source>%1 coppered</source>
-        <translation>%1 cuivrée</translation>
+        <translation>%1 (cuivre)</translation>
     </message>
 </context>
 <context>
@@ -853,11 +853,11 @@
     </message>
     <message>
         <source>Hints</source>
-        <translation>Bulles</translation>
+        <translation>Infobulles</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation>Textes</translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Standard Bet</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>Does the %1 player really want to leave the game?</source>
-        <translation>Le joueur %1 veut-il vraiment quitter la partie ?</translation>
+        <translation>Le joueur %1 veut-il vraiment quitter la partie ?</translation>
     </message>
     <message>
         <source>Dust Deal Options</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>%1 %2, coppered</source>
-        <translation>%1 %2, cuivrée</translation>
+        <translation>%1 %2 (cuivre)</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>Lost to splits</source>
-        <translation>Perdu aux doublets</translation>
+        <translation>Perdus sur doublets</translation>
     </message>
     <message>
         <source>Best turn</source>

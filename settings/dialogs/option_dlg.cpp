@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <utility>
@@ -39,6 +41,10 @@ constexpr QRect kButtonOK{136, 204, 65, 27};
 constexpr QRect kButtonCancel{204, 204, 69, 27};
 
 // The radio items share the group's height below its caption, one row each.
+constexpr int kSeatImageGap = 4;
+constexpr int kButtonTextMargin = 8;
+constexpr int kDialogEdge = 3;  // the least room a widened button leaves at the dialog's edge
+
 constexpr QRect radioItemRect(int index) {
     return {8, 14 + 18 * index, 111, 18};
 }
@@ -67,6 +73,19 @@ QGroupBox* placeGroup(QWidget* parent, const char* name, const QRect& rect,
     auto* group = place<FrameGroupBox>(parent, name, rect);
     group->setTitle(caption);
     return group;
+}
+
+// A translated caption longer than the design's room widens its control, never cuts the word:
+// a check box grows by what its text lacks beside the indicator, within the room its group leaves.
+void widenToItsText(QCheckBox& box, int room) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const int textRoom =
+        box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box).width();
+    const int lacking = box.fontMetrics().horizontalAdvance(box.text()) - textRoom;
+    if (lacking > 0) {
+        box.resize(std::min(box.width() + lacking, room), box.height());
+    }
 }
 
 QString seatControlName(const char* family, Seat seat) {
@@ -103,6 +122,9 @@ void OptionDlg::buildDisplayGroup() {
     checkHints_->setText(tr("Hints"));
     checkLabels_ = place<QCheckBox>(group, "CheckLabels", kCheckLabels);
     checkLabels_->setText(tr("Labels"));
+    for (QCheckBox* box : {checkHints_, checkLabels_}) {
+        widenToItsText(*box, kGroupDisplay.width() - kCheckHints.x());
+    }
 }
 
 void OptionDlg::buildStandardGroup() {
@@ -136,6 +158,12 @@ void OptionDlg::buildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIc
         seatBoxes_[seat]->setGeometry(seatBoxRect(seat));
         seatBoxes_[seat]->setFont(seatFont);
         setTextColour(*seatBoxes_[seat], seatColour(seat));
+        // A longer seat name moves its check to the right, as far as the group allows.
+        const int imageRoom = kGroupPlayers.width() - seatImageRect(seat).width() - kSeatImageGap;
+        widenToItsText(*seatBoxes_[seat], imageRoom - kSeatImageGap - seatBoxRect(seat).x());
+        const int imageLeft =
+            std::max(seatImageRect(seat).x(), seatBoxes_[seat]->geometry().right() + kSeatImageGap);
+        seatImages_[seat]->move(imageLeft, seatImageRect(seat).y());
     }
 }
 
@@ -147,6 +175,12 @@ void OptionDlg::buildButtons() {
 
     buttonCancel_ = place<QPushButton>(this, "ButtonCancel", kButtonCancel);
     buttonCancel_->setText(tr("Cancel"));
+    // A longer word widens the button towards the dialog's edge.
+    const int cancelWidth =
+        buttonCancel_->fontMetrics().horizontalAdvance(buttonCancel_->text()) + kButtonTextMargin;
+    buttonCancel_->resize(std::clamp(cancelWidth, kButtonCancel.width(),
+                                     kClientSize.width() - kButtonCancel.x() - kDialogEdge),
+                          kButtonCancel.height());
     connect(buttonCancel_, &QPushButton::clicked, this, &OptionDlg::reject);
 }
 

@@ -172,12 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{"de-DE", "&Datei", "&Neu", "&Alle Einsätze zurücknehmen",
                      "Hier liegen keine Jetons von Ihnen, die Sie zurücknehmen könnten.",
-                     "Spieler Zinn beginnt mit 96", "Einsatz Ass bringt 4"},
+                     "Spieler Zinn beginnt mit 96", "Einsatz Ass ergibt 4"},
         LanguageCase{"es-ES", "&Archivo", "&Nuevo", "Retirar &todas las apuestas",
-                     "No tiene aquí fichas que retirar.", "Jugador Estaño empieza con 96",
-                     "Apuesta al As cobra 4"},
-        LanguageCase{"fr-FR", "&Fichier", "&Nouveau", "Retirer &toutes les mises",
-                     "Vous n’avez ici aucun jeton à retirer.", "Le joueur Étain commence avec 96",
+                     "No tiene aquí fichas que retirar.", "El jugador Estaño empieza con 96",
+                     "Apuesta al As rinde 4"},
+        LanguageCase{"fr-FR", "&Fichier", "&Nouveau", "Reprendre &toutes les mises",
+                     "Vous n’avez ici aucun jeton à reprendre.", "Le joueur Étain commence avec 96",
                      "Mise sur l’As rapporte 4"}),
     [](const auto& testInfo) { return std::string(testInfo.param.language).substr(0, 2); });
 
