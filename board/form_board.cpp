@@ -12,6 +12,7 @@
 #include "call_turn_dialog.h"
 #include "card_display.h"
 #include "case_keeper.h"
+#include "command_dispatcher.h"
 #include "cursor_table.h"
 #include "game_log.h"
 #include "help_viewer.h"
@@ -75,12 +76,11 @@ void FormBoard::FormCreate() {
     setWindowIcon(programIcon_);
     spotDisplay_->setRingVisible(false);
     buildExtras();
+    buildDispatcher();
     wireParts();
     arrangeTabOrder();
     fixWindowSize();
-    table_.ClearAllBets();
-    table_.StartDeal();
-    followTable();
+    commands_->dispatch({CommandKind::FirstDeal});
 }
 
 void FormBoard::buildClientArea() {
@@ -140,6 +140,13 @@ void FormBoard::buildLog() {
     gameLog_->memo()->setCursor(Qt::ArrowCursor);
 }
 
+// The night record is told first, so that the windows that show it read the turn just played.
+void FormBoard::buildDispatcher() {
+    commands_ =
+        new CommandDispatcher({table_, *betting_, *seats_, *turnCall_, *this, settings_}, this);
+    connect(commands_, &CommandDispatcher::tableChanged, this, &FormBoard::followTable);
+}
+
 void FormBoard::wireParts() {
     connect(bettingControls_, &BettingControls::turnClicked, this, &FormBoard::ButtonTurnClick);
     connect(bettingControls_, &BettingControls::pullBetsClicked, this,
@@ -158,8 +165,7 @@ void FormBoard::wireKeys() {
     buttonArrows_ = new ButtonArrows({buttons[layout::kButtonCopper], buttons[layout::kButtonPull],
                                       buttons[layout::kButtonPlace], buttons[layout::kButtonTurn]},
                                      this);
-    keyRouter_ =
-        new KeyRouter([this](QWidget*, const QKeyEvent& event) { FormKeyDown(event); }, this);
+    keyRouter_ = new KeyRouter([this](const QKeyEvent& event) { FormKeyDown(event); }, this);
     for (int button : {layout::kButtonTurn, layout::kButtonPlace, layout::kButtonCopper}) {
         keyRouter_->watch(buttons[button]);
     }
@@ -168,9 +174,9 @@ void FormBoard::wireKeys() {
     }
     // ButtonPull and the log pane keep the other keys to themselves.
     boardWideKeys_ = new KeyRouter(
-        [this](QWidget*, const QKeyEvent& event) {
+        [this](const QKeyEvent& event) {
             const KeyStroke stroke = keyStrokeOf(event);
-            seats_->boardWideKeyDown(stroke.key, stroke.isKeypad);
+            commands_->boardWideKeyDown(stroke.key, stroke.isKeypad);
         },
         this);
     boardWideKeys_->watch(buttons[layout::kButtonPull]);
@@ -205,7 +211,8 @@ void FormBoard::attachWindows(AboutBox& aboutBox, OptionDlgBuilder buildOptionDl
 OptionDlg& FormBoard::optionDialog() {
     if (optionDlg_ == nullptr) {
         optionDlg_ = buildOptionDlg_();
-        connect(optionDlg_, &OptionDlg::seatLeaves, this, &FormBoard::returnLeavingSeatsBets);
+        connect(optionDlg_, &OptionDlg::seatLeaves, commands_,
+                [this](Seat seat) { commands_->dispatch(seatLeaves(seat)); });
     }
     return *optionDlg_;
 }

@@ -28,6 +28,7 @@ class BettingCommands;
 class BettingControls;
 class ButtonArrows;
 class CallTurnDialogOnDemand;
+class CommandDispatcher;
 class OddsWindow;
 class StatisticsWindow;
 class CardDisplay;
@@ -85,9 +86,6 @@ public:
     void ItemOddsClick();
     void ItemStatisticsClick();
     void ItemOptionsClick();
-    // A player leaving in the options dialog takes a standing call's stake and every check on
-    // the layout home.
-    void returnLeavingSeatsBets(Seat seat);
     void ItemContentsClick();
     void AboutClick();
     void ButtonTurnClick();
@@ -98,7 +96,9 @@ public:
     bool FormKeyDown(const QKeyEvent& event);
 
     void ApplyLabels();
-    void ApplyHints();
+
+    // The one way every command goes; its tableChanged signal is what the views follow.
+    CommandDispatcher& commands() { return *commands_; }
 
     Table& table() { return table_; }
     const ProductTexts& productTexts() const { return productTexts_; }
@@ -129,7 +129,9 @@ private:
     void arrangeTabOrder();
     void fixWindowSize();
     void buildExtras();
-    // Brings what follows the table up to date after a command: the call item and the windows.
+    void buildDispatcher();
+    // The board's own views of the table, following every change: the night record, the
+    // labels and the call item.
     void followTable();
 
     GameSettings& settings_;
@@ -171,6 +173,7 @@ private:
     // Built with the betting controls they change.
     std::unique_ptr<BettingCommands> betting_;
     std::unique_ptr<SeatsAndKeys> seats_;
+    CommandDispatcher* commands_ = nullptr;
 };
 
 }  // namespace dd

@@ -6,10 +6,10 @@
 #include "betting_controls.h"
 #include "card_display.h"
 #include "case_keeper.h"
+#include "command_dispatcher.h"
 #include "form_board.h"
 #include "game_log.h"
 #include "help_viewer.h"
-#include "key_map.h"
 #include "key_stroke.h"
 #include "option_dlg.h"
 #include "prompts.h"
@@ -66,9 +66,9 @@ void FormBoard::ShowBrokeWarning(const std::string& message) {
     prompts_.warning(QString::fromStdString(message));
 }
 
-void FormBoard::ApplySeating(const GameSettings& settings) {
-    seats_->ApplySeating(settings);
-    followTable();
+// The store loads into the one settings record the seats read.
+void FormBoard::ApplySeating(const GameSettings&) {
+    commands_->dispatch({CommandKind::SeatingLoaded});
 }
 
 void FormBoard::reportError(const std::string& message) {
@@ -76,8 +76,7 @@ void FormBoard::reportError(const std::string& message) {
 }
 
 void FormBoard::ItemNewClick() {
-    table_.NewGame();
-    followTable();
+    commands_->dispatch({CommandKind::NewGame});
 }
 
 void FormBoard::Exit1Click() {
@@ -92,27 +91,17 @@ void FormBoard::Exit1Click() {
 }
 
 void FormBoard::ItemPullBetsClick() {
-    betting_->ItemPullBetsClick();
+    commands_->dispatch({CommandKind::PullBets});
 }
 
 void FormBoard::ItemPullAllClick() {
-    betting_->ItemPullAllClick();
+    commands_->dispatch({CommandKind::PullAll});
 }
 
 void FormBoard::ItemOptionsClick() {
-    if (optionDialog().exec() != QDialog::Accepted) {
-        return;
+    if (optionDialog().exec() == QDialog::Accepted) {
+        commands_->dispatch({CommandKind::OptionsApplied});
     }
-    ApplyLabels();
-    seats_->applyConfirmedSeating(settings_);
-    ApplyHints();
-    RedrawAllSpots();
-}
-
-void FormBoard::returnLeavingSeatsBets(Seat seat) {
-    table_.WithdrawCall(seat);
-    table_.ReturnAllBets(seat);
-    table_.ClearSeatBets(seat);
 }
 
 void FormBoard::ItemContentsClick() {
@@ -124,36 +113,24 @@ void FormBoard::AboutClick() {
 }
 
 void FormBoard::ButtonTurnClick() {
-    const std::int32_t before = table_.state().DeckPosition;
-    table_.PlayTurn();
-    // The press after the last turn deals anew and settles nothing.
-    if (table_.state().DeckPosition > before) {
-        night_.recordTurn(table_);
-    }
-    followTable();
+    commands_->dispatch({CommandKind::Deal});
 }
 
 void FormBoard::ButtonCopperClick() {
-    betting_->ButtonCopperClick();
+    commands_->dispatch({CommandKind::Copper});
 }
 
 void FormBoard::betareaClick(SpotIndex spot) {
-    betting_->betareaClick(spot);
-    followTable();
+    commands_->dispatch(betOnSpot(spot));
 }
 
 void FormBoard::LabelCheckClick(Seat seat) {
-    seats_->LabelCheckClick(seat);
-    followTable();
+    commands_->dispatch(takeSeat(seat));
 }
 
 bool FormBoard::FormKeyDown(const QKeyEvent& event) {
     const KeyStroke stroke = keyStrokeOf(event);
-    const bool ran = seats_->FormKeyDown(stroke.key, stroke.modifiers, stroke.isKeypad);
-    if (ran) {
-        followTable();
-    }
-    return ran;
+    return commands_->keyDown(stroke.key, stroke.modifiers, stroke.isKeypad);
 }
 
 void FormBoard::keyPressEvent(QKeyEvent* event) {
@@ -170,10 +147,6 @@ void FormBoard::keyPressEvent(QKeyEvent* event) {
 void FormBoard::ApplyLabels() {
     cardDisplay_->applyLabelsSetting(settings_.labels);
     bettingControls_->applyLabels(settings_.labels);
-}
-
-void FormBoard::ApplyHints() {
-    seats_->ApplyHints();
 }
 
 }  // namespace dd

@@ -2,6 +2,7 @@
 // The board's additions to the old table: calling the turn, the odds and the statistics.
 
 #include "call_turn_dialog.h"
+#include "command_dispatcher.h"
 #include "form_board.h"
 #include "odds_window.h"
 #include "statistics_window.h"
@@ -19,14 +20,14 @@ void FormBoard::buildExtras() {
 }
 
 void FormBoard::ItemCallTurnClick() {
-    turnCall_->ItemCallTurnClick();
-    followTable();
+    commands_->dispatch({CommandKind::CallTurn});
 }
 
 void FormBoard::ItemOddsClick() {
     if (oddsWindow_ == nullptr) {
         oddsWindow_ = new OddsWindow(table_, this);
         connect(oddsWindow_, &OddsWindow::shownChanged, itemOdds_, &QAction::setChecked);
+        connect(commands_, &CommandDispatcher::tableChanged, oddsWindow_, &OddsWindow::follow);
     }
     oddsWindow_->setVisible(itemOdds_->isChecked());
 }
@@ -34,6 +35,8 @@ void FormBoard::ItemOddsClick() {
 void FormBoard::ItemStatisticsClick() {
     if (statisticsWindow_ == nullptr) {
         statisticsWindow_ = new StatisticsWindow(night_, table_, this);
+        connect(commands_, &CommandDispatcher::tableChanged, statisticsWindow_,
+                &StatisticsWindow::follow);
     }
     statisticsWindow_->show();
     statisticsWindow_->raise();
@@ -41,13 +44,9 @@ void FormBoard::ItemStatisticsClick() {
 }
 
 void FormBoard::followTable() {
+    night_.follow(table_);
+    ApplyLabels();
     itemCallTurn_->setEnabled(turnCall_->itemEnabled());
-    if (oddsWindow_ != nullptr) {
-        oddsWindow_->follow();
-    }
-    if (statisticsWindow_ != nullptr) {
-        statisticsWindow_->follow();
-    }
 }
 
 }  // namespace dd

@@ -17,9 +17,9 @@ void KeyRouter::watch(QWidget* control) {
     control->installEventFilter(this);
 }
 
-bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
+bool KeyRouter::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        handler_(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+        handler_(*static_cast<QKeyEvent*>(event));
     }
     return false;
 }

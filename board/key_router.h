@@ -14,7 +14,7 @@ namespace dd {
 class KeyRouter : public QObject {
     Q_OBJECT
 public:
-    using Handler = std::function<void(QWidget* sender, const QKeyEvent& event)>;
+    using Handler = std::function<void(const QKeyEvent& event)>;
 
     explicit KeyRouter(Handler handler, QObject* parent = nullptr);
 

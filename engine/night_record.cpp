@@ -28,4 +28,10 @@ void NightRecord::recordTurn(const Table& table) {
     }
 }
 
+void NightRecord::follow(const Table& table) {
+    if (table.turnsPlayed() > turnsPlayed_) {
+        recordTurn(table);
+    }
+}
+
 }  // namespace dd

@@ -32,6 +32,8 @@ class NightRecord {
 public:
     // After a turn was played: every seated seat's tally and worth.
     void recordTurn(const Table& table);
+    // After any change of the table: records the turn when one was played since the last call.
+    void follow(const Table& table);
 
     std::int64_t turnsPlayed() const { return turnsPlayed_; }
     const SeatNight& seat(Seat seat) const { return seats_.at(seat); }

@@ -119,6 +119,8 @@ public:
 
     // What the last turn played did to the seat's worth.
     const SeatTurnTally& TurnTally(Seat seat) const { return tallies_.at(seat); }
+    // Turns dealt and settled since the table was made; a new deal is not a turn.
+    std::int64_t turnsPlayed() const { return turnsPlayed_; }
 
     const GameSettings& settings() const { return settings_; }
 
@@ -143,6 +145,7 @@ private:
     std::array<std::string, kSeatCount> checksLabels_;
     std::array<TurnCall, kSeatCount> calls_{};
     std::array<SeatTurnTally, kSeatCount> tallies_{};
+    std::int64_t turnsPlayed_ = 0;
 };
 
 }  // namespace dd

@@ -95,6 +95,7 @@ void Table::PlayTurn() {
     if (state_.DeckPosition == kLastTurnPosition) {
         settleCalls(player, banker);
     }
+    ++turnsPlayed_;
     board_.RedrawAllSpots();
 }
 

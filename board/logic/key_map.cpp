@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The board's keys: which key runs which betting command.
+// The board's keys: which key gives which command.
 
 #include "key_map.h"
 
@@ -11,11 +11,17 @@ namespace {
 
 struct KeyBinding {
     int key;
-    KeyCommand command;
+    BoardCommand command;
 };
 
-constexpr KeyCommand spot(SpotIndex spot) {
-    return {KeyCommandKind::Spot, spot};
+constexpr BoardCommand spot(SpotIndex spot) {
+    return betOnSpot(spot);
+}
+
+bool isShiftAlone(Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return held == Qt::ShiftModifier;
 }
 
 // The seat and deal keys are letters, which every common layout types without AltGr or
@@ -35,16 +41,16 @@ constexpr std::array<KeyBinding, 19> kKeyMap = {{
     {Qt::Key_Q, spot(11)},
     {Qt::Key_K, spot(12)},
     {Qt::Key_H, spot(13)},
-    {Qt::Key_C, {KeyCommandKind::Copper}},
-    {Qt::Key_P, {KeyCommandKind::PullBets}},
-    {Qt::Key_N, {KeyCommandKind::NextSeat}},
-    {Qt::Key_B, {KeyCommandKind::PreviousSeat}},
-    {Qt::Key_D, {KeyCommandKind::Deal}},
+    {Qt::Key_C, {CommandKind::Copper}},
+    {Qt::Key_P, {CommandKind::PullBets}},
+    {Qt::Key_N, {CommandKind::NextSeat}},
+    {Qt::Key_B, {CommandKind::PreviousSeat}},
+    {Qt::Key_D, {CommandKind::Deal}},
 }};
 
 }  // namespace
 
-std::optional<KeyCommand> CommandForKey(int key, bool isKeypad) {
+std::optional<BoardCommand> CommandForKey(int key, bool isKeypad) {
     if (isKeypad) {
         return std::nullopt;
     }
@@ -53,6 +59,18 @@ std::optional<KeyCommand> CommandForKey(int key, bool isKeypad) {
         return std::nullopt;
     }
     return binding->command;
+}
+
+std::vector<BoardCommand> commandsForKeyDown(int key, Qt::KeyboardModifiers modifiers,
+                                             bool isKeypad) {
+    std::vector<BoardCommand> commands;
+    if (isShiftAlone(modifiers)) {
+        commands.push_back({CommandKind::CopperByCursor});
+    }
+    if (const auto command = CommandForKey(key, isKeypad)) {
+        commands.push_back(*command);
+    }
+    return commands;
 }
 
 }  // namespace dd

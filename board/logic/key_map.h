@@ -1,32 +1,31 @@
 // SPDX-License-Identifier: MIT
-// The board's keys: which key runs which betting command.
+// The board's keys: which key gives which command. The map only names commands; the window's
+// dispatcher runs them.
 #pragma once
 
-#include "types.h"
+#include "board_command.h"
 
 #include <Qt>
 
 #include <optional>
+#include <vector>
 
 namespace dd {
 
-enum class KeyCommandKind { Spot, Copper, PullBets, NextSeat, PreviousSeat, Deal };
-
-struct KeyCommand {
-    KeyCommandKind kind;
-    SpotIndex spot = 0;  // for KeyCommandKind::Spot
-
-    friend bool operator==(const KeyCommand&, const KeyCommand&) = default;
-};
-
 // The seat and deal keys act wherever the focus is on the board, the log pane included.
-constexpr bool isBoardWide(const KeyCommand& command) {
-    return command.kind == KeyCommandKind::NextSeat ||
-           command.kind == KeyCommandKind::PreviousSeat || command.kind == KeyCommandKind::Deal;
+constexpr bool isBoardWide(const BoardCommand& command) {
+    return command.kind == CommandKind::NextSeat || command.kind == CommandKind::PreviousSeat ||
+           command.kind == CommandKind::Deal;
 }
 
 // The command of a key code (a Qt::Key); none for unmapped keys and for every keypad key.
 // Modifiers play no part: Ctrl+K is K.
-std::optional<KeyCommand> CommandForKey(int key, bool isKeypad);
+std::optional<BoardCommand> CommandForKey(int key, bool isKeypad);
+
+// Everything a key-down on the board asks for, in order: with Shift alone held, first the
+// copper toggle by the cursor (for every key, the Shift key's own included), then the key's
+// command.
+std::vector<BoardCommand> commandsForKeyDown(int key, Qt::KeyboardModifiers modifiers,
+                                             bool isKeypad);
 
 }  // namespace dd

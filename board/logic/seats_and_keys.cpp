@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The seating, the current seat chosen by a click on its stack, the tool-tip switch and the keys.
+// The seating, the current seat chosen by a click on its stack or a seat key, the tool-tip
+// switch and the copper toggle of the Shift key.
 
 #include "seats_and_keys.h"
 
@@ -8,19 +9,9 @@
 #include "betting_view.h"
 #include "board_requests.h"
 #include "game_settings.h"
-#include "key_map.h"
 #include "table.h"
 
 namespace dd {
-namespace {
-
-bool isShiftAlone(Qt::KeyboardModifiers modifiers) {
-    const Qt::KeyboardModifiers held =
-        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    return held == Qt::ShiftModifier;
-}
-
-}  // namespace
 
 SeatsAndKeys::SeatsAndKeys(Table& table, BettingCommands& betting, const GameSettings& settings,
                            BoardRequests& board, BettingView& view)
@@ -66,27 +57,6 @@ void SeatsAndKeys::ApplyHints() {
     view_.setToolTipsEnabled(settings_.hints);
 }
 
-bool SeatsAndKeys::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad) {
-    if (isShiftAlone(modifiers)) {
-        toggleCopperByCursor();
-    }
-    const auto command = CommandForKey(key, isKeypad);
-    if (!command) {
-        return false;
-    }
-    run(*command);
-    return true;
-}
-
-bool SeatsAndKeys::boardWideKeyDown(int key, bool isKeypad) {
-    const auto command = CommandForKey(key, isKeypad);
-    if (!command || !isBoardWide(*command)) {
-        return false;
-    }
-    run(*command);
-    return true;
-}
-
 Seat SeatsAndKeys::neighbourSeat(int step) const {
     const Seat current = table_.state().CurrentSeat;
     for (int distance = 1; distance < kSeatCount; ++distance) {
@@ -102,29 +72,6 @@ void SeatsAndKeys::toggleCopperByCursor() {
     const bool arm = view_.cursorNumber() == BoardCursor::Placing;
     view_.setCursorNumber(arm ? BoardCursor::CopperArmed : BoardCursor::Placing);
     view_.SetCopperMode(arm);
-}
-
-void SeatsAndKeys::run(const KeyCommand& command) {
-    switch (command.kind) {
-        case KeyCommandKind::Spot:
-            betting_.betareaClick(command.spot);
-            break;
-        case KeyCommandKind::Copper:
-            betting_.ButtonCopperClick();
-            break;
-        case KeyCommandKind::PullBets:
-            betting_.ItemPullBetsClick();
-            break;
-        case KeyCommandKind::NextSeat:
-            LabelCheckClick(neighbourSeat(1));
-            break;
-        case KeyCommandKind::PreviousSeat:
-            LabelCheckClick(neighbourSeat(-1));
-            break;
-        case KeyCommandKind::Deal:
-            table_.PlayTurn();
-            break;
-    }
 }
 
 }  // namespace dd

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The seating, the current seat chosen by a click on its stack, the tool-tip switch and the keys.
+// The seating, the current seat chosen by a click on its stack or a seat key, the tool-tip
+// switch and the copper toggle of the Shift key.
 #pragma once
 
 #include "types.h"
-
-#include <Qt>
 
 namespace dd {
 
@@ -13,7 +12,6 @@ class BettingView;
 class BoardRequests;
 class Table;
 struct GameSettings;
-struct KeyCommand;
 
 class SeatsAndKeys {
 public:
@@ -29,20 +27,13 @@ public:
     // A click on a seat's stack image or stack label.
     void LabelCheckClick(Seat seat);
     void ApplyHints();
-    // A key-down on the board window or one of its key-handling buttons. True when the key
-    // ran a command; other keys are the caller's to pass on.
-    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad);
-    // A key-down on a control that keeps the other keys to itself: only the seat and deal
-    // keys act. True when the key ran a command.
-    bool boardWideKeyDown(int key, bool isKeypad);
+    // The Shift key: arms copper mode under the placing cursor, disarms it under any other.
+    void toggleCopperByCursor();
     // The seated seat after or before the current one, round the table; the current seat
     // itself when it is the only one.
     Seat neighbourSeat(int step) const;
 
 private:
-    void toggleCopperByCursor();
-    void run(const KeyCommand& command);
-
     Table& table_;
     BettingCommands& betting_;
     const GameSettings& settings_;

@@ -3,11 +3,10 @@
 // statistics, the call item, the pull items and what a screen reader hears of the spots and
 // stacks must show the table as the engine holds it, whichever way the command came.
 
+#include "betting_layout.h"
 #include "board_play_fixture.h"
 #include "odds_window.h"
 #include "statistics_window.h"
-
-#include "betting_layout.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -106,9 +105,7 @@ public:
         });
     }
 
-    void noteTurnsBefore() {
-        deckBefore_ = board().table().state().DeckPosition;
-    }
+    void noteTurnsBefore() { deckBefore_ = board().table().state().DeckPosition; }
 
     // The turns each seat sat through since start-up, as the statistics must count them.
     std::int64_t turnsSettled() const {
@@ -119,9 +116,11 @@ public:
     void expectOddsFollow() {
         const Table& table = board().table();
         const TableState& state = table.state();
-        const QString status = odds()->findChild<QLabel*>(QStringLiteral("LabelOddsStatus"))->text();
+        const QString status =
+            odds()->findChild<QLabel*>(QStringLiteral("LabelOddsStatus"))->text();
         const int left = kCardCount - 1 - state.DeckPosition;
-        EXPECT_TRUE(status.contains(QStringLiteral("%1 cards left").arg(left))) << status.toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral("%1 cards left").arg(left)))
+            << status.toStdString();
         const Seat seat = state.CurrentSeat;
         EXPECT_EQ(odds()->findChild<QLabel*>(QStringLiteral("LabelOddsMarked"))->text(),
                   QStringLiteral("Marked: the %1 player's bets.")
@@ -283,8 +282,7 @@ const Way kWays[] = {
     {"MenuPullBets", nullptr, [](T& t) { t.clickMenu("ItemPullBets"); }},
     {"MenuPullAllBets", nullptr, [](T& t) { t.clickMenu("ItemPullAll"); }, true},
     {"MenuNew", nullptr, [](T& t) { t.clickMenu("ItemNew"); }, true},
-    {"MenuOptionsTheCurrentSeatLeaves", leaveTin, [](T& t) { t.clickMenu("ItemOptions"); },
-     true},
+    {"MenuOptionsTheCurrentSeatLeaves", leaveTin, [](T& t) { t.clickMenu("ItemOptions"); }, true},
     {"MenuCallTheTurn", callFirstOrder, [](T& t) { t.clickMenu("ItemCallTurn"); }},
     // A screen reader's press.
     {"ReaderPressesACoin", nullptr, [](T& t) { T::press(t.board().spotDisplay().coin(7)); }},
@@ -295,9 +293,7 @@ const Way kWays[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, CommandMatrixTest, ::testing::ValuesIn(kWays),
-                         [](const ::testing::TestParamInfo<Way>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace dd::test

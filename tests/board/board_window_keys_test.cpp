@@ -19,9 +19,8 @@ TEST(KeyRouterTest, WatchedControlsReachTheHandlerFirstAndKeepTheirOwnKeys) {
     QWidget window;
     auto* turn = new QPushButton(&window);
     auto* pull = new QPushButton(&window);
-    std::vector<std::pair<QWidget*, int>> heard;
-    KeyRouter router(
-        [&](QWidget* sender, const QKeyEvent& event) { heard.emplace_back(sender, event.key()); });
+    std::vector<int> heard;
+    KeyRouter router([&](const QKeyEvent& event) { heard.push_back(event.key()); });
     router.watch(turn);
     QSignalSpy turnClicks(turn, &QPushButton::clicked);
 
@@ -29,9 +28,7 @@ TEST(KeyRouterTest, WatchedControlsReachTheHandlerFirstAndKeepTheirOwnKeys) {
     QTest::keyClick(pull, Qt::Key_K);
     QTest::keyClick(turn, Qt::Key_Space);
 
-    const std::vector<std::pair<QWidget*, int>> expected = {{turn, Qt::Key_A},
-                                                            {turn, Qt::Key_Space}};
-    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(heard, (std::vector<int>{Qt::Key_A, Qt::Key_Space}));
     EXPECT_EQ(turnClicks.count(), 1);
 }
 

@@ -3,18 +3,26 @@
 #pragma once
 
 #include "betting_commands.h"
+#include "command_dispatcher.h"
 #include "fake_betting_board.h"
 #include "game_settings.h"
 #include "scripted_prompts.h"
 #include "seats_and_keys.h"
 #include "table.h"
 #include "table_set_up.h"
+#include "turn_call_command.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 namespace dd::test {
+
+// The Call the Turn dialog, cancelled.
+class CancellingAsker : public CallTurnAsker {
+public:
+    CallAnswer askCall(const CallQuestion&) override { return {}; }
+};
 
 class BettingFixture : public ::testing::Test {
 protected:
@@ -45,6 +53,9 @@ protected:
     TableSetUp tableSetUp{table};
     BettingCommands betting{table, prompts, settings, board, board};
     SeatsAndKeys seats{table, betting, settings, board, board};
+    CancellingAsker asker;
+    TurnCallCommand turnCall{table, prompts, asker};
+    CommandDispatcher commands{{table, betting, seats, turnCall, board, settings}};
 };
 
 }  // namespace dd::test

@@ -116,7 +116,7 @@ TEST_F(BettingFixture, HintsSetTheToolTipSwitch) {
 struct KeyCase {
     std::string name;
     int key;
-    std::optional<KeyCommand> command;
+    std::optional<BoardCommand> command;
 };
 
 class KeyMapTest : public ::testing::TestWithParam<KeyCase> {};
@@ -126,8 +126,8 @@ TEST_P(KeyMapTest, MapsMainKeyboardKeysToCommands) {
     EXPECT_EQ(CommandForKey(GetParam().key, true), std::nullopt);
 }
 
-constexpr KeyCommand spotKey(SpotIndex spot) {
-    return {KeyCommandKind::Spot, spot};
+constexpr BoardCommand spotKey(SpotIndex spot) {
+    return betOnSpot(spot);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,24 +137,24 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Nine", Qt::Key_9, spotKey(8)}, KeyCase{"T", Qt::Key_T, spotKey(9)},
                       KeyCase{"J", Qt::Key_J, spotKey(10)}, KeyCase{"Q", Qt::Key_Q, spotKey(11)},
                       KeyCase{"K", Qt::Key_K, spotKey(12)}, KeyCase{"H", Qt::Key_H, spotKey(13)},
-                      KeyCase{"C", Qt::Key_C, KeyCommand{KeyCommandKind::Copper}},
-                      KeyCase{"P", Qt::Key_P, KeyCommand{KeyCommandKind::PullBets}},
+                      KeyCase{"C", Qt::Key_C, BoardCommand{CommandKind::Copper}},
+                      KeyCase{"P", Qt::Key_P, BoardCommand{CommandKind::PullBets}},
                       KeyCase{"Zero", Qt::Key_0, std::nullopt},
                       KeyCase{"One", Qt::Key_1, std::nullopt},
-                      KeyCase{"N", Qt::Key_N, KeyCommand{KeyCommandKind::NextSeat}},
-                      KeyCase{"B", Qt::Key_B, KeyCommand{KeyCommandKind::PreviousSeat}},
-                      KeyCase{"D", Qt::Key_D, KeyCommand{KeyCommandKind::Deal}},
+                      KeyCase{"N", Qt::Key_N, BoardCommand{CommandKind::NextSeat}},
+                      KeyCase{"B", Qt::Key_B, BoardCommand{CommandKind::PreviousSeat}},
+                      KeyCase{"D", Qt::Key_D, BoardCommand{CommandKind::Deal}},
                       KeyCase{"X", Qt::Key_X, std::nullopt},
                       KeyCase{"Shift", Qt::Key_Shift, std::nullopt},
                       KeyCase{"At", Qt::Key_At, std::nullopt}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(BettingFixture, ShiftTogglesCopperByTheCursor) {
-    EXPECT_FALSE(seats.FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false));
+    EXPECT_FALSE(commands.keyDown(Qt::Key_Shift, Qt::ShiftModifier, false));
     EXPECT_EQ(board.cursor, BoardCursor::CopperArmed);
     EXPECT_TRUE(board.copperMode);
 
-    seats.FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
+    commands.keyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
     EXPECT_FALSE(board.copperMode);
     EXPECT_TRUE(table.state().PlacingMode);
@@ -165,7 +165,7 @@ TEST_F(BettingFixture, ShiftInPullingModeDisarmsAndKeepsPulling) {
     betting.ItemPullBetsClick();
     ASSERT_EQ(board.cursor, BoardCursor::Pulling);
 
-    seats.FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
+    commands.keyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
     EXPECT_FALSE(board.copperMode);
 
@@ -175,9 +175,9 @@ TEST_F(BettingFixture, ShiftInPullingModeDisarmsAndKeepsPulling) {
 
 TEST_F(BettingFixture, ShiftThenAPlacesInPlacingMode) {
     bet(0, kAce) = 4;
-    seats.FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
+    commands.keyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
 
-    EXPECT_TRUE(seats.FormKeyDown(Qt::Key_A, Qt::ShiftModifier, false));
+    EXPECT_TRUE(commands.keyDown(Qt::Key_A, Qt::ShiftModifier, false));
 
     EXPECT_FALSE(board.copperMode);
     EXPECT_EQ(board.cursor, BoardCursor::Placing);
@@ -188,9 +188,9 @@ TEST_F(BettingFixture, ShiftThenAPlacesInPlacingMode) {
 TEST_F(BettingFixture, ShiftThenACoppersInPullingMode) {
     bet(0, kAce) = 4;
     betting.ItemPullBetsClick();
-    seats.FormKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
+    commands.keyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
 
-    seats.FormKeyDown(Qt::Key_A, Qt::ShiftModifier, false);
+    commands.keyDown(Qt::Key_A, Qt::ShiftModifier, false);
 
     EXPECT_TRUE(Coppered(0, kAce));
     EXPECT_EQ(bet(0, kAce), 4);
@@ -210,27 +210,27 @@ TEST_F(BettingFixture, ShiftRuleNeedsShiftAlone) {
           Case{Qt::ControlModifier, false}, Case{Qt::ShiftModifier | Qt::KeypadModifier, true}}) {
         board.cursor = BoardCursor::Placing;
         board.copperMode = false;
-        seats.FormKeyDown(Qt::Key_Shift, c.modifiers, false);
+        commands.keyDown(Qt::Key_Shift, c.modifiers, false);
         EXPECT_EQ(board.copperMode, c.toggles) << c.modifiers.toInt();
     }
 }
 
 TEST_F(BettingFixture, ModifiersPlayNoPartInTheKeyMap) {
-    EXPECT_TRUE(seats.FormKeyDown(Qt::Key_K, Qt::ControlModifier, false));
+    EXPECT_TRUE(commands.keyDown(Qt::Key_K, Qt::ControlModifier, false));
     EXPECT_EQ(bet(0, kKing), 2);
     EXPECT_THAT(board.log(), ElementsAre("King bet placed 2", "Tin player has 98"));
 
-    EXPECT_TRUE(seats.FormKeyDown(Qt::Key_C, Qt::AltModifier, false));
+    EXPECT_TRUE(commands.keyDown(Qt::Key_C, Qt::AltModifier, false));
     EXPECT_TRUE(board.copperMode);
-    EXPECT_TRUE(seats.FormKeyDown(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, false));
+    EXPECT_TRUE(commands.keyDown(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, false));
     EXPECT_FALSE(table.state().PlacingMode);
 }
 
 TEST_F(BettingFixture, KeypadDigitsAndUnmappedKeysDoNothing) {
     for (const int key : {Qt::Key_2, Qt::Key_5, Qt::Key_9}) {
-        EXPECT_FALSE(seats.FormKeyDown(key, Qt::KeypadModifier, true));
+        EXPECT_FALSE(commands.keyDown(key, Qt::KeypadModifier, true));
     }
-    EXPECT_FALSE(seats.FormKeyDown(Qt::Key_Space, Qt::NoModifier, false));
+    EXPECT_FALSE(commands.keyDown(Qt::Key_Space, Qt::NoModifier, false));
     EXPECT_THAT(board.viewCalls, IsEmpty());
     EXPECT_THAT(board.calls(), IsEmpty());
 }

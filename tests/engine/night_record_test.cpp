@@ -30,11 +30,29 @@ protected:
     void playAndRecord(Card player, Card banker) {
         stackNextTurn(player, banker);
         table.PlayTurn();
-        night.recordTurn(table);
+        night.follow(table);
     }
 
     NightRecord night;
 };
+
+// The record follows every change of the table, and only a turn played adds to it.
+TEST_F(NightRecordTest, FollowingTheTableRecordsEachTurnOnce) {
+    table.StartDeal();
+    bet(0, Ace, 4);
+    night.follow(table);
+    EXPECT_EQ(night.turnsPlayed(), 0);
+    for (int turn = 1; turn <= 25; ++turn) {
+        table.PlayTurn();
+        night.follow(table);
+        night.follow(table);
+        ASSERT_EQ(night.turnsPlayed(), turn);
+    }
+    table.PlayTurn();  // the deal is over: a new deal, no turn
+    night.follow(table);
+    EXPECT_EQ(night.turnsPlayed(), 25);
+    EXPECT_EQ(night.seat(0).worth.size(), 25u);
+}
 
 TEST_F(NightRecordTest, AScriptedEveningGivesEachSeatsTotalsAndWorth) {
     seatOnly({0, 1});

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The board's commands: what a key, button, menu item, click or screen reader's press asks for.
+// Every one goes through the window's dispatcher, whichever way it was given.
+#pragma once
+
+#include "types.h"
+
+namespace dd {
+
+enum class CommandKind {
+    BetOnSpot,       // place, pull or copper on the spot, by the betting mode
+    PullBets,        // switch between placing and pulling
+    PullAll,         // return all the current seat's bets
+    Copper,          // arm or disarm copper mode
+    CopperByCursor,  // the Shift key: arm or disarm copper by the cursor alone
+    Deal,            // the next turn, or a new deal when the deal is over
+    NextSeat,
+    PreviousSeat,
+    TakeSeat,  // a click on the seat's stack
+    CallTurn,
+    SeatLeaves,      // a player leaving in the options dialog takes the seat's bets home
+    OptionsApplied,  // the options dialog was confirmed
+    SeatingLoaded,   // the settings file's seating, at start-up
+    NewGame,
+    FirstDeal,  // the window's first deal, on an empty layout
+};
+
+struct BoardCommand {
+    CommandKind kind;
+    SpotIndex spot = 0;  // for BetOnSpot
+    Seat seat = 0;       // for TakeSeat and SeatLeaves
+
+    friend bool operator==(const BoardCommand&, const BoardCommand&) = default;
+};
+
+constexpr BoardCommand betOnSpot(SpotIndex spot) {
+    return {CommandKind::BetOnSpot, spot};
+}
+constexpr BoardCommand takeSeat(Seat seat) {
+    return {CommandKind::TakeSeat, 0, seat};
+}
+constexpr BoardCommand seatLeaves(Seat seat) {
+    return {CommandKind::SeatLeaves, 0, seat};
+}
+
+}  // namespace dd

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// The one way every command goes, and the signal after it.
+
+#include "command_dispatcher.h"
+
+#include "betting_commands.h"
+#include "board_requests.h"
+#include "key_map.h"
+#include "seats_and_keys.h"
+#include "table.h"
+#include "turn_call_command.h"
+
+namespace dd {
+
+CommandDispatcher::CommandDispatcher(const Parts& parts, QObject* parent)
+    : QObject(parent), parts_(parts) {}
+
+void CommandDispatcher::dispatch(const BoardCommand& command) {
+    run(command);
+    // The Shift key changes the board's cursor alone, which no view of the table shows.
+    if (command.kind != CommandKind::CopperByCursor) {
+        emit tableChanged();
+    }
+}
+
+bool CommandDispatcher::keyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad) {
+    for (const BoardCommand& command : commandsForKeyDown(key, modifiers, isKeypad)) {
+        dispatch(command);
+    }
+    return CommandForKey(key, isKeypad).has_value();
+}
+
+bool CommandDispatcher::boardWideKeyDown(int key, bool isKeypad) {
+    const auto command = CommandForKey(key, isKeypad);
+    if (!command || !isBoardWide(*command)) {
+        return false;
+    }
+    dispatch(*command);
+    return true;
+}
+
+// One line a command: the parts hold what each does.
+void CommandDispatcher::run(const BoardCommand& command) {
+    BettingCommands& betting = parts_.betting;
+    SeatsAndKeys& seats = parts_.seats;
+    Table& table = parts_.table;
+    switch (command.kind) {
+        case CommandKind::BetOnSpot:
+            return betting.betareaClick(command.spot);
+        case CommandKind::PullBets:
+            return betting.ItemPullBetsClick();
+        case CommandKind::PullAll:
+            return betting.ItemPullAllClick();
+        case CommandKind::Copper:
+            return betting.ButtonCopperClick();
+        case CommandKind::CopperByCursor:
+            return seats.toggleCopperByCursor();
+        case CommandKind::Deal:
+            return table.PlayTurn();
+        case CommandKind::NextSeat:
+            return seats.LabelCheckClick(seats.neighbourSeat(1));
+        case CommandKind::PreviousSeat:
+            return seats.LabelCheckClick(seats.neighbourSeat(-1));
+        case CommandKind::TakeSeat:
+            return seats.LabelCheckClick(command.seat);
+        case CommandKind::CallTurn:
+            return parts_.turnCall.ItemCallTurnClick();
+        case CommandKind::SeatLeaves:
+            return returnLeavingSeatsBets(command.seat);
+        case CommandKind::OptionsApplied:
+            return applyOptions();
+        case CommandKind::SeatingLoaded:
+            return seats.ApplySeating(parts_.settings);
+        case CommandKind::NewGame:
+            return table.NewGame();
+        case CommandKind::FirstDeal:
+            table.ClearAllBets();
+            return table.StartDeal();
+    }
+}
+
+void CommandDispatcher::returnLeavingSeatsBets(Seat seat) {
+    parts_.table.WithdrawCall(seat);
+    parts_.table.ReturnAllBets(seat);
+    parts_.table.ClearSeatBets(seat);
+}
+
+void CommandDispatcher::applyOptions() {
+    parts_.seats.applyConfirmedSeating(parts_.settings);
+    parts_.seats.ApplyHints();
+    parts_.board.RedrawAllSpots();
+}
+
+}  // namespace dd

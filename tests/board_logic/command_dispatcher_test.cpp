@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// The dispatcher: each command runs once, and the views hear of every change of the table.
+
+#include "betting_fixture.h"
+#include "key_map.h"
+
+#include <gmock/gmock.h>
+
+namespace dd::test {
+namespace {
+
+class DispatcherTest : public BettingFixture {
+protected:
+    void SetUp() override {
+        QObject::connect(&commands, &CommandDispatcher::tableChanged, [this] { ++changes; });
+    }
+    int changes = 0;
+};
+
+TEST_F(DispatcherTest, EveryCommandButTheShiftToggleTellsTheViews) {
+    const BoardCommand told[] = {
+        betOnSpot(0),          {CommandKind::PullBets}, {CommandKind::PullAll},
+        {CommandKind::Copper}, {CommandKind::Deal},     {CommandKind::NextSeat},
+        takeSeat(0),           {CommandKind::NewGame}};
+    for (const BoardCommand& command : told) {
+        const int before = changes;
+        commands.dispatch(command);
+        EXPECT_EQ(changes, before + 1) << static_cast<int>(command.kind);
+    }
+    commands.dispatch({CommandKind::CopperByCursor});
+    EXPECT_EQ(changes, static_cast<int>(std::size(told)));
+    EXPECT_TRUE(board.copperMode);
+}
+
+TEST_F(DispatcherTest, TheDealKeyPlaysATurnAndTellsTheViewsOnce) {
+    EXPECT_TRUE(commands.keyDown(Qt::Key_D, Qt::NoModifier, false));
+    EXPECT_EQ(table.turnsPlayed(), 1);
+    EXPECT_EQ(table.state().DeckPosition, 2);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(DispatcherTest, ShiftWithAKeyGivesTheToggleThenTheKeysCommand) {
+    EXPECT_THAT(commandsForKeyDown(Qt::Key_A, Qt::ShiftModifier, false),
+                ::testing::ElementsAre(BoardCommand{CommandKind::CopperByCursor}, betOnSpot(0)));
+    EXPECT_THAT(commandsForKeyDown(Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier, false),
+                ::testing::ElementsAre(betOnSpot(0)));
+    EXPECT_THAT(commandsForKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false),
+                ::testing::ElementsAre(BoardCommand{CommandKind::CopperByCursor}));
+}
+
+TEST_F(DispatcherTest, OnlyTheSeatAndDealKeysActBoardWide) {
+    settings.seatOccupied[3] = true;
+    EXPECT_FALSE(commands.boardWideKeyDown(Qt::Key_A, false));
+    EXPECT_FALSE(commands.boardWideKeyDown(Qt::Key_P, false));
+    EXPECT_FALSE(commands.boardWideKeyDown(Qt::Key_C, false));
+    EXPECT_EQ(table.ledger().Bets[0][0], 0);
+    EXPECT_EQ(changes, 0);
+
+    EXPECT_TRUE(commands.boardWideKeyDown(Qt::Key_N, false));
+    EXPECT_EQ(current(), 3);
+    EXPECT_TRUE(commands.boardWideKeyDown(Qt::Key_B, false));
+    EXPECT_EQ(current(), 0);
+    EXPECT_TRUE(commands.boardWideKeyDown(Qt::Key_D, false));
+    EXPECT_EQ(table.turnsPlayed(), 1);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(DispatcherTest, ALeavingSeatTakesItsBetsHome) {
+    settings.seatOccupied[1] = true;
+    bet(1, kAce) = 6;
+    Checks(1) = 10;
+    commands.dispatch(seatLeaves(1));
+    EXPECT_EQ(bet(1, kAce), 0);
+    EXPECT_EQ(table.purses()[1].Checks, 16);
+    EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
+}  // namespace dd::test
