@@ -52,7 +52,7 @@
     <name>BoardLayout</name>
     <message>
         <source>Copper to bet to lose</source>
-        <translation>Kupfer: auf Verlust setzen</translation>
+        <translation>Kupfer: Einsatz auf Verlust</translation>
     </message>
     <message>
         <source>Pulling bets</source>
@@ -646,7 +646,7 @@
     </message>
     <message>
         <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
-        <translation>Spieler %1, sagen Sie die Reihenfolge der letzten drei Karten an: die Karte der Bank, die Karte des Spielers, dann der Hock.</translation>
+        <translation>Spieler %1, wählen Sie Ihre Ansage, die Reihenfolge der letzten drei Karten: die Karte der Bank, die Karte des Spielers, dann der Hock.</translation>
     </message>
     <message>
         <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Pulling bets</source>
-        <translation>Retirando</translation>
+        <translation>Retirando apuestas</translation>
     </message>
     <message>
         <source>Placing bets</source>

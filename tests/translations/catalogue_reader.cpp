@@ -15,6 +15,7 @@ std::vector<CatalogueMessage> readCatalogue(const QString& file) {
     }
     std::vector<CatalogueMessage> messages;
     QString context;
+    bool plural = false;  // whether the current message's translation comes as plural forms
     QXmlStreamReader xml(&input);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
@@ -24,12 +25,18 @@ std::vector<CatalogueMessage> readCatalogue(const QString& file) {
         if (name == u"name") {
             context = xml.readElementText();
         } else if (name == u"message") {
-            messages.push_back({context, {}, {}, {}});
+            messages.push_back({context, {}, {}, {}, {}});
+            plural = xml.attributes().value(QLatin1String("numerus")) == u"yes";
         } else if (name == u"source") {
             messages.back().source = xml.readElementText();
         } else if (name == u"translation") {
             messages.back().type = xml.attributes().value(QLatin1String("type")).toString();
-            messages.back().translation = xml.readElementText();
+            if (!plural) {
+                messages.back().translation = xml.readElementText();
+            }
+        } else if (name == u"numerusform") {
+            messages.back().forms << xml.readElementText();
+            messages.back().translation = messages.back().forms.join(QLatin1Char('\n'));
         }
     }
     return messages;

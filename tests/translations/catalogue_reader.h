@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -11,8 +12,12 @@ namespace dd::test {
 struct CatalogueMessage {
     QString context;
     QString source;
-    QString translation;
-    QString type;  // "unfinished", "vanished", "obsolete", or empty when finished
+    QString translation;  // a plural text's forms, one a line
+    QString type;         // "unfinished", "vanished", "obsolete", or empty when finished
+    QStringList forms;    // a plural text's forms, in the language's order
+
+    // The texts a player may see: the one translation, or every plural form.
+    QStringList texts() const { return forms.isEmpty() ? QStringList{translation} : forms; }
 };
 
 std::vector<CatalogueMessage> readCatalogue(const QString& file);
