@@ -33,7 +33,7 @@ SPEECH = {
         "menus": ("Archivo", "Ayuda"), "play": "Jugar",
         "log": r"El jugador Estaño empieza con \d+", "log pane": "Registro",
         "ace": "Apuesta al As", "deuce": "Apuesta al Dos",
-        "placing": "Apostando", "pulling": "Retirando",
+        "placing": "Apostando", "pulling": "Retirando apuestas",
         "warning": ("Advertencia", "No tiene aquí fichas que retirar.", ["Aceptar"]),
         "pulled nothing": "Apuesta al Dos baja 0",
         "edit": "Edición", "options": "Opciones...", "options caption": "Opciones de Dust Deal",
