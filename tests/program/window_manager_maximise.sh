@@ -148,11 +148,32 @@ table_picture() {
     rm -f "$shot"
 }
 
+# The table as it stands once painted: on a loaded machine the first pictures may show parts
+# not drawn yet, so two pictures a moment apart must agree.
+settled_table_picture() {
+    local window=$1 client_top=$2 file=$3 deadline=$((SECONDS + 10))
+    table_picture "$window" "$client_top" "$file"
+    while true; do
+        sleep 0.5
+        table_picture "$window" "$client_top" "$scratch/table_again.png"
+        [[ "$(compare -metric AE "$file" "$scratch/table_again.png" null: 2>&1 || true)" != 0 ]] ||
+            return 0
+        ((SECONDS < deadline)) || fail "the table never stood still"
+        mv "$scratch/table_again.png" "$file"
+    done
+}
+
+# The board repaints after the window manager has given it its new size, later on a loaded
+# machine; a table that is not back as it was within the wait has changed.
 expect_table_unchanged() {
-    local window=$1 client_top=$2 before=$3 what=$4 differing
-    table_picture "$window" "$client_top" "$scratch/table_now.png"
-    differing=$(compare -metric AE "$before" "$scratch/table_now.png" null: 2>&1 || true)
-    [[ "$differing" == 0 ]] || fail "$what, $differing pixels of the table changed"
+    local window=$1 client_top=$2 before=$3 what=$4 differing deadline=$((SECONDS + 10))
+    while true; do
+        table_picture "$window" "$client_top" "$scratch/table_now.png"
+        differing=$(compare -metric AE "$before" "$scratch/table_now.png" null: 2>&1 || true)
+        [[ "$differing" != 0 ]] || return 0
+        ((SECONDS < deadline)) || fail "$what, $differing pixels of the table changed"
+        sleep 0.3
+    done
 }
 
 expect_inside_screen() {
@@ -194,7 +215,7 @@ inside_display() {
     sleep 0.5
     local normal_peak
     normal_peak=$(peak_memory_kb "$program_pid")
-    table_picture "$board_window" "$client_top" "$scratch/table.png"
+    settled_table_picture "$board_window" "$client_top" "$scratch/table.png"
 
     wmctrl -i -r "$board_window" -b add,maximized_vert,maximized_horz
     wait_for_size "$board_window" not "$normal" || fail "$wm did not maximise the board"
