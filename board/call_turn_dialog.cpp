@@ -112,8 +112,10 @@ void CallTurnDialog::showStanding(const CallQuestion& question) {
 QString CallTurnDialog::stakeText(const CallQuestion& question) const {
     const QString pays = question.odds == 1 ? tr("A right call pays one to one.")
                                             : tr("A right call pays four to one.");
+    // English has no catalogue, so its singular is written here; every other language takes
+    // each count's form from its catalogue's plural forms.
     const QString checks =
-        question.stake == 1 ? tr("1 check") : tr("%1 checks").arg(question.stake);
+        question.stake == 1 ? tr("1 check") : tr("%n checks", nullptr, question.stake);
     const QString stake =
         question.standing ? tr("Staked: %1.").arg(checks) : tr("Stake: %1.").arg(checks);
     return stake + QLatin1Char(' ') + pays;

@@ -119,9 +119,8 @@ void CaseKeeper::DrawCaseKeeper(const RankCounts& counts) {
 void CaseKeeper::describeCounts(const RankCounts& counts) {
     QStringList ranks;
     for (Rank rank = 0; rank < kRankCount; ++rank) {
-        ranks << tr("%1 %2 shown, %3 left")
+        ranks << tr("%1 %n shown, %3 left", nullptr, counts[rank])
                      .arg(localRankName(rank))
-                     .arg(counts[rank])
                      .arg(kBeadsPerRank - counts[rank]);
     }
     image_->setAccessibleDescription(ranks.join(QStringLiteral("; ")));

@@ -147,9 +147,9 @@ void OddsWindow::showOdds(const NextTurnOdds& odds) {
         status_->setText(tr("The deal is over: Play deals anew."));
     } else {
         const int pairs = odds.cardsLeft * (odds.cardsLeft - 1);
-        status_->setText(tr("Next turn: %1 cards left, %2 ordered pairs of cards.")
-                             .arg(odds.cardsLeft)
-                             .arg(pairs));
+        status_->setText(
+            tr("Next turn: %n cards left, %2 ordered pairs of cards.", nullptr, odds.cardsLeft)
+                .arg(pairs));
     }
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         const SpotOdds& s = odds.spots[spot];

@@ -230,7 +230,7 @@ void SpotDisplay::HideAmountLabel(SpotIndex spot) {
 
 void SpotDisplay::SetChecksLabel(Seat seat, const QString& text) {
     stackLabels_[seat]->setText(text);
-    stackImages_[seat]->setAccessibleDescription(tr("%1 checks").arg(text));
+    stackImages_[seat]->setAccessibleDescription(tr("%n checks", nullptr, text.toInt()));
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(stackImages_[seat], table_.purses()[seat].Checks);
         QAccessible::updateAccessibility(&event);

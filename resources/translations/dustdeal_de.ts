@@ -665,16 +665,19 @@
         <translation>1 Jeton</translation>
     </message>
     <message>
-        <source>%1 checks</source>
-        <translation>%1 Jetons</translation>
-    </message>
-    <message>
         <source>Staked: %1.</source>
         <translation>Gesetzt: %1.</translation>
     </message>
     <message>
         <source>Stake: %1.</source>
         <translation>Einsatz: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n checks</source>
+        <translation>
+            <numerusform>%n Jeton</numerusform>
+            <numerusform>%n Jetons</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -722,9 +725,12 @@
         <source>Case keeper</source>
         <translation>Kartenzähler</translation>
     </message>
-    <message>
-        <source>%1 %2 shown, %3 left</source>
-        <translation>%1 %2 gezeigt, %3 übrig</translation>
+    <message numerus="yes">
+        <source>%1 %n shown, %3 left</source>
+        <translation>
+            <numerusform>%1: %n gezeigt, %3 übrig</numerusform>
+            <numerusform>%1: %n gezeigt, %3 übrig</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -821,16 +827,19 @@
         <translation>Die Taille ist zu Ende: Spielen gibt neu.</translation>
     </message>
     <message>
-        <source>Next turn: %1 cards left, %2 ordered pairs of cards.</source>
-        <translation>Nächster Abzug: %1 Karten übrig, %2 geordnete Kartenpaare.</translation>
-    </message>
-    <message>
         <source>Marked: the %1 player&apos;s bets.</source>
         <translation>Markiert: die Einsätze von Spieler %1.</translation>
     </message>
     <message>
         <source>%1 coppered</source>
         <translation>%1 gekupfert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next turn: %n cards left, %2 ordered pairs of cards.</source>
+        <translation>
+            <numerusform>Nächster Abzug: %n Karte übrig, %2 geordnete Kartenpaare.</numerusform>
+            <numerusform>Nächster Abzug: %n Karten übrig, %2 geordnete Kartenpaare.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -910,9 +919,12 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
-    <message>
-        <source>%1 checks</source>
-        <translation>%1 Jetons</translation>
+    <message numerus="yes">
+        <source>%n checks</source>
+        <translation>
+            <numerusform>%n Jeton</numerusform>
+            <numerusform>%n Jetons</numerusform>
+        </translation>
     </message>
 </context>
 <context>

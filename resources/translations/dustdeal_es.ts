@@ -665,16 +665,19 @@
         <translation>1 ficha</translation>
     </message>
     <message>
-        <source>%1 checks</source>
-        <translation>%1 fichas</translation>
-    </message>
-    <message>
         <source>Staked: %1.</source>
         <translation>Apostado: %1.</translation>
     </message>
     <message>
         <source>Stake: %1.</source>
         <translation>Apuesta: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n checks</source>
+        <translation>
+            <numerusform>%n ficha</numerusform>
+            <numerusform>%n fichas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -722,9 +725,12 @@
         <source>Case keeper</source>
         <translation>Contador de cartas</translation>
     </message>
-    <message>
-        <source>%1 %2 shown, %3 left</source>
-        <translation>%1: han salido %2, quedan %3</translation>
+    <message numerus="yes">
+        <source>%1 %n shown, %3 left</source>
+        <translation>
+            <numerusform>%1: %n salida, %3 por salir</numerusform>
+            <numerusform>%1: %n salidas, %3 por salir</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -821,16 +827,19 @@
         <translation>La mano ha terminado: Jugar reparte de nuevo.</translation>
     </message>
     <message>
-        <source>Next turn: %1 cards left, %2 ordered pairs of cards.</source>
-        <translation>Próxima jugada: quedan %1 cartas, %2 pares ordenados de cartas.</translation>
-    </message>
-    <message>
         <source>Marked: the %1 player&apos;s bets.</source>
         <translation>Marcadas: las apuestas del jugador %1.</translation>
     </message>
     <message>
         <source>%1 coppered</source>
         <translation>%1 con cobre</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next turn: %n cards left, %2 ordered pairs of cards.</source>
+        <translation>
+            <numerusform>Próxima jugada: queda %n carta, %2 pares ordenados de cartas.</numerusform>
+            <numerusform>Próxima jugada: quedan %n cartas, %2 pares ordenados de cartas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -910,9 +919,12 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
-    <message>
-        <source>%1 checks</source>
-        <translation>%1 fichas</translation>
+    <message numerus="yes">
+        <source>%n checks</source>
+        <translation>
+            <numerusform>%n ficha</numerusform>
+            <numerusform>%n fichas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

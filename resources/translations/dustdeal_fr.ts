@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>%1 placed %2</source>
-        <translation>%1 : placement de %2</translation>
+        <translation>%1&#xa0;: placement de %2</translation>
     </message>
     <message>
         <source>You have no checks here to pull.</source>
@@ -45,14 +45,14 @@
     </message>
     <message>
         <source>%1 pulled %2</source>
-        <translation>%1 : reprise de %2</translation>
+        <translation>%1&#xa0;: reprise de %2</translation>
     </message>
 </context>
 <context>
     <name>BoardLayout</name>
     <message>
         <source>Copper to bet to lose</source>
-        <translation>Cuivre : miser pour perdre</translation>
+        <translation>Cuivre&#xa0;: miser pour perdre</translation>
     </message>
     <message>
         <source>Pulling bets</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Dust Deal cannot start: %1</source>
-        <translation>Dust Deal ne peut pas démarrer : %1</translation>
+        <translation>Dust Deal ne peut pas démarrer&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>%1 player calls %2</source>
-        <translation>Le joueur %1 annonce : %2</translation>
+        <translation>Le joueur %1 annonce&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 player withdraws the call</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>The hock is the %1 of %2</source>
-        <translation>Carte du hock : %1 de %2</translation>
+        <translation>Carte du hock&#xa0;: %1 de %2</translation>
     </message>
     <message>
         <source>%1 player&apos;s call wins %2</source>
@@ -646,7 +646,7 @@
     </message>
     <message>
         <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
-        <translation>Joueur %1, annoncez l’ordre des trois dernières cartes : la carte de la banque, la carte du joueur, puis le hock.</translation>
+        <translation>Joueur %1, annoncez l’ordre des trois dernières cartes&#xa0;: la carte de la banque, la carte du joueur, puis le hock.</translation>
     </message>
     <message>
         <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>
@@ -665,16 +665,19 @@
         <translation>1 jeton</translation>
     </message>
     <message>
-        <source>%1 checks</source>
-        <translation>%1 jetons</translation>
-    </message>
-    <message>
         <source>Staked: %1.</source>
-        <translation>Misé : %1.</translation>
+        <translation>Misé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Stake: %1.</source>
-        <translation>Mise : %1.</translation>
+        <translation>Mise&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n checks</source>
+        <translation>
+            <numerusform>%n jeton</numerusform>
+            <numerusform>%n jetons</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,15 +704,15 @@
     </message>
     <message>
         <source>Soda: %1</source>
-        <translation>Soda : %1</translation>
+        <translation>Soda&#xa0;: %1</translation>
     </message>
     <message>
         <source>Player&apos;s card: %1</source>
-        <translation>Carte du joueur : %1</translation>
+        <translation>Carte du joueur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Banker&apos;s card: %1</source>
-        <translation>Carte de la banque : %1</translation>
+        <translation>Carte de la banque&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -722,9 +725,12 @@
         <source>Case keeper</source>
         <translation>Compteur de cartes</translation>
     </message>
-    <message>
-        <source>%1 %2 shown, %3 left</source>
-        <translation>%1 : %2 sortis, %3 à venir</translation>
+    <message numerus="yes">
+        <source>%1 %n shown, %3 left</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n sorti, %3 à venir</numerusform>
+            <numerusform>%1&#xa0;: %n sortis, %3 à venir</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -762,7 +768,7 @@
     </message>
     <message>
         <source>Calling the turn: the banker&apos;s card, the player&apos;s card, the hock</source>
-        <translation>Annonce du dernier coup : carte de la banque, carte du joueur, hock</translation>
+        <translation>Annonce du dernier coup&#xa0;: carte de la banque, carte du joueur, hock</translation>
     </message>
     <message>
         <source>Call</source>
@@ -818,19 +824,22 @@
     </message>
     <message>
         <source>The deal is over: Play deals anew.</source>
-        <translation>La taille est finie : Jouer redonne.</translation>
-    </message>
-    <message>
-        <source>Next turn: %1 cards left, %2 ordered pairs of cards.</source>
-        <translation>Prochain coup : %1 cartes restantes, %2 paires ordonnées de cartes.</translation>
+        <translation>La taille est finie&#xa0;: Jouer redonne.</translation>
     </message>
     <message>
         <source>Marked: the %1 player&apos;s bets.</source>
-        <translation>Marquées : les mises du joueur %1.</translation>
+        <translation>Marquées&#xa0;: les mises du joueur %1.</translation>
     </message>
     <message>
         <source>%1 coppered</source>
         <translation>%1 (cuivre)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next turn: %n cards left, %2 ordered pairs of cards.</source>
+        <translation>
+            <numerusform>Prochain coup&#xa0;: %n carte restante, %2 paires ordonnées de cartes.</numerusform>
+            <numerusform>Prochain coup&#xa0;: %n cartes restantes, %2 paires ordonnées de cartes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -885,7 +894,7 @@
     </message>
     <message>
         <source>Does the %1 player really want to leave the game?</source>
-        <translation>Le joueur %1 veut-il vraiment quitter la partie ?</translation>
+        <translation>Le joueur %1 veut-il vraiment quitter la partie&#x202f;?</translation>
     </message>
     <message>
         <source>Dust Deal Options</source>
@@ -910,9 +919,12 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
-    <message>
-        <source>%1 checks</source>
-        <translation>%1 jetons</translation>
+    <message numerus="yes">
+        <source>%n checks</source>
+        <translation>
+            <numerusform>%n jeton</numerusform>
+            <numerusform>%n jetons</numerusform>
+        </translation>
     </message>
 </context>
 <context>

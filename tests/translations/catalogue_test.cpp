@@ -78,6 +78,13 @@ TEST(Catalogues, EveryTranslationKeepsItsTemplatesArguments) {
         for (const CatalogueMessage& message : messages) {
             EXPECT_EQ(markers(message.translation), markers(message.source))
                 << language.toStdString() << ": " << describe(message).toStdString();
+            // A text with a count has each plural form write that count.
+            for (const QString& form : message.forms) {
+                EXPECT_TRUE(form.contains(u"%n"_s))
+                    << language.toStdString() << ": " << describe(message).toStdString();
+            }
+            EXPECT_EQ(message.forms.isEmpty(), !message.source.contains(u"%n"_s))
+                << language.toStdString() << ": " << describe(message).toStdString();
         }
     }
 }
@@ -120,13 +127,15 @@ TEST(Catalogues, HintsFitTheirBuffer) {
             }
         }
         for (const CatalogueMessage& message : messages) {
+            if (!message.forms.isEmpty() || (!hintContexts.contains(message.context) &&
+                                             message.context != u"dd::SpotDisplay")) {
+                continue;  // a text with a count is a reader's description, never a hint
+            }
             const QString hint = message.context == u"dd::SpotDisplay"
                                      ? message.translation.arg(longestSeat)
                                      : message.translation;
-            if (hintContexts.contains(message.context) || message.context == u"dd::SpotDisplay") {
-                EXPECT_LE(hint.size(), kHintLength)
-                    << language.toStdString() << ": " << hint.toStdString();
-            }
+            EXPECT_LE(hint.size(), kHintLength)
+                << language.toStdString() << ": " << hint.toStdString();
         }
     }
 }
