@@ -27,8 +27,8 @@ int menuBarHeight(QWidget& window) {
 }  // namespace
 
 BoardGrowth::BoardGrowth(QWidget& window, QScrollArea& clientArea, QPlainTextEdit& logPane)
-    : QObject(&window), clientArea_(clientArea), logPane_(logPane) {
-    QWidget& canvas = *clientArea_.widget();
+    : QObject(&window), clientArea_(clientArea), canvas_(clientArea.widget()), logPane_(logPane) {
+    QWidget& canvas = *canvas_;
     // The scroll area stretches the canvas over its viewport and scrolls once the viewport is
     // smaller than the table with the whole log pane.
     canvas.setMinimumSize(layout::kCanvasSize);
@@ -45,14 +45,14 @@ BoardGrowth::BoardGrowth(QWidget& window, QScrollArea& clientArea, QPlainTextEdi
 }
 
 bool BoardGrowth::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == clientArea_.widget() && event->type() == QEvent::Resize) {
+    if (event->type() == QEvent::Resize && watched == canvas_) {
         placeLogPane();
     }
     return QObject::eventFilter(watched, event);
 }
 
 void BoardGrowth::placeLogPane() {
-    const QSize canvas = clientArea_.widget()->size().expandedTo(layout::kCanvasSize);
+    const QSize canvas = canvas_->size().expandedTo(layout::kCanvasSize);
     QRect place = layout::kMemoLog;
     place.setRight(canvas.width() - 1);
     place.setBottom(canvas.height() - 1 - kLogBottomMargin);

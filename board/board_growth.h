@@ -34,6 +34,8 @@ private:
     void placeLogPane();
 
     QScrollArea& clientArea_;
+    // Compared by address alone: it gets events while the scroll area is being destroyed.
+    QWidget* canvas_;
     QPlainTextEdit& logPane_;
     QSize normalSize_;
 };

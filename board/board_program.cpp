@@ -17,7 +17,8 @@ namespace dd {
 
 std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile, Prompts& prompts,
                                            OptionDlg::ProgramEnd endProgram,
-                                           const PictureLoader& loadPicture) {
+                                           const PictureLoader& loadPicture,
+                                           SeedSource seedSource) {
     SharedGraphics graphics = loadSharedGraphics(loadPicture);
     installToolTipDelay();
     // The application's name, not its display name: the X platform appends a display name to
@@ -25,7 +26,8 @@ std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile,
     QCoreApplication::setApplicationName(QStringLiteral("Dustdeals"));
 
     auto program = std::make_unique<BoardProgram>();
-    program->board = std::make_unique<FormBoard>(std::move(graphics), program->settings, prompts);
+    program->board = std::make_unique<FormBoard>(std::move(graphics), program->settings, prompts,
+                                                 nullptr, std::move(seedSource));
     FormBoard& board = *program->board;
     // Once the board stands, the title becomes the product's and its tool-tip switch rules
     // every window.

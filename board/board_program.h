@@ -27,10 +27,12 @@ struct BoardProgram {
 // deal), the about box and the settings store on settingsFile, which loads the file and
 // applies the seating; the options dialog follows on the board's first Edit, Options.
 // Nothing is shown. Throws ResourceError when a
-// resource is missing.
-std::unique_ptr<BoardProgram> startProgram(
-    const SettingsLocation& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
-    const PictureLoader& loadPicture = &ImageLibrary::pixmap);
+// resource is missing. The table shuffles from seedSource: the system's entropy unless a test
+// fixes every deck.
+std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile, Prompts& prompts,
+                                           OptionDlg::ProgramEnd endProgram,
+                                           const PictureLoader& loadPicture = &ImageLibrary::pixmap,
+                                           SeedSource seedSource = entropySeed);
 
 // startProgram for main: a resource that cannot be loaded is named in an error box
 // ("Unable to load the resource CARD7."), any other failure to start is shown likewise,

@@ -46,11 +46,11 @@ QString resource(int seat, const char* stem) {
 }  // namespace
 
 FormBoard::FormBoard(SharedGraphics graphics, GameSettings& settings, Prompts& prompts,
-                     QWidget* parent)
+                     QWidget* parent, SeedSource seedSource)
     : QMainWindow(parent),
       settings_(settings),
       prompts_(prompts),
-      table_(*this, settings),
+      table_(*this, settings, std::move(seedSource)),
       graphics_(std::move(graphics)) {
     setObjectName(QStringLiteral("FormBoard"));
     FormCreate();

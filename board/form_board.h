@@ -49,9 +49,10 @@ class FormBoard : public QMainWindow, public BoardRequests, public SettingsHost 
     Q_OBJECT
 public:
     // Runs the window's creation to the first deal. Throws ResourceError when a picture,
-    // icon or cursor cannot be loaded; no window is left behind then.
+    // icon or cursor cannot be loaded; no window is left behind then. The table's shuffles
+    // are seeded from seedSource.
     FormBoard(SharedGraphics graphics, GameSettings& settings, Prompts& prompts,
-              QWidget* parent = nullptr);
+              QWidget* parent = nullptr, SeedSource seedSource = entropySeed);
     ~FormBoard() override;
 
     // Builds the options dialog, a Qt child of the board, when the player first asks for it.

@@ -3,10 +3,10 @@
 
 #include "saturating.h"
 #include "table.h"
+#include "uniform_draw.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <random>
 #include <utility>
 
@@ -18,18 +18,6 @@ constexpr int kLastTurnPosition = 2 * 25;
 // narrow the generator down to one of only 2^32 starting points.
 constexpr std::size_t kSeedWords = 8;
 constexpr std::int32_t kFreshStack = 100;
-
-// Uniform in 0..bound-1 by rejection, so the same seed gives the same deck with any
-// standard library (std::uniform_int_distribution's algorithm is unspecified).
-std::uint32_t drawBelow(std::mt19937& generator, std::uint32_t bound) {
-    const std::uint64_t range = std::uint64_t{std::numeric_limits<std::uint32_t>::max()} + 1;
-    const std::uint64_t limit = range - range % bound;
-    std::uint64_t value = generator();
-    while (value >= limit) {
-        value = generator();
-    }
-    return static_cast<std::uint32_t>(value % bound);
-}
 
 std::mt19937 seededGenerator(const SeedSource& seedSource) {
     std::array<std::uint32_t, kSeedWords> words{};

@@ -3,6 +3,8 @@
 
 #include "event_source.h"
 
+#include "uniform_draw.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -69,8 +71,9 @@ constexpr std::array<int, 6> kCommonBets = {1, 2, 5, 10, 25, 100};
 
 }  // namespace
 
+// The table's own draw, so that a seed replays the same events with any standard library.
 int EventSource::uniform(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random_);
+    return low + static_cast<int>(drawBelow(random_, static_cast<std::uint32_t>(high - low + 1)));
 }
 
 bool EventSource::chance(int percent) {

@@ -10,6 +10,7 @@
 #include "event_source.h"
 #include "expectation_check.h"
 #include "game_log.h"
+#include "image_library.h"
 #include "scripted_prompts.h"
 
 #include <QAction>
@@ -27,14 +28,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace dd::soak {
 namespace {
 
-constexpr std::uint32_t kSeed = 1859;
-constexpr int kEventCount = 20000;
+// Both can be chosen for a run: DUSTDEAL_SOAK_SEED=7 DUSTDEAL_SOAK_EVENTS=200000 soak_tests.
+constexpr std::uint32_t kDefaultSeed = 1859;
+constexpr int kDefaultEventCount = 20000;
 constexpr std::size_t kEventsRemembered = 12;
 // Deferred deletions and paints are let through now and then, as the event loop would.
 constexpr int kEventsBetweenLoopPasses = 64;
@@ -57,6 +60,33 @@ void quietKeyWarnings(QtMsgType type, const QMessageLogContext&, const QString& 
     fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// A positive number from the environment, or the default when the variable is unset.
+std::uint64_t numberFromEnvironment(const char* name, std::uint64_t defaultValue) {
+    const QByteArray text = qgetenv(name);
+    if (text.isEmpty()) {
+        return defaultValue;
+    }
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    if (!ok) {
+        ADD_FAILURE() << name << "=" << text.toStdString() << " is not a number; using "
+                      << defaultValue;
+        return defaultValue;
+    }
+    return value;
+}
+
+// Seeds the table's shuffles from the run's seed: the same seed deals the same decks.
+SeedSource tableSeeds(std::uint32_t seed) {
+    return [words = std::mt19937(seed)]() mutable { return static_cast<std::uint32_t>(words()); };
+}
+
+// How a failure names its run: enough to replay it.
+std::string replay(std::uint32_t seed, int eventCount) {
+    return "seed " + std::to_string(seed) + " (DUSTDEAL_SOAK_SEED=" + std::to_string(seed) +
+           " DUSTDEAL_SOAK_EVENTS=" + std::to_string(eventCount) + " replays it)";
+}
+
 std::vector<std::string> lastLogLines(const GameLog& log, std::size_t count) {
     const QStringList lines = log.lines();
     std::vector<std::string> tail;
@@ -74,13 +104,17 @@ protected:
         const auto settingsFile =
             std::filesystem::path(folder_.path().toStdString()) / "dustdeal.ini";
         std::ofstream(settingsFile) << kStartingSettings;
-        program_ = startProgram(settingsFile, prompts_, [](int exitCode) {
-            ADD_FAILURE() << "the program was ended with exit code " << exitCode;
-            // The real end never returns; here the dialog must still close for the run to stop.
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialog->reject();
-            }
-        });
+        program_ = startProgram(
+            settingsFile, prompts_,
+            [](int exitCode) {
+                ADD_FAILURE() << "the program was ended with exit code " << exitCode;
+                // The real end never returns; here the dialog must still close for the run to
+                // stop.
+                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    dialog->reject();
+                }
+            },
+            &ImageLibrary::pixmap, tableSeeds(seed_));
         program_->board->show();
         QApplication::processEvents();
         controls_ = findControls(*program_->board);
@@ -117,6 +151,10 @@ protected:
         return text;
     }
 
+    const std::uint32_t seed_ =
+        static_cast<std::uint32_t>(numberFromEnvironment("DUSTDEAL_SOAK_SEED", kDefaultSeed));
+    const int eventCount_ =
+        static_cast<int>(numberFromEnvironment("DUSTDEAL_SOAK_EVENTS", kDefaultEventCount));
     QTemporaryDir folder_;
     ScriptedPrompts prompts_;
     std::unique_ptr<BoardProgram> program_;
@@ -127,20 +165,21 @@ protected:
 };
 
 TEST_F(SoakTest, RandomPlayKeepsTheTableAndTheBoardConsistent) {
-    EventSource source(kSeed);
+    EventSource source(seed_);
     BoardDriver driver(controls_, prompts_);
     SpotIcons icons;
     ASSERT_EQ(snapshot().purses[1].Checks, -1234) << "the starting settings were not loaded";
     ASSERT_TRUE(invariantFailures(controls_, snapshot(), model_, icons).empty());
 
-    for (int count = 0; count < kEventCount; ++count) {
+    for (int count = 0; count < eventCount_; ++count) {
         const TableSnapshot before = snapshot();
         const SoakEvent event = source.next(before);
         const Expectation expected =
             predict(before, model_, program_->board->gameLog().lineCount(), event);
         prompts_.clear();
         driver.perform(event);
-        ASSERT_TRUE(driver.dialogAnswered()) << "seed " << kSeed << ", event " << count;
+        ASSERT_TRUE(driver.dialogAnswered())
+            << replay(seed_, eventCount_) << ", event " << count << " left a dialog open";
 
         const Observation seen = observe(expected);
         std::vector<std::string> problems = mismatches(expected, before, seen);
@@ -156,7 +195,7 @@ TEST_F(SoakTest, RandomPlayKeepsTheTableAndTheBoardConsistent) {
             for (const std::string& problem : problems) {
                 report += "\n  " + problem;
             }
-            FAIL() << "seed " << kSeed << ", event " << count << " (" << describe(event)
+            FAIL() << replay(seed_, eventCount_) << ", event " << count << " (" << describe(event)
                    << "):" << report << "\nlast events:" << recent();
         }
         model_ = expected.board;
@@ -164,6 +203,20 @@ TEST_F(SoakTest, RandomPlayKeepsTheTableAndTheBoardConsistent) {
             QApplication::processEvents();
         }
     }
+}
+
+// A failure names its seed; the seed must deal the same decks again for the run to replay.
+TEST_F(SoakTest, TheRunsSeedDealsTheSameDecksAgain) {
+    const auto deckOf = [this](std::uint32_t seed) {
+        QTemporaryDir folder;
+        const auto file = std::filesystem::path(folder.path().toStdString()) / "dustdeal.ini";
+        std::ofstream(file) << kStartingSettings;
+        const std::unique_ptr<BoardProgram> program = startProgram(
+            file, prompts_, [](int) {}, &ImageLibrary::pixmap, tableSeeds(seed));
+        return program->board->table().state().Deck;
+    };
+    EXPECT_EQ(deckOf(seed_), program_->board->table().state().Deck);
+    EXPECT_NE(deckOf(seed_ + 1), program_->board->table().state().Deck);
 }
 
 }  // namespace
