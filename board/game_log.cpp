@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -52,6 +53,14 @@ protected:
 bool textInView(const QPlainTextEdit& pane) {
     const QRect shown = pane.viewport()->visibleRegion().boundingRect();
     return !shown.isEmpty() && shown.x() + shown.width() >= inkLeft(pane);
+}
+
+// A line that wraps keeps its closing number with the word before it, so that no row of the
+// pane holds a number alone. The pane's plain text still reads a plain space there.
+QString withClosingNumberBound(QString line) {
+    static const QRegularExpression closingNumber(QStringLiteral(" (?=[-+]?\\d+$)"),
+                                                  QRegularExpression::MultilineOption);
+    return line.replace(closingNumber, QString(QChar::Nbsp));
 }
 
 // The lines as one text that a single append leaves as their appends one by one would: an
@@ -134,7 +143,7 @@ void GameLog::flushPending() {
     // then shows.
     if (pending_.size() <= kLinesInView && textInView(*memo_)) {
         for (const QString& line : std::as_const(pending_)) {
-            memo_->appendPlainText(line);
+            memo_->appendPlainText(withClosingNumberBound(line));
         }
     } else {
         // Scrolling a shown pane lays out the lines it passes to find how far to move what it
@@ -142,7 +151,8 @@ void GameLog::flushPending() {
         QWidget* viewport = memo_->viewport();
         const bool updates = viewport->updatesEnabled();
         viewport->setUpdatesEnabled(false);
-        memo_->appendPlainText(joinedAsAppended(pending_, document->isEmpty()));
+        memo_->appendPlainText(
+            withClosingNumberBound(joinedAsAppended(pending_, document->isEmpty())));
         viewport->setUpdatesEnabled(updates);
     }
     pending_.clear();

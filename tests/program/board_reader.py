@@ -28,6 +28,12 @@ def fail(message):
     sys.exit(1)
 
 
+def as_heard(text):
+    """The text as a reader speaks it: a no-break space, which keeps a line's closing number on
+    its row, is a space."""
+    return text.replace("\u00a0", " ").replace("\u202f", " ")
+
+
 def pump_events(seconds=0.0):
     """Lets AT-SPI deliver what has arrived (and Qt learn of our listeners)."""
     end = time.monotonic() + seconds
@@ -175,7 +181,7 @@ class LogListener:
 
     def heard(self, event):
         if event.source.get_name() == "Log":
-            self.inserted += str(event.any_data)
+            self.inserted += as_heard(str(event.any_data))
 
 
 def played_over_atspi(board):
@@ -189,7 +195,7 @@ def played_over_atspi(board):
     wait_for("the turn's lines announced on the log pane",
              lambda: "Tin player starts 98" in log.inserted and "Brass player" in log.inserted)
     log_pane = board.find("Log", "text")
-    text = log_pane.get_text(0, log_pane.get_character_count())
+    text = as_heard(log_pane.get_text(0, log_pane.get_character_count()))
     for line in text.splitlines():
         if line not in log.inserted:
             fail(f"the log line {line!r} was never announced")

@@ -2,17 +2,17 @@
 """Reads the running board over AT-SPI in the language it was started in.
 
 Arguments: the language (de, es or fr) and the program's process id. The menus, a deal's log
-lines, the warning of a pull from an empty spot and the question when a seat leaves must speak
-the language, their buttons in Qt's own words; then File, Exit ends the program. A failed check
-exits with status 1.
+lines (each closing number on the row of its words), the warning of a pull from an empty spot
+and the question when a seat leaves must speak the language, their buttons in Qt's own words;
+then File, Exit ends the program. A failed check exits with status 1.
 """
 
 import re
 import sys
 
 import board_reader
-from board_reader import (Atspi, Board, act, click, descendants, fail, has_state, pump_events,
-                          wait_for)
+from board_reader import (Atspi, Board, act, as_heard, click, descendants, fail, has_state,
+                          pump_events, wait_for)
 
 SPEECH = {
     "de": {
@@ -48,7 +48,7 @@ SPEECH = {
         "ace": "Mise sur l’As", "deuce": "Mise sur le Deux",
         "placing": "Placement des mises", "pulling": "Reprise des mises",
         "warning": ("Avertissement", "Vous n’avez ici aucun jeton à reprendre.", ["OK"]),
-        "pulled nothing": "Mise sur le Deux\u00a0: reprise de 0",
+        "pulled nothing": "Mise sur le Deux : reprise de 0",
         "edit": "Édition", "options": "Options...", "options caption": "Options de Dust Deal",
         "leaving seat": "Laiton", "confirm options": "OK",
         "question": ("Confirmer", "Le joueur Laiton veut-il vraiment quitter la partie\u202f?",
@@ -70,7 +70,7 @@ class LogListener:
 
     def heard(self, event):
         if event.source.get_name() == self.name:
-            self.inserted += str(event.any_data)
+            self.inserted += as_heard(str(event.any_data))
 
 
 def showing(node):
@@ -148,6 +148,26 @@ def speaks(board, speech):
         fail(f"English on the log: {log.inserted!r}")
 
 
+def keeps_numbers_on_their_rows(board, speech):
+    """Each line of the turn's log that ends in a number shows that number on the row of the
+    word before it: a wrapped line never leaves its number alone."""
+    pane = board.find(speech["log pane"], "text")
+    text = pane.get_text(0, pane.get_character_count())
+    offset, numbers = 0, 0
+    for line in re.split("\n|\u2029", text):
+        closing = re.search(r"(\S)[ \u00a0\u202f](-?\d+)$", line)
+        if closing:
+            numbers += 1
+            word, number = (pane.get_character_extents(offset + closing.start(group),
+                                                       Atspi.CoordType.WINDOW)
+                            for group in (1, 2))
+            if word.y != number.y:
+                fail(f"the log line {as_heard(line)!r} leaves its number alone on a row")
+        offset += len(line) + 1
+    if numbers == 0:
+        fail(f"no log line ends in a number: {as_heard(text)!r}")
+
+
 def warns_of_an_empty_pull(board, speech):
     """A bet on the Ace lets Tin switch to pulling; a pull from the empty Deuce is warned of."""
     act(board.find(speech["ace"]))
@@ -180,6 +200,7 @@ def main():
     board_reader.TIMEOUT = 30
     board = Board(int(sys.argv[2]))
     speaks(board, speech)
+    keeps_numbers_on_their_rows(board, speech)
     warns_of_an_empty_pull(board, speech)
     asks_the_leaving_seat(board, speech)
     choose_menu_item(board, speech["file"], speech["exit"])
