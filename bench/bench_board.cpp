@@ -105,6 +105,10 @@ void BM_BoardTurnWithWindows(benchmark::State& state) {
     seatEverySeat(shown.settings(), board);
     board.findChild<QAction*>(QStringLiteral("ItemOdds"))->trigger();
     board.findChild<QAction*>(QStringLiteral("ItemStatistics"))->trigger();
+    if (board.findChild<QWidget*>(QStringLiteral("StatisticsWindow")) == nullptr) {
+        state.SkipWithError("the statistics window's library was not found");
+        return;
+    }
     auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
     for (auto _ : state) {
         state.PauseTiming();
@@ -175,6 +179,8 @@ int main(int argc, char* argv[]) {
     }
     int qtArgumentCount = static_cast<int>(qtArguments.size());
     QApplication application(qtArgumentCount, qtArguments.data());
+    // The statistics window's library, which the program finds beside itself.
+    QCoreApplication::addLibraryPath(QStringLiteral(DUSTDEAL_BUILT_LIBRARIES));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

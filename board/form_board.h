@@ -30,7 +30,7 @@ class ButtonArrows;
 class CallTurnDialogOnDemand;
 class CommandDispatcher;
 class OddsWindow;
-class StatisticsWindow;
+class StatisticsView;
 class CardDisplay;
 class CaseKeeper;
 class CursorTable;
@@ -163,8 +163,8 @@ private:
     std::unique_ptr<TurnCallCommand> turnCall_;
     QAction* itemOdds_ = nullptr;
     NightRecord night_;
-    OddsWindow* oddsWindow_ = nullptr;              // built on the first View, Odds
-    StatisticsWindow* statisticsWindow_ = nullptr;  // built on the first View, Statistics
+    OddsWindow* oddsWindow_ = nullptr;          // built on the first View, Odds
+    StatisticsView* statisticsView_ = nullptr;  // built on the first View, Statistics
 
     AboutBox* aboutBox_ = nullptr;
     OptionDlgBuilder buildOptionDlg_;

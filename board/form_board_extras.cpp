@@ -5,7 +5,10 @@
 #include "command_dispatcher.h"
 #include "form_board.h"
 #include "odds_window.h"
-#include "statistics_window.h"
+#include "prompts.h"
+#include "statistics_library.h"
+#include "statistics_view.h"
+#include "translatable.h"
 #include "turn_call_command.h"
 
 #include <QAction>
@@ -33,14 +36,26 @@ void FormBoard::ItemOddsClick() {
 }
 
 void FormBoard::ItemStatisticsClick() {
-    if (statisticsWindow_ == nullptr) {
-        statisticsWindow_ = new StatisticsWindow(night_, table_, this);
-        connect(commands_, &CommandDispatcher::tableChanged, statisticsWindow_,
-                &StatisticsWindow::follow);
+    if (statisticsView_ == nullptr) {
+        QString error;
+        StatisticsViewFactory* factory = openStatisticsLibrary(statisticsLibraryFolders(), error);
+        if (factory == nullptr) {
+            prompts_.error(tr("The statistics window cannot open: %1").arg(error));
+            return;
+        }
+        // The library's copy of the plain C++ texts reads them through the program's.
+        statisticsView_ = factory->createStatisticsView(
+            night_, table_, this, [](const char* context, const char* english) {
+                return TranslateText(context, english);
+            });
+        StatisticsView* view = statisticsView_;
+        connect(commands_, &CommandDispatcher::tableChanged, view->widget(),
+                [view] { view->follow(); });
     }
-    statisticsWindow_->show();
-    statisticsWindow_->raise();
-    statisticsWindow_->activateWindow();
+    QWidget* window = statisticsView_->widget();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void FormBoard::followTable() {

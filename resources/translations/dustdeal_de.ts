@@ -202,6 +202,21 @@
     </message>
 </context>
 <context>
+    <name>StatisticsLibrary</name>
+    <message>
+        <source>%1 is not Dust Deal&apos;s statistics library.</source>
+        <translation>%1 ist nicht die Statistikbibliothek von Dust Deal.</translation>
+    </message>
+    <message>
+        <source>%1 was not found in %2.</source>
+        <translation>%1 wurde in %2 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Released 22 December 2026</source>
@@ -731,6 +746,13 @@
             <numerusform>%1: %n gezeigt, %3 übrig</numerusform>
             <numerusform>%1: %n gezeigt, %3 übrig</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>dd::FormBoard</name>
+    <message>
+        <source>The statistics window cannot open: %1</source>
+        <translation>Das Statistikfenster lässt sich nicht öffnen: %1</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,21 @@
     </message>
 </context>
 <context>
+    <name>StatisticsLibrary</name>
+    <message>
+        <source>%1 is not Dust Deal&apos;s statistics library.</source>
+        <translation>%1 no es la biblioteca de estadísticas de Dust Deal.</translation>
+    </message>
+    <message>
+        <source>%1 was not found in %2.</source>
+        <translation>No se encontró %1 en %2.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Released 22 December 2026</source>
@@ -731,6 +746,13 @@
             <numerusform>%1: %n salida, %3 por salir</numerusform>
             <numerusform>%1: %n salidas, %3 por salir</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>dd::FormBoard</name>
+    <message>
+        <source>The statistics window cannot open: %1</source>
+        <translation>No se puede abrir la ventana de estadísticas: %1</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,21 @@
     </message>
 </context>
 <context>
+    <name>StatisticsLibrary</name>
+    <message>
+        <source>%1 is not Dust Deal&apos;s statistics library.</source>
+        <translation>%1 n’est pas la bibliothèque de statistiques de Dust Deal.</translation>
+    </message>
+    <message>
+        <source>%1 was not found in %2.</source>
+        <translation>%1 est introuvable dans %2.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Released 22 December 2026</source>
@@ -731,6 +746,13 @@
             <numerusform>%1&#xa0;: %n sorti, %3 à venir</numerusform>
             <numerusform>%1&#xa0;: %n sortis, %3 à venir</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>dd::FormBoard</name>
+    <message>
+        <source>The statistics window cannot open: %1</source>
+        <translation>La fenêtre des statistiques ne peut pas s’ouvrir : %1</translation>
     </message>
 </context>
 <context>

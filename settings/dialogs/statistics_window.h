@@ -3,6 +3,7 @@
 // colour, and a table of each seat's evening.
 #pragma once
 
+#include "statistics_view.h"
 #include "types.h"
 
 #include <QWidget>
@@ -21,13 +22,13 @@ namespace dd {
 class NightRecord;
 class Table;
 
-class StatisticsWindow : public QWidget {
+class StatisticsWindow : public QWidget, public StatisticsView {
     Q_OBJECT
 public:
     StatisticsWindow(const NightRecord& night, const Table& table, QWidget* board);
 
-    // Brings the plot and the table up to date; nothing while the window is hidden.
-    void follow();
+    QWidget* widget() override { return this; }
+    void follow() override;
 
     QChart* chart() const { return chart_; }
     QLineSeries* series(Seat seat) const { return series_[seat]; }

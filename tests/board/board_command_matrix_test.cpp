@@ -6,7 +6,7 @@
 #include "betting_layout.h"
 #include "board_play_fixture.h"
 #include "odds_window.h"
-#include "statistics_window.h"
+#include "statistics_parts.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -64,16 +64,14 @@ public:
         clickMenu("ItemOdds");
         clickMenu("ItemStatistics");
         ASSERT_NE(odds(), nullptr);
-        ASSERT_NE(statistics(), nullptr);
+        ASSERT_NE(statistics().window(), nullptr);
         // The player comes back to the board, the windows staying open beside it.
         board().activateWindow();
         focusOn("ButtonTurn");
     }
 
     OddsWindow* odds() { return board().findChild<OddsWindow*>(QStringLiteral("OddsWindow")); }
-    StatisticsWindow* statistics() {
-        return board().findChild<StatisticsWindow*>(QStringLiteral("StatisticsWindow"));
-    }
+    StatisticsParts statistics() { return statisticsOf(board()); }
 
     void focusOn(QWidget* widget) {
         widget->setFocus(Qt::OtherFocusReason);
@@ -139,9 +137,9 @@ public:
 
     void expectStatisticsFollow() {
         const Table& table = board().table();
-        QTableWidget* rows = statistics()->seatTable();
+        QTableWidget* rows = statistics().seatTable();
         for (const Seat seat : {Seat{0}, Seat{1}}) {
-            EXPECT_EQ(statistics()->series(seat)->count(), turnsSettled()) << "seat " << int(seat);
+            EXPECT_EQ(statistics().series(seat)->count(), turnsSettled()) << "seat " << int(seat);
         }
         for (int row = 0; row < rows->rowCount(); ++row) {
             const std::string name = rows->item(row, 0)->text().toStdString();

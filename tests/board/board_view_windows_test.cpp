@@ -5,7 +5,7 @@
 #include "board_play_fixture.h"
 #include "odds_window.h"
 #include "seat_colours.h"
-#include "statistics_window.h"
+#include "statistics_parts.h"
 
 #include <QAccessible>
 #include <QChart>
@@ -26,14 +26,12 @@ QString fraction(std::int64_t numerator, std::int64_t denominator) {
 class BoardViewTest : public BoardPlayTest {
 protected:
     OddsWindow* odds() { return board().findChild<OddsWindow*>(QStringLiteral("OddsWindow")); }
-    StatisticsWindow* statistics() {
-        return board().findChild<StatisticsWindow*>(QStringLiteral("StatisticsWindow"));
-    }
+    StatisticsParts statistics() { return statisticsOf(board()); }
     QString oddsCell(SpotIndex spot, int column) {
         return odds()->spotTable()->item(spot, column)->text();
     }
     QString statisticsCell(int row, int column) {
-        return statistics()->seatTable()->item(row, column)->text();
+        return statistics().seatTable()->item(row, column)->text();
     }
     // Cards of the rank not yet shown, and all cards not yet shown.
     int left(Rank rank) { return 4 - board().table().state().CaseCounts[rank]; }
@@ -131,23 +129,23 @@ TEST_F(BoardViewTest, OddsAreReadAsATableOverAccessibility) {
 TEST_F(BoardViewTest, StatisticsPlotEachSeatedSeatsWorthInItsColour) {
     startWith("[Anvil]\ndrunk=1\n[Pipe]\ndrunk=1\n");
     clickMenu("ItemStatistics");
-    ASSERT_TRUE(statistics()->isVisible());
-    QChart* chart = statistics()->chart();
+    ASSERT_TRUE(statistics().isVisible());
+    QChart* chart = statistics().chart();
     EXPECT_EQ(chart->series().size(), kSeatCount);
-    EXPECT_EQ(statistics()->series(3)->name(), QStringLiteral("Cherry"));
-    EXPECT_EQ(statistics()->series(3)->pen().color(), seatColour(3));
+    EXPECT_EQ(statistics().series(3)->name(), QStringLiteral("Cherry"));
+    EXPECT_EQ(statistics().series(3)->pen().color(), seatColour(3));
 
     for (int turn = 1; turn <= 3; ++turn) {
         clickStack(0);
         clickCoin(rankOf(board().table().state().Deck[board().table().state().DeckPosition + 1]));
         click("ButtonTurn");
-        ASSERT_EQ(statistics()->series(0)->count(), turn);
-        EXPECT_EQ(statistics()->series(0)->at(turn - 1).y(), board().table().SeatWorth(0));
-        EXPECT_EQ(statistics()->series(0)->at(turn - 1).x(), turn);
+        ASSERT_EQ(statistics().series(0)->count(), turn);
+        EXPECT_EQ(statistics().series(0)->at(turn - 1).y(), board().table().SeatWorth(0));
+        EXPECT_EQ(statistics().series(0)->at(turn - 1).x(), turn);
     }
-    EXPECT_EQ(statistics()->series(1)->count(), 0);
+    EXPECT_EQ(statistics().series(1)->count(), 0);
     const auto markers = [&](Seat seat) {
-        return chart->legend()->markers(statistics()->series(seat));
+        return chart->legend()->markers(statistics().series(seat));
     };
     EXPECT_TRUE(markers(0).value(0)->isVisible());
     EXPECT_FALSE(markers(1).value(0)->isVisible());
@@ -167,9 +165,9 @@ TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
         clickCoin(player);
         click("ButtonTurn");
     }
-    EXPECT_EQ(statistics(), nullptr) << "built before it was asked for";
+    EXPECT_EQ(statistics().window(), nullptr) << "built before it was asked for";
     clickMenu("ItemStatistics");
-    ASSERT_EQ(statistics()->seatTable()->rowCount(), 2);
+    ASSERT_EQ(statistics().seatTable()->rowCount(), 2);
     const int won = 2 * (kTurns - pairs);
     EXPECT_EQ(statisticsCell(0, 0), QStringLiteral("Tin"));
     EXPECT_EQ(statisticsCell(0, 1), QString::number(kTurns));
@@ -182,9 +180,9 @@ TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
     EXPECT_EQ(statisticsCell(1, 0), QStringLiteral("Brass"));
     EXPECT_EQ(statisticsCell(1, 1), QString::number(kTurns));
     EXPECT_EQ(statisticsCell(1, 5), QStringLiteral("0"));
-    EXPECT_EQ(statistics()->series(0)->count(), kTurns);
-    EXPECT_EQ(statistics()->series(1)->count(), kTurns);
-    EXPECT_EQ(statistics()->series(0)->at(kTurns - 1).y(), 100 + won - pairs);
+    EXPECT_EQ(statistics().series(0)->count(), kTurns);
+    EXPECT_EQ(statistics().series(1)->count(), kTurns);
+    EXPECT_EQ(statistics().series(0)->at(kTurns - 1).y(), 100 + won - pairs);
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The installed tree in a temporary prefix: binary, help file, menu entry, metainfo, manual page
-# and icons in their places, and the installed binary answering --help and --version; the
-# installed program, run by a user who cannot write its folder, finds its help and keeps
-# dustdeal.ini in that user's configuration folder, reading an old file beside it until then;
-# so does an install the user may write; a copy in a folder the user owns keeps it beside
-# itself.
+# The installed tree in a temporary prefix: binary, statistics library, help file, menu entry,
+# metainfo, manual page and icons in their places, and the installed binary answering --help and
+# --version; the installed program, run by a user who cannot write its folder, finds its help
+# and its statistics window and keeps dustdeal.ini in that user's configuration folder, reading
+# an old file beside it until then; so does an install the user may write; a copy in a folder
+# the user owns keeps it beside itself.
 set -euo pipefail
 
 readonly help_caption="Dust Deal Help"
+readonly statistics_caption="Statistics"
 readonly skip_code=77
 
 # The copy that the unprivileged user runs keeps the shared library beside it.
@@ -30,8 +31,20 @@ check_help() {
     xdotool windowfocus --sync "$board" || true
 }
 
+# Opens View, Statistics by keyboard and waits for its window: the library that holds it was
+# found and loaded.
+check_statistics() {
+    local board=$1
+    xdotool key --clearmodifiers alt+v
+    sleep 0.5
+    xdotool key --clearmodifiers s
+    wait_for_window "$statistics_caption" >/dev/null ||
+        fail "View, Statistics showed no statistics window"
+    xdotool windowfocus --sync "$board" || true
+}
+
 # Runs program as the chosen user with a clean environment of its own folders under home,
-# opens the help when asked, chooses File, Exit by keyboard and checks the exit code.
+# opens the help and the statistics when asked, chooses File, Exit by keyboard and checks the exit code.
 inside_display() {
     local home=$1 program=$2 help=$3
     choose_user
@@ -47,7 +60,10 @@ inside_display() {
     ((status == 0)) || fail_without_board "$pid" "$status" "$errors"
     rm -f "$errors"
     xdotool windowfocus --sync "$window" || true
-    [[ "$help" != with-help ]] || check_help "$window"
+    if [[ "$help" == with-help ]]; then
+        check_help "$window"
+        check_statistics "$window"
+    fi
     choose_file_exit "$window" "$pid" || fail "the program did not end after File, Exit"
     [[ "$exit_code" == 0 ]] || fail "exit code $exit_code, expected 0"
 }
@@ -66,8 +82,10 @@ png_size() {
 }
 
 check_tree() {
-    local prefix=$1 bindir=$2 datadir=$3 mandir=$4 sources=$5
+    local prefix=$1 bindir=$2 datadir=$3 mandir=$4 sources=$5 libdir=$6 statistics=$7
     [[ -x "$prefix/$bindir/dustdeal" ]] || fail "no executable $prefix/$bindir/dustdeal"
+    [[ -f "$prefix/$libdir/dustdeal/$statistics" ]] ||
+        fail "the statistics window's library is not $prefix/$libdir/dustdeal/$statistics"
     cmp -s "$sources/dustdeal.hlp" "$prefix/$datadir/dustdeal/dustdeal.hlp" ||
         fail "the help file is not $prefix/$datadir/dustdeal/dustdeal.hlp"
     cmp -s "$sources/help_board.png" "$prefix/$datadir/dustdeal/help_board.png" ||
@@ -139,7 +157,7 @@ choose_user() {
 }
 
 main() {
-    local build=$1 bindir=$2 datadir=$3 mandir=$4 sources=$5
+    local build=$1 bindir=$2 datadir=$3 mandir=$4 sources=$5 libdir=$6 statistics=$7
     if ! choose_user; then
         echo "SKIP: running as root and no unprivileged user to switch to"
         exit $skip_code
@@ -154,7 +172,7 @@ main() {
 
     local prefix="$work/prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    check_tree "$prefix" "$bindir" "$datadir" "$mandir" "$sources"
+    check_tree "$prefix" "$bindir" "$datadir" "$mandir" "$sources" "$libdir" "$statistics"
     chmod -R a-w,a+rX "$prefix"
 
     # The prefix is not the configured one: the help must be found from the binary's place.

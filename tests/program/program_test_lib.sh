@@ -150,8 +150,8 @@ expect_line() {
 }
 
 # Runs the calling script again inside a virtual X server, from another folder, with the
-# binary copied into a folder of its own: the settings file lands beside the copy.
-# Sets folder; the caller checks the files after it returns.
+# binary copied into a folder of its own, with the libraries it opens beside it: the settings
+# file lands beside the copy. Sets folder; the caller checks the files after it returns.
 run_inside_display() {
     local script binary
     script=$(realpath "$1")
@@ -159,6 +159,7 @@ run_inside_display() {
     folder=$(mktemp -d)
     trap 'rm -rf "$folder"' EXIT
     cp "$binary" "$folder/dustdeal"
+    cp "$(dirname "$binary")"/libdustdeal_*.so "$folder"
     [[ -z "${settings_text:-}" ]] || printf '%s' "$settings_text" >"$folder/dustdeal.ini"
     (cd / && "$run_in_xvfb" -s "-screen 0 1024x768x24" "$script" --inside "$folder/dustdeal")
 }

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
         qputenv("FONTCONFIG_FILE", DUSTDEAL_NO_SYSTEM_FONTS);
     }
     QApplication application(argc, argv);
+    // The statistics window's library, found by the program beside itself, is built elsewhere.
+    QCoreApplication::addLibraryPath(QStringLiteral(DUSTDEAL_BUILT_LIBRARIES));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

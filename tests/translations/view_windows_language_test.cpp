@@ -2,10 +2,11 @@
 // The View windows in the player's language: the statistics' headings shown whole, and the
 // odds' decimals written as the player's locale writes numbers.
 
+#include "betting_layout.h"
 #include "board_play_fixture.h"
 #include "odds_window.h"
 #include "program_translators.h"
-#include "statistics_window.h"
+#include "statistics_parts.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -49,12 +50,14 @@ class StatisticsHeadingsTest : public ViewWindowsLanguageTest,
 TEST_P(StatisticsHeadingsTest, EveryHeadingFitsItsColumn) {
     startIn(GetParam());
     click("ButtonTurn");
-    auto* window = view<StatisticsWindow>("ItemStatistics", "StatisticsWindow");
-    const QHeaderView* header = window->seatTable()->horizontalHeader();
+    clickMenu("ItemStatistics");
+    const StatisticsParts window = statisticsOf(board());
+    ASSERT_TRUE(window.isVisible());
+    const QHeaderView* header = window.seatTable()->horizontalHeader();
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const QFontMetrics metrics(header->font());
     for (int column = 0; column < header->count(); ++column) {
-        const QString heading = window->seatTable()->horizontalHeaderItem(column)->text();
+        const QString heading = window.seatTable()->horizontalHeaderItem(column)->text();
         EXPECT_LE(metrics.horizontalAdvance(heading) + margins, header->sectionSize(column))
             << GetParam() << ": " << heading.toStdString();
     }
@@ -62,6 +65,19 @@ TEST_P(StatisticsHeadingsTest, EveryHeadingFitsItsColumn) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, StatisticsHeadingsTest,
                          ::testing::Values("en", "de", "es", "fr"));
+
+// The window comes from a library of its own: its Qt texts and its copy of the plain C++ texts
+// (the seats' names) both read the program's language.
+TEST_F(ViewWindowsLanguageTest, StatisticsFromItsLibrarySpeakTheProgramsLanguage) {
+    startIn("de");
+    clickMenu("ItemStatistics");
+    const StatisticsParts window = statisticsOf(board());
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.window()->windowTitle(), QStringLiteral("Statistik"));
+    EXPECT_EQ(window.series(3)->name(), QStringLiteral("Kirsch"));
+    EXPECT_EQ(window.seatTable()->item(0, 0)->text(), QString::fromStdString(SeatColourName(0)));
+    EXPECT_NE(window.seatTable()->item(0, 0)->text(), QStringLiteral("Tin"));
+}
 
 struct DecimalCase {
     const char* locale;
