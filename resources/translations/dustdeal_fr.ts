@@ -752,7 +752,7 @@
     <name>dd::FormBoard</name>
     <message>
         <source>The statistics window cannot open: %1</source>
-        <translation>La fenêtre des statistiques ne peut pas s’ouvrir : %1</translation>
+        <translation>La fenêtre des statistiques ne peut pas s’ouvrir : %1</translation>
     </message>
 </context>
 <context>
