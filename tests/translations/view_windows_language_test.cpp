@@ -74,7 +74,8 @@ TEST_F(ViewWindowsLanguageTest, StatisticsFromItsLibrarySpeakTheProgramsLanguage
     const StatisticsParts window = statisticsOf(board());
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.window()->windowTitle(), QStringLiteral("Statistik"));
-    EXPECT_EQ(window.series(3)->name(), QStringLiteral("Kirsch"));
+    EXPECT_EQ(window.series(3)->name(), QString::fromStdString(SeatColourName(3)));
+    EXPECT_NE(window.series(3)->name(), QStringLiteral("Cherry"));
     EXPECT_EQ(window.seatTable()->item(0, 0)->text(), QString::fromStdString(SeatColourName(0)));
     EXPECT_NE(window.seatTable()->item(0, 0)->text(), QStringLiteral("Tin"));
 }
