@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Loading a settings file of six megabytes, against one read of the same file: the load reads
-// and parses the file once, so it should take about as long as one read (goal < 2 reads).
+// Loading a settings file at the size limit, against one read of the same file: the load reads
+// and parses the file once, so it should take about as long as one read (goal < 2 reads). And
+// the start on a file of a terabyte, which is refused without being read.
 
+#include "disk_file.h"
 #include "profile_file.h"
 #include "settings_store.h"
 #include "silent_board.h"
@@ -23,22 +25,29 @@ public:
     void reportError(const std::string&) override {}
 };
 
-// A file in a fresh folder, removed at the end of the run.
+// A file of exactly kLargestSettingsFile bytes in a fresh folder, removed at the end of the
+// run, and a sparse terabyte beside it.
 class LargeSettingsFile {
 public:
     LargeSettingsFile() {
         std::string pattern = (std::filesystem::temp_directory_path() / "dustdeal-XXXXXX").string();
         folder_ = ::mkdtemp(pattern.data());
+        std::filesystem::create_directory(folder_ / "huge");
+        const std::string keys = "[Nevada]\nfowl=teal\nfriend=8\nfirkin=1\n[Wagon]\ncheque=77\n";
         std::string text;
-        for (int i = 0; text.size() < 6'000'000; ++i) {
+        for (int i = 0; text.size() + 200 + keys.size() < kLargestSettingsFile; ++i) {
             text += "[Section" + std::to_string(i) + "]\nsome key=" + std::string(100, 'v') + "\n";
         }
-        text += "[Nevada]\nfowl=teal\nfriend=8\nfirkin=1\n[Wagon]\ncheque=77\n";
+        text += keys;
+        text += "; " + std::string(kLargestSettingsFile - text.size() - 3, 'c') + "\n";
         std::ofstream(path(), std::ios::binary) << text;
+        std::ofstream(hugePath(), std::ios::binary) << keys;
+        std::filesystem::resize_file(hugePath(), std::uintmax_t{1} << 40);
     }
     ~LargeSettingsFile() { std::filesystem::remove_all(folder_); }
 
     std::filesystem::path path() const { return folder_ / "dustdeal.ini"; }
+    std::filesystem::path hugePath() const { return folder_ / "huge" / "dustdeal.ini"; }
 
 private:
     std::filesystem::path folder_;
@@ -57,17 +66,27 @@ void BM_OneRead(benchmark::State& state) {
 }
 BENCHMARK(BM_OneRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LoadSettings(benchmark::State& state) {
+// Starts the store on the file again and again, as the program's start-up does once.
+void loadRepeatedly(benchmark::State& state, const std::filesystem::path& path) {
     SilentBoard board;
     GameSettings settings;
     Table table{board, settings};
     QuietHost host;
     for (auto _ : state) {
-        const SettingsStore store(file().path(), settings, table, host, ProductTexts{});
+        const SettingsStore store(path, settings, table, host, ProductTexts{});
         benchmark::DoNotOptimize(table.purses());
     }
 }
+
+void BM_LoadSettings(benchmark::State& state) {
+    loadRepeatedly(state, file().path());
+}
 BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadRefusedTerabyte(benchmark::State& state) {
+    loadRepeatedly(state, file().hugePath());
+}
+BENCHMARK(BM_LoadRefusedTerabyte)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace dd::bench

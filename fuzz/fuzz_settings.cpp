@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as dustdeal.ini, loaded, edited and saved; every write changes
-// its own key alone.
+// its own key alone. Some inputs become a file behind a UTF-16 byte-order mark or one of huge
+// size: a file the load refuses is reported and never replaced.
+#include "disk_file.h"
 #include "profile_document.h"
 #include "profile_file.h"
 #include "recording_board.h"
 #include "settings_keys.h"
 #include "settings_store.h"
 #include "table.h"
+#include "text_encoding.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,8 +30,12 @@ namespace fs = std::filesystem;
 
 class QuietHost : public dd::SettingsHost {
 public:
+    bool readRefused = false;
+
     void ApplySeating(const dd::GameSettings&) override {}
-    void reportError(const std::string&) override {}
+    void reportError(const std::string& message) override {
+        readRefused = readRefused || message.starts_with("Unable to read");
+    }
 };
 
 const dd::ProductTexts kTexts = {"Dust Deal", "1.0", "",        "1993", "owner",
@@ -57,12 +65,60 @@ const fs::path& privateFolderPath() {
     return *privateFolder;
 }
 
-void writeInput(const fs::path& file, std::string_view bytes) {
+// The file's bytes: the input itself, or behind a byte-order mark, or followed by NUL bytes up
+// to a huge size (sparse, so the run stays fast), as the input's first byte chooses.
+struct FileShape {
+    std::string bytes;
+    off_t size = -1;  // -1 for the bytes' own size
+};
+
+FileShape shapeOf(std::string_view input) {
+    constexpr auto kLimit = static_cast<off_t>(dd::kLargestSettingsFile);
+    const off_t hugeSizes[] = {kLimit, kLimit + 1, off_t{1} << 40};
+    if (input.size() < 2) {
+        return {std::string(input)};
+    }
+    const std::string rest(input.substr(2));
+    switch (static_cast<unsigned char>(input[0]) % 16) {
+        case 0:
+            return {"\xFF\xFE" + rest};
+        case 1:
+            return {"\xFE\xFF" + rest};
+        case 2:
+            return {rest, hugeSizes[static_cast<unsigned char>(input[1]) % 3]};
+        default:
+            return {std::string(input)};
+    }
+}
+
+void writeInput(const fs::path& file, const FileShape& shape) {
     std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
+    if (out == nullptr ||
+        std::fwrite(shape.bytes.data(), 1, shape.bytes.size(), out) != shape.bytes.size()) {
         std::abort();
     }
     std::fclose(out);
+    if (shape.size >= 0 && ::truncate(file.c_str(), shape.size) != 0) {
+        std::abort();
+    }
+}
+
+// Enough of a file to tell whether a save touched it, even when it is huge.
+struct Fingerprint {
+    std::uintmax_t size;
+    std::string head;
+    bool operator==(const Fingerprint&) const = default;
+};
+
+Fingerprint fingerprintOf(const fs::path& file) {
+    std::string head(64 * 1024, '\0');
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (in == nullptr) {
+        std::abort();
+    }
+    head.resize(std::fread(head.data(), 1, head.size(), in));
+    std::fclose(in);
+    return {fs::file_size(file), head};
 }
 
 void require(bool condition) {
@@ -159,16 +215,43 @@ bool isSavedKey(std::string_view section, std::string_view key) {
                     sameName(key, keys::kEighty6.name));
 }
 
+// A file the load refused keeps every byte through a save, which must fail.
+void requireRefusedFileKept(dd::SettingsStore& store, const fs::path& file) {
+    const Fingerprint before = fingerprintOf(file);
+    try {
+        store.SaveSettings();
+        std::abort();
+    } catch (const dd::ProfileWriteError&) {
+    }
+    require(fingerprintOf(file) == before);
+}
+
+// A save writes its own keys alone, or fails, leaving the file, when the result would be
+// larger than a settings file may be.
+void requireSaveWritesItsKeysAlone(dd::SettingsStore& store, const fs::path& file) {
+    const Fingerprint before = fingerprintOf(file);
+    const std::vector<Value> beforeSave = valuesOf(dd::ProfileFile(file).read());
+    try {
+        store.SaveSettings();
+    } catch (const dd::ProfileWriteError&) {
+        require(before.size + 1024 > dd::kLargestSettingsFile);
+        require(fingerprintOf(file) == before);
+        return;
+    }
+    requireOnlyWrittenKeysChanged(beforeSave, dd::ProfileFile(file).read(), isSavedKey);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // Every byte comes back as it was, but for UTF-16, which comes back as UTF-8.
-    const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    require(utf16 || dd::ProfileDocument::parse(bytes).serialize() == bytes);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const FileShape shape = shapeOf(input);
+    const std::string_view bytes = shape.bytes;
+    // Every byte comes back as it was, but for UTF-16 text, which comes back as UTF-8.
+    require(dd::utf8FromUtf16(bytes) || dd::ProfileDocument::parse(bytes).serialize() == bytes);
 
     const fs::path file = privateFolderPath() / "dustdeal.ini";
-    writeInput(file, bytes);
+    writeInput(file, shape);
     dd::test::RecordingBoard board;
     dd::GameSettings settings;
     dd::Table table(board, settings, [] { return 1u; });
@@ -177,10 +260,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(settings.standardBet >= 1 && settings.standardBet <= 100);
     require(static_cast<int>(settings.betMode) <= 2);
 
-    // A save writes its own keys alone.
-    const std::vector<Value> beforeSave = valuesOf(dd::ProfileFile(file).read());
-    store.SaveSettings();
-    requireOnlyWrittenKeysChanged(beforeSave, dd::ProfileFile(file).read(), isSavedKey);
+    const bool tooLarge = shape.size > static_cast<off_t>(dd::kLargestSettingsFile);
+    // NUL bytes that pad a file behind a byte-order mark read as NUL characters: no text.
+    const bool padded = shape.size > static_cast<off_t>(bytes.size());
+    const bool damagedUtf16 =
+        dd::hasUtf16ByteOrderMark(bytes) && (padded || !dd::utf8FromUtf16(bytes));
+    require(host.readRefused == (tooLarge || damagedUtf16));
+    if (host.readRefused) {
+        requireRefusedFileKept(store, file);
+    } else {
+        requireSaveWritesItsKeysAlone(store, file);
+    }
 
     writeOneKey(bytes);
     return 0;

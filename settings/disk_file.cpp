@@ -5,8 +5,8 @@
 #include "file_descriptor.h"
 #include "followed_link.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,21 +17,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads straight into the string; the size is a hint, the file may change.
-std::optional<std::string> readAll(int fd, std::size_t expectedSize) {
-    std::string bytes(expectedSize + 1, '\0');
+// Reads straight into the string, one byte beyond the limit at most so that a file that
+// grew past it since its size was seen is still caught; the size is a hint only.
+DiskRead readAll(int fd, std::size_t expectedSize) {
+    std::string bytes(std::min(expectedSize, kLargestSettingsFile) + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
+            if (filled > kLargestSettingsFile) {
+                return {DiskState::TooLarge, {}};
+            }
+            bytes.resize(std::min(bytes.size() * 2, kLargestSettingsFile + 1));
         }
         const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (count == 0) {
             bytes.resize(filled);
-            return bytes;
+            return {DiskState::Present, std::move(bytes)};
         }
         if (count < 0 && errno != EINTR) {
-            return std::nullopt;
+            return {DiskState::Unreadable, {}};
         }
         if (count > 0) {
             filled += static_cast<std::size_t>(count);
@@ -67,11 +71,10 @@ DiskRead readWholeFile(const fs::path& file) {
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return {DiskState::Unreadable, {}};
     }
-    auto bytes = readAll(fd.get(), static_cast<std::size_t>(info.st_size));
-    if (!bytes) {
-        return {DiskState::Unreadable, {}};
+    if (static_cast<std::size_t>(info.st_size) > kLargestSettingsFile) {
+        return {DiskState::TooLarge, {}};
     }
-    return {DiskState::Present, std::move(*bytes)};
+    return readAll(fd.get(), static_cast<std::size_t>(info.st_size));
 }
 
 fs::path replacementTarget(const fs::path& file) {

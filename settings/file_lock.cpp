@@ -24,20 +24,28 @@ constexpr auto kLongestHold = std::chrono::seconds(5);
 constexpr auto kFirstPause = std::chrono::microseconds(200);
 constexpr auto kLongestPause = std::chrono::milliseconds(20);
 
+struct OpenedLockFile {
+    FileDescriptor fd;
+    bool notAFile = false;
+};
+
 // Read and write where possible (some network file systems lock only files open for
 // writing); read-only where the file exists but the user may not write it. Never through a
 // link, never a FIFO someone put there.
-FileDescriptor openLockFile(const fs::path& lockFile) {
+OpenedLockFile openLockFile(const fs::path& lockFile) {
     constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
     FileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, 0666));
     if (!fd.valid()) {
         fd = FileDescriptor(::open(lockFile.c_str(), O_RDONLY | kFlags));
     }
     struct stat info {};
-    if (fd.valid() && (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))) {
-        return {};
+    if (!fd.valid()) {
+        return {{}, ::lstat(lockFile.c_str(), &info) == 0 && !S_ISREG(info.st_mode)};
     }
-    return fd;
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return {{}, true};
+    }
+    return {std::move(fd), false};
 }
 
 // Every holder stamps the lock file as it takes the lock, so that a waiter can tell a lock
@@ -60,8 +68,11 @@ fs::path lockFileFor(const fs::path& file) {
     return file.parent_path() / ("." + file.filename().string() + ".lock");
 }
 
-FileLock::FileLock(const fs::path& lockFile, Kind kind) : fd_(openLockFile(lockFile)) {
+FileLock::FileLock(const fs::path& lockFile, Kind kind, Wait wait) {
+    OpenedLockFile opened = openLockFile(lockFile);
+    fd_ = std::move(opened.fd);
     if (!fd_.valid()) {
+        state_ = opened.notAFile ? State::NotAFile : State::Unavailable;
         return;
     }
     const int operation = (kind == Kind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
@@ -71,6 +82,10 @@ FileLock::FileLock(const fs::path& lockFile, Kind kind) : fd_(openLockFile(lockF
     while (::flock(fd_.get(), operation) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             return;  // no locks on this file system
+        }
+        if (wait == Wait::No && errno == EWOULDBLOCK) {
+            state_ = State::Busy;
+            return;
         }
         const auto now = std::chrono::steady_clock::now();
         if (const struct timespec latest = lastTaken(fd_.get()); !sameTime(latest, taken)) {

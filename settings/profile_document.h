@@ -17,7 +17,8 @@ public:
     ProfileDocument() = default;
     // Any bytes are accepted; lines that are neither a section header nor a
     // key line are kept but never matched. A line ends at LF, CRLF or a lone CR.
-    // A file in UTF-16 behind a byte-order mark is read as its UTF-8 text.
+    // A file in UTF-16 behind a byte-order mark is read as its UTF-8 text; bytes behind a
+    // mark that are not UTF-16 text are kept as they are.
     static ProfileDocument parse(std::string_view bytes);
     // The bytes parsed, edits included; always UTF-8.
     std::string serialize() const;

@@ -6,7 +6,10 @@
 #include "file_lock.h"
 #include "file_replacement.h"
 #include "profile_number.h"
+#include "text_encoding.h"
 #include "translatable.h"
+
+#include <optional>
 
 namespace dd {
 
@@ -34,13 +37,59 @@ std::string messageFor(const char* english, const std::filesystem::path& file) {
     return fillTemplate(TranslateText(kContext, english), {file.string()});
 }
 
+const char* readMessage(ProfileReadError::Reason reason) {
+    switch (reason) {
+        case ProfileReadError::Reason::TooLarge:
+            return Translatable("ProfileFile", "Unable to read %1: the file is too large");
+        case ProfileReadError::Reason::NotUtf16:
+            return Translatable("ProfileFile",
+                                "Unable to read %1: the file is not valid UTF-16 text");
+        case ProfileReadError::Reason::Unreadable:
+            break;
+    }
+    return Translatable("ProfileFile", "Unable to read %1");
+}
+
+const char* writeMessage(ProfileWriteError::Reason reason) {
+    switch (reason) {
+        case ProfileWriteError::Reason::AnotherCopySaving:
+            return Translatable("ProfileFile",
+                                "Unable to write to %1: another copy of Dust Deal is "
+                                "saving the same file");
+        case ProfileWriteError::Reason::TooLarge:
+            return Translatable("ProfileFile",
+                                "Unable to write to %1: the file would be too large");
+        case ProfileWriteError::Reason::Failed:
+            break;
+    }
+    return Translatable("ProfileFile", "Unable to write to %1");
+}
+
+// Why bytes read from a file cannot serve as the settings, if they cannot.
+std::optional<ProfileReadError::Reason> problemWith(DiskState state, std::string_view bytes) {
+    switch (state) {
+        case DiskState::Unreadable:
+            return ProfileReadError::Reason::Unreadable;
+        case DiskState::TooLarge:
+            return ProfileReadError::Reason::TooLarge;
+        case DiskState::Present:
+            if (hasUtf16ByteOrderMark(bytes) && !utf8FromUtf16(bytes)) {
+                return ProfileReadError::Reason::NotUtf16;
+            }
+            break;
+        case DiskState::Missing:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-ProfileReadError::ProfileReadError(const std::filesystem::path& file)
-    : ProfileError(messageFor(Translatable("ProfileFile", "Unable to read %1"), file)) {}
+ProfileReadError::ProfileReadError(const std::filesystem::path& file, Reason reason)
+    : ProfileError(messageFor(readMessage(reason), file)) {}
 
-ProfileWriteError::ProfileWriteError(const std::filesystem::path& file)
-    : ProfileError(messageFor(Translatable("ProfileFile", "Unable to write to %1"), file)) {}
+ProfileWriteError::ProfileWriteError(const std::filesystem::path& file, Reason reason)
+    : ProfileError(messageFor(writeMessage(reason), file)) {}
 
 void ProfileWrites::writeString(std::string_view section, std::string_view key,
                                 std::string_view value) {
@@ -78,8 +127,10 @@ bool readProfileBool(const ProfileDocument& document, std::string_view section,
 }
 
 struct ProfileFile::Current {
-    DiskState state;  // of the file itself
-    std::string bytes;
+    DiskState state;               // of the file itself
+    std::filesystem::path source;  // the file, or the fallback read while the file is missing
+    std::optional<ProfileReadError::Reason> problem;  // of the source
+    std::string bytes;                                // of the source
 };
 
 ProfileFile::ProfileFile(std::filesystem::path file, std::filesystem::path fallback)
@@ -88,21 +139,21 @@ ProfileFile::ProfileFile(std::filesystem::path file, std::filesystem::path fallb
 
 ProfileFile::Current ProfileFile::readCurrent() const {
     DiskRead read = readWholeFile(file_);
-    if (read.state == DiskState::Missing && !fallback_.empty()) {
-        DiskRead old = readWholeFile(fallback_);
-        if (old.state == DiskState::Present) {
-            read.bytes = std::move(old.bytes);
-        }
+    const DiskState state = read.state;
+    std::filesystem::path source = file_;
+    if (state == DiskState::Missing && !fallback_.empty()) {
+        read = readWholeFile(fallback_);
+        source = fallback_;
     }
-    return {read.state, std::move(read.bytes)};
+    const auto problem = problemWith(read.state, read.bytes);
+    return {state, std::move(source), problem, std::move(read.bytes)};
 }
 
 ProfileDocument ProfileFile::read() const {
-    // Only a file rewritten in place can be seen half-written; the lock waits for that.
-    const FileLock lock(lockFileFor(file_), FileLock::Kind::Shared);
+    const FileLock lock(lockFileFor(file_), FileLock::Kind::Shared, FileLock::Wait::No);
     const Current current = readCurrent();
-    if (current.state == DiskState::Unreadable) {
-        throw ProfileReadError(file_);
+    if (current.problem) {
+        throw ProfileReadError(current.source, *current.problem);
     }
     return ProfileDocument::parse(current.bytes);
 }
@@ -112,17 +163,26 @@ void ProfileFile::write(const ProfileWrites& writes, Existing existing) {
     // kept by editing the file as it is now, with no save in between.
     const FileLock lock(lockFileFor(file_), FileLock::Kind::Exclusive);
     if (lock.state() == FileLock::State::Busy) {
+        throw ProfileWriteError(file_, ProfileWriteError::Reason::AnotherCopySaving);
+    }
+    if (lock.state() == FileLock::State::NotAFile) {
         throw ProfileWriteError(file_);
     }
     // A file that exists but cannot be read is never replaced: its contents would be lost.
-    const Current current = readCurrent();
-    if (current.state == DiskState::Unreadable ||
+    Current current = readCurrent();
+    const bool fromFile = current.source == file_;
+    if ((fromFile && current.problem) ||
         (existing == Existing::Keep && current.state != DiskState::Missing)) {
         throw ProfileWriteError(file_);
     }
-    ProfileDocument document = ProfileDocument::parse(current.bytes);
+    ProfileDocument document =
+        ProfileDocument::parse(current.problem ? std::string() : std::move(current.bytes));
     writes.applyTo(document);
-    if (!replaceFileAtomically(file_, document.serialize())) {
+    const std::string bytes = document.serialize();
+    if (bytes.size() > kLargestSettingsFile) {
+        throw ProfileWriteError(file_, ProfileWriteError::Reason::TooLarge);
+    }
+    if (!replaceFileAtomically(file_, bytes)) {
         throw ProfileWriteError(file_);
     }
 }

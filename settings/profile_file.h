@@ -19,16 +19,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Message: "Unable to read " + the file's full path, in the player's language.
+// Message: "Unable to read " + the file's full path, in the player's language, and why when
+// the file is there but is not one the program reads.
 class ProfileReadError : public ProfileError {
 public:
-    explicit ProfileReadError(const std::filesystem::path& file);
+    enum class Reason { Unreadable, TooLarge, NotUtf16 };
+    explicit ProfileReadError(const std::filesystem::path& file,
+                              Reason reason = Reason::Unreadable);
 };
 
-// Message: "Unable to write to " + the file's full path, in the player's language.
+// Message: "Unable to write to " + the file's full path, in the player's language, and why
+// when the reason is one the player can act on.
 class ProfileWriteError : public ProfileError {
 public:
-    explicit ProfileWriteError(const std::filesystem::path& file);
+    enum class Reason { Failed, AnotherCopySaving, TooLarge };
+    explicit ProfileWriteError(const std::filesystem::path& file, Reason reason = Reason::Failed);
 };
 
 // Writes gathered in memory and applied together, in the order given.
@@ -67,16 +72,22 @@ public:
 
     const std::filesystem::path& path() const { return file_; }
 
-    // The file as it is on disk now, read under a shared lock; empty when there is none.
-    // Throws ProfileReadError when it exists but cannot be read or is not a regular file.
+    // The file as it is on disk now; empty when there is none. Read under a shared lock when
+    // one can be had at once, never waiting for another copy's save: only a file rewritten
+    // in place can be seen half-written, and a start that waits shows no window. Throws
+    // ProfileReadError when it (or, while it is missing, the fallback) exists but cannot be
+    // read, is not a regular file, is larger than kLargestSettingsFile or begins with a
+    // UTF-16 byte-order mark without being UTF-16 text.
     ProfileDocument read() const;
 
     enum class Existing { Update, Keep };
 
     // Under an exclusive lock, reads the file again, applies every write to it and replaces
-    // it once. Throws
-    // ProfileWriteError, leaving the file as it was, when any step fails, and with Keep
-    // whenever the file exists: then only a missing file is created.
+    // it once. Throws ProfileWriteError, leaving the file as it was, when any step fails:
+    // among them a file that read() refuses, a lock file that is not a regular file, another
+    // copy that keeps the lock, a result beyond kLargestSettingsFile, and with Keep any file
+    // that exists: then only a missing file is created. A fallback that cannot be read is
+    // not copied: the file then starts empty.
     void write(const ProfileWrites& writes, Existing existing = Existing::Update);
 
     // One value each, read from the file as it is now; a file that cannot be read gives

@@ -2,6 +2,7 @@
 // Loads the table's settings and purses from dustdeal.ini and saves them back.
 #include "settings_store.h"
 
+#include "save_prospect.h"
 #include "settings_keys.h"
 #include "table.h"
 
@@ -64,6 +65,11 @@ SettingsStore::SettingsStore(const SettingsLocation& location, GameSettings& set
       texts_(std::move(texts)) {
     // The record's own defaults: hints and labels on, seat 0 alone, Collect, 2.
     settings_ = GameSettings{};
+    // Said once, now, rather than by a first-run write and again by every Exit.
+    if (const auto nothingSaved = whyNothingCanBeSaved(profile_.path())) {
+        host_.reportError(*nothingSaved);
+        savesWillFail_ = true;
+    }
     try {
         LoadSettings();
     } catch (const ProfileError& error) {
@@ -88,7 +94,7 @@ void SettingsStore::LoadSettings() {
         marker = keys::kMarkerNew;
     }
     apply(working);
-    if (marker == keys::kMarkerNew) {
+    if (marker == keys::kMarkerNew && !savesWillFail_) {
         InitialiseSettingsFile();
     }
 }

@@ -32,8 +32,9 @@ SettingsLocation settingsFileLocation();
 class SettingsStore {
 public:
     // Sets the defaults, loads the file (initialising it when new or invalid)
-    // and applies the seating; a file that cannot be read or a failed first-run
-    // write goes to reportError.
+    // and applies the seating; a file that cannot be read, a place where no save can
+    // succeed (then no first-run write is tried) or a failed first-run write goes to
+    // reportError.
     SettingsStore(const SettingsLocation& location, GameSettings& settings, Table& table,
                   SettingsHost& host, ProductTexts texts);
 
@@ -58,7 +59,8 @@ private:
     void saveSeat(Seat seat, ProfileWrites& writes) const;
 
     ProfileFile profile_;
-    bool unreadable_ = false;  // the file was there at start-up but could not be read
+    bool unreadable_ = false;     // the file was there at start-up but could not be read
+    bool savesWillFail_ = false;  // reported at start-up; no first-run write is tried
     GameSettings& settings_;
     Table& table_;
     SettingsHost& host_;

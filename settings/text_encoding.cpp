@@ -8,8 +8,6 @@ namespace dd {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 void appendUtf8(std::string& text, char32_t code) {
     const auto byte = [&text](char32_t value) { text += static_cast<char>(value); };
     if (code < 0x80) {
@@ -39,16 +37,15 @@ bool isLowSurrogate(char32_t unit) {
 
 }  // namespace
 
+bool hasUtf16ByteOrderMark(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 std::optional<std::string> utf8FromUtf16(std::string_view bytes) {
-    if (bytes.size() < 2) {
+    if (!hasUtf16ByteOrderMark(bytes) || bytes.size() % 2 != 0) {
         return std::nullopt;
     }
-    const auto first = static_cast<unsigned char>(bytes[0]);
-    const auto second = static_cast<unsigned char>(bytes[1]);
-    const bool littleEndian = first == 0xFF && second == 0xFE;
-    if (!littleEndian && !(first == 0xFE && second == 0xFF)) {
-        return std::nullopt;
-    }
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
     const auto unitAt = [&](std::size_t at) {
         const auto low = static_cast<unsigned char>(bytes[littleEndian ? at : at + 1]);
         const auto high = static_cast<unsigned char>(bytes[littleEndian ? at + 1 : at]);
@@ -56,18 +53,16 @@ std::optional<std::string> utf8FromUtf16(std::string_view bytes) {
     };
     std::string text;
     text.reserve(bytes.size());
-    std::size_t at = 2;
-    for (; at + 1 < bytes.size(); at += 2) {
+    for (std::size_t at = 2; at < bytes.size(); at += 2) {
         const char32_t unit = unitAt(at);
-        if (isHighSurrogate(unit) && at + 3 < bytes.size() && isLowSurrogate(unitAt(at + 2))) {
+        if (isHighSurrogate(unit) && at + 2 < bytes.size() && isLowSurrogate(unitAt(at + 2))) {
             appendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(at + 2) - 0xDC00));
             at += 2;
+        } else if (unit == 0 || isHighSurrogate(unit) || isLowSurrogate(unit)) {
+            return std::nullopt;
         } else {
-            appendUtf8(text, isHighSurrogate(unit) || isLowSurrogate(unit) ? kReplacement : unit);
+            appendUtf8(text, unit);
         }
-    }
-    if (at < bytes.size()) {
-        appendUtf8(text, kReplacement);
     }
     return text;
 }

@@ -8,9 +8,12 @@
 
 namespace dd {
 
-// The UTF-8 text of bytes that begin with a UTF-16 byte-order mark of either byte order,
-// without the mark; nullopt for any other bytes. An unpaired surrogate or a last odd byte
-// reads as U+FFFD.
+// True when bytes begin with a UTF-16 byte-order mark of either byte order.
+bool hasUtf16ByteOrderMark(std::string_view bytes);
+
+// The UTF-8 text of bytes that begin with a UTF-16 byte-order mark, without the mark;
+// nullopt for any other bytes, and for bytes behind a mark that are not UTF-16 text: an odd
+// number of bytes, an unpaired surrogate or a NUL character, which no editor writes.
 std::optional<std::string> utf8FromUtf16(std::string_view bytes);
 
 }  // namespace dd

@@ -193,6 +193,34 @@
         <source>Unable to write to %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>Unable to read %1: the file is too large</source>
+        <translation>%1 kann nicht gelesen werden: Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: the file is not valid UTF-16 text</source>
+        <translation>%1 kann nicht gelesen werden: Die Datei ist kein gültiger UTF-16-Text</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: another copy of Dust Deal is saving the same file</source>
+        <translation>%1 kann nicht geschrieben werden: Eine andere Kopie von Dust Deal speichert gerade dieselbe Datei</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the file would be too large</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei würde zu groß werden</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2 is not a regular file, so nothing will be saved</source>
+        <translation>%1 kann nicht geschrieben werden: %2 ist keine gewöhnliche Datei, daher wird nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the folder %2 cannot be created, so nothing will be saved</source>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner %2 kann nicht angelegt werden, daher wird nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the folder %2 cannot be written, so nothing will be saved</source>
+        <translation>%1 kann nicht geschrieben werden: In den Ordner %2 kann nicht geschrieben werden, daher wird nichts gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

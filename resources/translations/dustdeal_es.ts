@@ -193,6 +193,34 @@
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
+    <message>
+        <source>Unable to read %1: the file is too large</source>
+        <translation>No se puede leer %1: el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: the file is not valid UTF-16 text</source>
+        <translation>No se puede leer %1: el archivo no es un texto UTF-16 válido</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: another copy of Dust Deal is saving the same file</source>
+        <translation>No se puede escribir en %1: otra copia de Dust Deal está guardando el mismo archivo</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the file would be too large</source>
+        <translation>No se puede escribir en %1: el archivo sería demasiado grande</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2 is not a regular file, so nothing will be saved</source>
+        <translation>No se puede escribir en %1: %2 no es un archivo normal, así que no se guardará nada</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the folder %2 cannot be created, so nothing will be saved</source>
+        <translation>No se puede escribir en %1: no se puede crear la carpeta %2, así que no se guardará nada</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the folder %2 cannot be written, so nothing will be saved</source>
+        <translation>No se puede escribir en %1: no se puede escribir en la carpeta %2, así que no se guardará nada</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

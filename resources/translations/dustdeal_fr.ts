@@ -193,6 +193,34 @@
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
     </message>
+    <message>
+        <source>Unable to read %1: the file is too large</source>
+        <translation>Impossible de lire %1 : le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: the file is not valid UTF-16 text</source>
+        <translation>Impossible de lire %1 : le fichier n’est pas un texte UTF-16 valide</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: another copy of Dust Deal is saving the same file</source>
+        <translation>Impossible d’écrire dans %1 : une autre copie de Dust Deal enregistre le même fichier</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the file would be too large</source>
+        <translation>Impossible d’écrire dans %1 : le fichier serait trop volumineux</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2 is not a regular file, so nothing will be saved</source>
+        <translation>Impossible d’écrire dans %1 : %2 n’est pas un fichier ordinaire, rien ne sera donc enregistré</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the folder %2 cannot be created, so nothing will be saved</source>
+        <translation>Impossible d’écrire dans %1 : le dossier %2 ne peut pas être créé, rien ne sera donc enregistré</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the folder %2 cannot be written, so nothing will be saved</source>
+        <translation>Impossible d’écrire dans %1 : le dossier %2 n’est pas accessible en écriture, rien ne sera donc enregistré</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>

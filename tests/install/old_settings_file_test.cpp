@@ -107,5 +107,104 @@ TEST_F(OldSettingsFileTest, AFolderTheUserCannotWriteHasItsFileReadAndKept) {
     EXPECT_EQ(fs::status(config / "dustdeal").permissions(), fs::perms::owner_all);
 }
 
+// The old purses must not be lost to a fresh file written over their place at the first start:
+// the player hears that the old file cannot be read, and only a save writes the new one.
+TEST_F(OldSettingsFileTest, AnOldFileThatCannotBeReadIsReportedAndTheNewOneWaitsForASave) {
+    const Identity user = unprivilegedIdentity();
+    fs::create_directories(config);
+    ASSERT_EQ(::chown(config.c_str(), user.uid, user.gid), 0);
+    ASSERT_EQ(::chmod(root.path().c_str(), 0755), 0);
+    struct Case {
+        const char* name;
+        mode_t mode;
+        off_t size;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"mode 000", 0000, 0, readErrorFor(old)},
+        {"too large", 0644, off_t{1} << 30, readErrorFor(old) + ": the file is too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(config / "dustdeal");
+        writeBytes(old, kOldFile);
+        if (c.size > 0) {
+            ASSERT_EQ(::truncate(old.c_str(), c.size), 0);
+        }
+        ASSERT_EQ(::chmod(old.c_str(), c.mode), 0);
+        const int status = runInChild([&] {
+            becomeUnprivileged(root.path());
+            const SettingsLocation location = locateSettingsFile(program, config);
+            EXPECT_EQ(location.file, own);
+            StoreRun run(location);
+            EXPECT_EQ(run.host.errors, std::vector<std::string>{c.message});
+            EXPECT_EQ(run.table.purses()[5].Checks, 100);
+            EXPECT_FALSE(fs::exists(own)) << "written before the player saved";
+            run.table.SetPurse(5, {678, 0});
+            EXPECT_EQ(saveFailure(*run.store), "");
+        });
+        if (status == kChildSkipped) {
+            GTEST_SKIP() << "see the reason above";
+        }
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(fs::status(old).permissions(), static_cast<fs::perms>(c.mode));
+        EXPECT_EQ(fs::file_size(old),
+                  c.size > 0 ? static_cast<std::uintmax_t>(c.size) : kOldFile.size());
+        EXPECT_EQ(ProfileFile(own).readInteger("Wagon", "cheque", 0), 678);
+    }
+}
+
+// HOME or XDG_CONFIG_HOME that cannot serve: the player hears it once at the start, by path,
+// and plays on with the old file.
+TEST_F(OldSettingsFileTest, AStartWhereNothingCanBeSavedSaysSoOnceAndPlaysOn) {
+    ASSERT_EQ(::chmod(root.path().c_str(), 0755), 0);
+    writeBytes(root.path() / "plain", "a file");
+    const fs::path closed = root.path() / "closed";
+    fs::create_directories(closed / "dustdeal");
+    struct Case {
+        const char* name;
+        const char* xdgConfigHome;
+        const char* home;
+        const char* problem;
+        bool homeFromTheUserDatabase = false;
+    };
+    const std::string plain = (root.path() / "plain").string();
+    const std::string home = (root.path() / "home").string();
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME is a file", plain.c_str(), home.c_str(), "cannot be created"},
+        {"HOME is a file", nullptr, plain.c_str(), "cannot be created"},
+        {"HOME is relative", nullptr, "relative/home", "cannot be created", true},
+        {"HOME is unset", nullptr, nullptr, "cannot be created", true},
+        {"the configuration folder is someone else's", closed.c_str(), home.c_str(),
+         "cannot be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int status = runInChild([&] {
+            becomeUnprivileged(root.path());
+            c.xdgConfigHome ? ::setenv("XDG_CONFIG_HOME", c.xdgConfigHome, 1)
+                            : ::unsetenv("XDG_CONFIG_HOME");
+            c.home ? ::setenv("HOME", c.home, 1) : ::unsetenv("HOME");
+            const SettingsLocation location = locateSettingsFile(program, userConfigFolder());
+            if (c.homeFromTheUserDatabase && fs::exists(location.file.parent_path())) {
+                skipChild("the user's home folder from the user database can be written");
+            }
+            StoreRun run(location);
+            EXPECT_EQ(run.host.errors,
+                      std::vector<std::string>{writeErrorFor(location.file) + ": the folder " +
+                                               location.file.parent_path().string() + " " +
+                                               c.problem + ", so nothing will be saved"});
+            EXPECT_EQ(run.host.seatings, 1);
+            EXPECT_EQ(run.table.purses()[5].Checks, 345);
+            EXPECT_EQ(saveFailure(*run.store), writeErrorFor(location.file));
+        });
+        if (status == kChildSkipped) {
+            GTEST_SKIP() << "see the reason above";
+        }
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_EQ(readBytes(old), kOldFile);
+}
+
 }  // namespace
 }  // namespace dd::test

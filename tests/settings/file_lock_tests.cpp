@@ -113,7 +113,8 @@ TEST(FileLock, ASaveGivesUpOnACopyThatKeepsTheLockAndLeavesTheFile) {
         profile.writeString("S", "k", "new");
         ADD_FAILURE() << "the save did not give up";
     } catch (const ProfileWriteError& error) {
-        EXPECT_EQ(error.what(), "Unable to write to " + file.string());
+        EXPECT_EQ(error.what(), "Unable to write to " + file.string() +
+                                    ": another copy of Dust Deal is saving the same file");
     }
     EXPECT_EQ(readBytes(file), "[S]\nk=old\n");
 }

@@ -146,15 +146,6 @@ TEST_F(ProfileFileTest, ReadsAUtf16FileAndSavesItAsUtf8KeepingEveryOtherLine) {
     }
 }
 
-TEST_F(ProfileFileTest, BrokenUtf16ReadsAsReplacementCharacters) {
-    // A lone high surrogate before a key, and a last odd byte.
-    writeBytes(file, utf16("[S]\nk=1\n", true) + std::string("\x00\xD8", 2) +
-                         utf16("j=2\n", true).substr(2) + "x");
-    EXPECT_EQ(profile.readInteger("S", "k", 0), 1);
-    profile.writeInteger("S", "k", 5);
-    EXPECT_EQ(readBytes(file), "[S]\nk=5\n\xEF\xBF\xBDj=2\n\xEF\xBF\xBD");
-}
-
 TEST_F(ProfileFileTest, ReadsTheFirstOfRepeatedSectionsAndKeys) {
     writeBytes(file, "[S]\nk=first\nk=second\n[S]\nk=third\nonly=later\n");
     EXPECT_EQ(profile.readString("S", "k", ""), "first");
@@ -278,6 +269,39 @@ void expectWriteError(ProfileFile& profile, const std::filesystem::path& path) {
         ADD_FAILURE() << "the write did not fail";
     } catch (const ProfileWriteError& error) {
         EXPECT_EQ(error.what(), expectedMessage(path));
+    }
+}
+
+TEST_F(ProfileFileTest, BytesBehindAUtf16MarkThatAreNotUtf16AreReportedAndKept) {
+    const std::string valid = utf16("[S]\nk=1\n", true);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::mt19937 random(1859);
+    std::string garbage = "\xFE\xFF";
+    for (int i = 0; i < 4096; ++i) {
+        garbage += static_cast<char>(random());
+    }
+    const Case cases[] = {
+        {"a lone high surrogate", valid + std::string("\x00\xD8", 2) + valid.substr(2)},
+        {"a lone low surrogate", valid + std::string("\x00\xDC", 2)},
+        {"a last odd byte", valid + "x"},
+        {"a NUL character", valid + std::string(2, '\0')},
+        {"garbage", garbage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file, c.bytes);
+        try {
+            profile.read();
+            ADD_FAILURE() << "read as text";
+        } catch (const ProfileReadError& error) {
+            EXPECT_EQ(error.what(),
+                      "Unable to read " + file.string() + ": the file is not valid UTF-16 text");
+        }
+        expectWriteError(profile, file);
+        EXPECT_EQ(readBytes(file), c.bytes);
     }
 }
 

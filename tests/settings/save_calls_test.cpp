@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The work one save does on the disk: the calls that flush and rename, counted by wrapping
-// them at link time.
+// The work one save does on the disk: the calls that flush, rename and lock, counted by
+// wrapping them at link time.
+#include "file_lock.h"
 #include "recording_board.h"
 #include "settings_store.h"
 #include "table.h"
@@ -8,13 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
 int fsyncCalls = 0;
 int renameCalls = 0;
+int flockCalls = 0;
 
 }  // namespace
 
@@ -23,6 +27,7 @@ int __real_fsync(int fd);
 int __real_fdatasync(int fd);
 int __real_rename(const char* from, const char* to);
 int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
+int __real_flock(int fd, int operation);
 
 int __wrap_fsync(int fd) {
     ++fsyncCalls;
@@ -39,6 +44,10 @@ int __wrap_rename(const char* from, const char* to) {
 int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     ++renameCalls;
     return __real_renameat(fromFolder, from, toFolder, to);
+}
+int __wrap_flock(int fd, int operation) {
+    ++flockCalls;
+    return __real_flock(fd, operation);
 }
 }
 
@@ -89,6 +98,29 @@ TEST(SaveCalls, TheFirstStartAndEachExitReplaceTheFileOnceWithTwoFlushes) {
     EXPECT_EQ(exit.renames, 1);
     EXPECT_LE(exit.fsyncs, 2);
     EXPECT_GE(exit.fsyncs, 1) << "a save that flushes nothing may be lost in a crash";
+}
+
+// A copy that holds the lock (stopped half-way through a save, say) must not keep the window
+// from appearing: the start tries the lock once and reads the file all the same.
+TEST(SaveCalls, AStartTriesTheLockOnceWhileAnotherCopyHoldsIt) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "dustdeal.ini";
+    test::writeBytes(file, "[Nevada]\nfowl=teal\nfriend=9\nfirkin=1\n[Anvil]\ncheque=321\n");
+    // flock locks belong to an open file, so a second open in this process competes.
+    const int held = ::open(lockFileFor(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(__real_flock(held, LOCK_EX), 0);
+
+    test::RecordingBoard board;
+    GameSettings settings;
+    Table table{board, settings, [] { return 7u; }};
+    QuietHost host;
+    flockCalls = 0;
+    const SettingsStore store(file, settings, table, host, kTexts);
+    EXPECT_EQ(flockCalls, 1);
+    EXPECT_EQ(settings.standardBet, 9);
+    EXPECT_EQ(table.purses()[0].Checks, 321);
+    ::close(held);
 }
 
 }  // namespace

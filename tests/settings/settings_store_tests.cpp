@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The settings store: loading, first-run initialisation and saving of dustdeal.ini.
 #include "bytes_read.h"
+#include "disk_file.h"
 #include "file_size_limit.h"
 #include "recording_board.h"
 #include "settings_store.h"
@@ -10,10 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace dd {
 namespace {
@@ -330,10 +334,26 @@ TEST_F(SettingsStoreTest, LargePursesComeBackAsSavedAndOutOfRangeOnesTakeDefault
 }
 
 TEST_F(SettingsStoreTest, AFailedFirstRunWriteIsReportedAndTheProgramGoesOn) {
+    {
+        // Too small even for the first-run keys.
+        test::FileSizeLimit limit(16);
+        start();
+    }
+    EXPECT_EQ(host.errors, std::vector<std::string>{"Unable to write to " + file.string()});
+    ASSERT_EQ(host.seatings.size(), 1u);
+    expectWorkingDefaults();
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// Said once at the start, by name, instead of by a first-run write that fails and every Exit.
+TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeIsReportedOnceAtTheStart) {
     writeBytes(folder.path() / "plain", "a file where the folder should be");
     file = folder.path() / "plain" / "dustdeal.ini";
     start();
-    EXPECT_EQ(host.errors, std::vector<std::string>{"Unable to write to " + file.string()});
+    EXPECT_EQ(host.errors,
+              std::vector<std::string>{"Unable to write to " + file.string() + ": the folder " +
+                                       file.parent_path().string() +
+                                       " cannot be created, so nothing will be saved"});
     ASSERT_EQ(host.seatings.size(), 1u);
     expectWorkingDefaults();
     try {
@@ -342,6 +362,7 @@ TEST_F(SettingsStoreTest, AFailedFirstRunWriteIsReportedAndTheProgramGoesOn) {
     } catch (const ProfileWriteError& error) {
         EXPECT_EQ(error.what(), "Unable to write to " + file.string());
     }
+    EXPECT_EQ(readBytes(folder.path() / "plain"), "a file where the folder should be");
 }
 
 TEST_F(SettingsStoreTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileByteForByte) {
@@ -392,7 +413,8 @@ TEST_F(SettingsStoreTest, BinaryJunkLoadsWithoutHarm) {
 // How fast the load is belongs to bench/bench_settings; here, that it reads the file once.
 TEST_F(SettingsStoreTest, ALargeFileIsReadOnceByTheLoadAndSaves) {
     std::string text;
-    for (int i = 0; text.size() < 6'000'000; ++i) {
+    // Room left below the limit for what the save adds.
+    for (int i = 0; text.size() < kLargestSettingsFile - 2000; ++i) {
         text += "[Section" + std::to_string(i) + "]\nsome key=" + std::string(100, 'v') + "\n";
     }
     text += "[Nevada]\nfowl=teal\nfriend=8\nfirkin=1\n[Wagon]\ncheque=77\n";
@@ -410,6 +432,55 @@ TEST_F(SettingsStoreTest, ALargeFileIsReadOnceByTheLoadAndSaves) {
 
     store->SaveSettings();
     EXPECT_TRUE(readBytes(file).starts_with(text.substr(0, text.find("[Nevada]"))));
+}
+
+TEST_F(SettingsStoreTest, AFileBeyondTheSizeLimitIsReportedNeverReadInFullAndNeverReplaced) {
+    constexpr auto kLimit = static_cast<off_t>(kLargestSettingsFile);
+    const std::string valid = "[Nevada]\nfowl=teal\nfriend=8\nfirkin=1\n[Anvil]\ncheque=77\n";
+    struct Case {
+        const char* name;
+        off_t size;  // the valid text, then NUL bytes up to this size
+        bool loads;
+    };
+    const Case cases[] = {
+        {"at the limit", kLimit, true},
+        {"one byte beyond", kLimit + 1, false},
+        {"a gigabyte of NUL bytes", off_t{1} << 30, false},
+        {"a terabyte", off_t{1} << 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file, valid);
+        ASSERT_EQ(::truncate(file.c_str(), c.size), 0);
+        const std::uint64_t before = test::bytesReadSoFar();
+        restart();
+        // Beside the file's own megabyte at most, the few bytes of other reads.
+        EXPECT_LT(test::bytesReadSoFar() - before, kLargestSettingsFile + 4096);
+        EXPECT_EQ(settings.standardBet, c.loads ? 8 : 2);
+        EXPECT_EQ(table.purses()[0].Checks, c.loads ? 77 : 100);
+        EXPECT_EQ(host.errors, c.loads
+                                   ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"Unable to read " + file.string() +
+                                                              ": the file is too large"});
+        EXPECT_EQ(host.seatings.size(), 1u);
+        if (c.loads) {
+            // Saved back, the file may not outgrow the limit: the next start would refuse it.
+            try {
+                store->SaveSettings();
+                ADD_FAILURE() << "a save beyond the limit was written";
+            } catch (const ProfileWriteError& error) {
+                EXPECT_EQ(error.what(),
+                          "Unable to write to " + file.string() + ": the file would be too large");
+            }
+        } else {
+            EXPECT_THROW(store->SaveSettings(), ProfileWriteError);
+        }
+        EXPECT_EQ(std::filesystem::file_size(file), static_cast<std::uintmax_t>(c.size));
+        std::string start(valid.size(), '\0');
+        std::ifstream(file, std::ios::binary).read(start.data(), std::ssize(start));
+        EXPECT_EQ(start, valid);
+        std::filesystem::remove(file);
+    }
 }
 
 }  // namespace

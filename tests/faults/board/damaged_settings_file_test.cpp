@@ -4,6 +4,7 @@
 
 #include "board_window_fixture.h"
 #include "bytes_read.h"
+#include "disk_file.h"
 #include "spot_display.h"
 
 #include <QLabel>
@@ -39,9 +40,9 @@ protected:
     }
 };
 
-TEST_F(DamagedSettingsFileTest, AFileOfSeveralMegabytesIsReadOnceAtTheStart) {
+TEST_F(DamagedSettingsFileTest, AFileNearTheSizeLimitIsReadOnceAtTheStart) {
     std::string text;
-    for (int i = 0; text.size() < 6'000'000; ++i) {
+    for (int i = 0; text.size() < kLargestSettingsFile - 2000; ++i) {
         text += "[Section" + std::to_string(i) + "]\nsome key=" + std::string(100, 'v') + "\n";
     }
     text += "[Nevada]\nfowl=teal\nfritter=4\nfriend=8\nfirkin=1\n[Wagon]\ndrunk=1\ncheque=77\n";
@@ -62,7 +63,7 @@ TEST_F(DamagedSettingsFileTest, BinaryJunkStartsFromTheDefaultsAndGetsTheFirstRu
     std::mt19937 random(1859);
     std::uniform_int_distribution<int> byte(0, 255);
     std::string junk;
-    for (int i = 0; i < 2'000'000; ++i) {
+    while (junk.size() < kLargestSettingsFile - 2000) {
         junk += static_cast<char>(byte(random));
     }
     writeBytes(junk);

@@ -158,9 +158,13 @@ TEST_F(LinksTest, ADanglingLinkIsWrittenThroughWhereItsTargetsFolderMayBeWritten
         const fs::path created = c.target.is_absolute() ? c.target : home / c.target;
         const bool ran = asUser(root.path(), [&] {
             StoreRun run(link);
+            const std::string nothingSaved =
+                writeErrorFor(link) + ": the folder " + created.parent_path().string() +
+                (fs::exists(created.parent_path()) ? " cannot be written" : " cannot be created") +
+                ", so nothing will be saved";
             const std::vector<std::string> startErrors =
                 c.folderWritable ? std::vector<std::string>{}
-                                 : std::vector<std::string>{writeErrorFor(link)};
+                                 : std::vector<std::string>{nothingSaved};
             EXPECT_EQ(run.host.errors, startErrors);
             run.table.SetPurse(0, {2468, 0});
             EXPECT_EQ(saveFailure(*run.store), c.folderWritable ? "" : writeErrorFor(link));

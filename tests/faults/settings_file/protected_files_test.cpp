@@ -171,6 +171,36 @@ TEST_F(ProtectedFilesTest, APathThatIsNotAFileIsNeitherReadNorReplaced) {
     EXPECT_EQ(fs::status("/dev/zero").type(), fs::file_type::character);
 }
 
+// Someone else's FIFO where the lock file belongs would otherwise make every save go without
+// a lock; a link there could point the lock's creation anywhere.
+TEST_F(ProtectedFilesTest, SomethingElseThanAFileWhereTheLockBelongsIsRefused) {
+    const fs::path lock = folder.path() / ".dustdeal.ini.lock";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }},
+        {"folder", [&] { fs::create_directory(lock); }},
+        {"link", [&] { fs::create_symlink(folder.path() / "elsewhere", lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(kSavedFile, 0644, user.uid);
+        c.make();
+        StoreRun run(file);
+        EXPECT_EQ(run.host.errors,
+                  std::vector<std::string>{writeErrorFor(file) + ": " + lock.string() +
+                                           " is not a regular file, so nothing will be saved"});
+        EXPECT_EQ(run.table.purses()[0].Checks, 4321);
+        EXPECT_EQ(saveFailure(*run.store), writeErrorFor(file));
+        EXPECT_EQ(readBytes(file), kSavedFile);
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(lock)));
+        EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
+        fs::remove(lock);
+    }
+}
+
 TEST_F(ProtectedFilesTest, AReplacedFileKeepsItsModeAndItsOwnerWhereTheUserMaySetIt) {
     writeFile(kSavedFile, 0640, user.uid);
     const int status = runInChild([&] {
