@@ -4,6 +4,7 @@
 #include "call_turn_dialog.h"
 
 #include "betting_layout.h"
+#include "look.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -60,6 +61,7 @@ CallTurnDialog::CallTurnDialog(QWidget* parent) : QDialog(parent) {
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(orders_, &QListWidget::itemDoubleClicked, this,
             [this] { acceptWith(CallAnswer::Kind::Call); });
+    setMinimumWidth(titleBarWidth(*this));
     adjustSize();
     // Only one of the two is laid out at a time; the other keeps the size its caption needs.
     for (QPushButton* button : {callButton_, withdrawButton_}) {

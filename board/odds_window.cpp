@@ -7,13 +7,16 @@
 #include "table.h"
 #include "text_cell_delegate.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dd {
@@ -24,6 +27,7 @@ constexpr int kSpotColumns = 8;
 enum CallColumn { kCallOrder, kCallChance, kCallPer100 };
 constexpr int kCallColumns = 3;
 constexpr int kGap = 8;
+constexpr int kWidestBet = 99999;  // wider than any bet an evening builds
 
 QString fractionText(const Fraction& fraction) {
     if (fraction.denominator == 1) {
@@ -44,6 +48,31 @@ QString per100Text(double per100) {
 void setPer100(QTableWidgetItem& item, const Fraction& per100) {
     item.setText(per100Text(toDouble(per100)));
     item.setToolTip(fractionText(per100));
+}
+
+// A column fitted when the window first shows is widened for the texts it may show later, in
+// the font it shows them in: a marked bet's bold row, a coppered bet, the calls of the last turn.
+void widenColumnFor(QTableWidget& table, int column, const QStringList& texts, bool bold) {
+    QFont font = table.font();
+    font.setBold(bold);
+    const QFontMetrics metrics(font);
+    const int margins =
+        2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    int widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    QHeaderView* header = table.horizontalHeader();
+    header->resizeSection(column, std::max(header->sectionSize(column), widest + margins));
+}
+
+// Each rank three times: the widest of these is as wide as any order of three cards.
+QStringList everyRankThrice() {
+    QStringList texts;
+    for (Rank rank = 0; rank < kRankCount; ++rank) {
+        texts << QString::fromStdString(callText({rank, rank, rank}));
+    }
+    return texts;
 }
 
 QTableWidgetItem* cellAt(QTableWidget& table, int row, int column) {
@@ -215,9 +244,20 @@ void OddsWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         spots_->resizeColumnsToContents();
         calls_->resizeColumnsToContents();
+        widenForLaterTexts();
         placeBesideBoard();
     }
     emit shownChanged(true);
+}
+
+void OddsWindow::widenForLaterTexts() {
+    QStringList names;
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        names << QString::fromStdString(SpotName(spot));
+    }
+    widenColumnFor(*spots_, kSpotName, names, true);
+    widenColumnFor(*spots_, kYourBet, {tr("%1 coppered").arg(kWidestBet)}, true);
+    widenColumnFor(*calls_, kCallOrder, everyRankThrice(), false);
 }
 
 void OddsWindow::hideEvent(QHideEvent* event) {

@@ -44,6 +44,7 @@ private:
     // Whether any spot's mark changed.
     bool markBets();
     void placeBesideBoard();
+    void widenForLaterTexts();
 
     const Table& table_;
     QWidget* board_;

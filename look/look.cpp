@@ -4,6 +4,8 @@
 
 #include "embedded_fonts.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
@@ -48,6 +50,14 @@ void setFieldColours(QWidget& widget, const QColor& background, const QColor& te
     palette.setColor(QPalette::Base, background);
     palette.setColor(QPalette::Text, text);
     widget.setPalette(palette);
+}
+
+int titleBarWidth(const QWidget& window) {
+    // The frame's icon and its three buttons, with the spaces between them.
+    constexpr int kFrameControls = 100;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kFrameControls;
 }
 
 }  // namespace dd

@@ -34,4 +34,8 @@ void setTextColour(QWidget& widget, const QColor& colour);
 // The background and the text of an entry field or a text pane.
 void setFieldColours(QWidget& widget, const QColor& background, const QColor& text);
 
+// The width a window needs for its whole title: a window manager draws it in a bold face beside
+// the frame's icon and buttons. A dialog sized to its contents is kept at least this wide.
+int titleBarWidth(const QWidget& window);
+
 }  // namespace dd

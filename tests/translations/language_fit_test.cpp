@@ -1,26 +1,36 @@
 // SPDX-License-Identifier: MIT
-// The board's geometry is fixed: in every language each caption fits its control, and the
-// string table's texts fit the buffers they are read through.
+// The board's geometry is fixed: in every language each caption fits its control, the string
+// table's texts fit the buffers they are read through, every window's title fits its frame and
+// the odds' columns hold every text they may show.
 
 #include "board_window_fixture.h"
+#include "call_turn_dialog.h"
+#include "odds_window.h"
 #include "program_translators.h"
 #include "spot_display.h"
 #include "string_table.h"
+#include "turn_call.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace dd::test {
 namespace {
@@ -147,6 +157,93 @@ TEST_P(LanguageFitTest, StringTableTextsAreNeverCut) {
                 << GetParam() << ": entry " << number;
         }
     }
+}
+
+// A window manager draws a title in a bold face beside the frame's icon and three buttons.
+QString titleClipping(const QWidget& window) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 100;
+    return needed <= window.width()
+               ? QString()
+               : u"%1 needs %2 in %3"_s.arg(window.windowTitle()).arg(needed).arg(window.width());
+}
+
+TEST_P(LanguageFitTest, EveryWindowsTitleFitsItsFrame) {
+    for (const char* item : {"ItemOdds", "ItemStatistics"}) {
+        control<QAction>(item)->trigger();
+    }
+    const CallTurnDialog callTheTurn(&board());
+    const QWidget* windows[] = {&board(),
+                                &program->board->optionDialog(),
+                                program->aboutBox,
+                                board().findChild<OddsWindow*>(u"OddsWindow"_s),
+                                board().findChild<QWidget*>(u"StatisticsWindow"_s),
+                                &callTheTurn};
+    for (const QWidget* window : windows) {
+        ASSERT_NE(window, nullptr);
+        const QString clipped = titleClipping(*window);
+        EXPECT_TRUE(clipped.isEmpty()) << GetParam() << ": " << clipped.toStdString();
+    }
+}
+
+// Why a table's cell or heading would be cut: its text, in its own font, and the margins the
+// cell delegate and the header leave, against the column's width.
+QString columnClipping(const QTableWidget& table, int column, const QString& text,
+                       const QFont& font, int margins) {
+    const int needed = QFontMetrics(font).horizontalAdvance(text) + margins;
+    const int room = table.columnWidth(column);
+    return needed <= room
+               ? QString()
+               : u"%1: %2 needs %3 in %4"_s.arg(table.objectName(), text).arg(needed).arg(room);
+}
+
+// The odds' columns hold every text they show: the headings, a marked (bold) coppered bet, and
+// every order a call of the turn may name, though the calls show only before the last turn.
+TEST_P(LanguageFitTest, TheOddsColumnsHoldEveryTextTheyMayShow) {
+    QTest::mouseClick(board().spotDisplay().coin(0), Qt::LeftButton);
+    QTest::mouseClick(control("ButtonCopper"), Qt::LeftButton);
+    QTest::mouseClick(board().spotDisplay().coin(0), Qt::LeftButton);
+    control<QAction>("ItemOdds")->trigger();
+    auto* odds = board().findChild<OddsWindow*>(u"OddsWindow"_s);
+    ASSERT_NE(odds, nullptr);
+    std::vector<QString> clipped;
+    const auto expectFits = [&clipped](const QString& why) {
+        if (!why.isEmpty()) {
+            clipped.push_back(why);
+        }
+    };
+    for (const char* name : {"TableOdds", "TableCalls"}) {
+        const auto* table = odds->findChild<QTableWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(table, nullptr);
+        const QHeaderView& header = *table->horizontalHeader();
+        const int headerMargins =
+            2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+        const int cellMargins =
+            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            expectFits(columnClipping(*table, column, table->horizontalHeaderItem(column)->text(),
+                                      header.font(), headerMargins));
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem* cell = table->item(row, column);
+                expectFits(columnClipping(*table, column, cell->text(), cell->font(), cellMargins));
+            }
+        }
+        if (table->objectName() == u"TableCalls"_s) {
+            for (Rank banker = 0; banker < kRankCount; ++banker) {
+                for (Rank player = 0; player < kRankCount; ++player) {
+                    for (Rank hock = 0; hock < kRankCount; ++hock) {
+                        const QString order =
+                            QString::fromStdString(callText({banker, player, hock}));
+                        expectFits(columnClipping(*table, 0, order, table->font(), cellMargins));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(clipped.empty()) << GetParam() << ": " << clipped.size() << " texts cut, first "
+                                 << (clipped.empty() ? std::string()
+                                                     : clipped.front().toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageFitTest, ::testing::Values("en", "de", "es", "fr"));
