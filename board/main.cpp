@@ -6,6 +6,7 @@
 #include "message_box_prompts.h"
 #include "program_translators.h"
 #include "settings_store.h"
+#include "single_table.h"
 
 #include <QApplication>
 
@@ -48,16 +49,23 @@ int main(int argc, char* argv[]) {
     const dd::ProgramTranslators translators;
     dd::MessageBoxPrompts prompts;
     std::unique_ptr<dd::BoardProgram> program;
+    std::unique_ptr<dd::SingleTable> table;
     try {
+        const dd::SettingsLocation location = dd::settingsFileLocation();
+        table = std::make_unique<dd::SingleTable>(location.file);
+        if (table->handedToRunningCopy()) {
+            return EXIT_SUCCESS;
+        }
         // A table with no players ends the program at once, saving nothing.
-        program = dd::startProgramOrReport(dd::settingsFileLocation(), prompts,
-                                           [](int exitCode) { std::exit(exitCode); });
+        program =
+            dd::startProgramOrReport(location, prompts, [](int exitCode) { std::exit(exitCode); });
     } catch (const std::filesystem::filesystem_error& error) {
         // Neither the executable's folder nor a home folder: nowhere to keep the settings.
         prompts.error(QString::fromLocal8Bit(error.what()));
     }
     if (program) {
         prompts.setParent(program->board.get());
+        table->raiseOnRequest(*program->board);
     }
     return dd::runProgram(program.get());
 }
