@@ -145,6 +145,7 @@ void FormBoard::buildDispatcher() {
     commands_ =
         new CommandDispatcher({table_, *betting_, *seats_, *turnCall_, *this, settings_}, this);
     connect(commands_, &CommandDispatcher::tableChanged, this, &FormBoard::followTable);
+    buildAnnouncer();
 }
 
 void FormBoard::wireParts() {

@@ -24,6 +24,7 @@ class QScrollArea;
 namespace dd {
 
 class AboutBox;
+class Announcer;
 class BettingCommands;
 class BettingControls;
 class ButtonArrows;
@@ -100,6 +101,7 @@ public:
 
     // The one way every command goes; its tableChanged signal is what the views follow.
     CommandDispatcher& commands() { return *commands_; }
+    Announcer& announcer() { return *announcer_; }
 
     Table& table() { return table_; }
     const ProductTexts& productTexts() const { return productTexts_; }
@@ -130,6 +132,7 @@ private:
     void arrangeTabOrder();
     void fixWindowSize();
     void buildExtras();
+    void buildAnnouncer();
     void buildDispatcher();
     // The board's own views of the table, following every change: the night record, the
     // labels and the call item.
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<BettingCommands> betting_;
     std::unique_ptr<SeatsAndKeys> seats_;
     CommandDispatcher* commands_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace dd

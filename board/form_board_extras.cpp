@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The board's additions to the old table: calling the turn, the odds and the statistics.
+// The board's additions to the old table: calling the turn, the odds, the statistics and what
+// screen readers are told.
 
+#include "announcer.h"
+#include "betting_controls.h"
 #include "call_turn_dialog.h"
 #include "command_dispatcher.h"
 #include "form_board.h"
@@ -20,6 +23,14 @@ namespace dd {
 void FormBoard::buildExtras() {
     callTurnAsker_ = std::make_unique<CallTurnDialogOnDemand>(this);
     turnCall_ = std::make_unique<TurnCallCommand>(table_, prompts_, *callTurnAsker_);
+}
+
+// Screen readers hear what each command changed, and the answers of the question keys.
+void FormBoard::buildAnnouncer() {
+    announcer_ = new Announcer(
+        canvas_, [this] { return snapshotOf(table_, settings_, bettingControls_->CopperMode()); },
+        this);
+    connect(commands_, &CommandDispatcher::commandRun, announcer_, &Announcer::commandRun);
 }
 
 void FormBoard::ItemCallTurnClick() {

@@ -23,7 +23,14 @@ enum class CommandKind {
     SeatingLoaded,   // the settings file's seating, at start-up
     NewGame,
     FirstDeal,  // the window's first deal, on an empty layout
+    // Questions: they change nothing, the window's announcer answers them.
+    Status,  // the current seat, its checks in hand and on the layout, the modes, the cards left
+    CaseKeeper,  // how many cards of each rank are still to come
 };
+
+constexpr bool isQuestion(CommandKind kind) {
+    return kind == CommandKind::Status || kind == CommandKind::CaseKeeper;
+}
 
 struct BoardCommand {
     CommandKind kind;

@@ -17,10 +17,12 @@ CommandDispatcher::CommandDispatcher(const Parts& parts, QObject* parent)
 
 void CommandDispatcher::dispatch(const BoardCommand& command) {
     run(command);
-    // The Shift key changes the board's cursor alone, which no view of the table shows.
-    if (command.kind != CommandKind::CopperByCursor) {
+    // The Shift key changes the board's cursor alone, which no view of the table shows, and a
+    // question changes nothing.
+    if (command.kind != CommandKind::CopperByCursor && !isQuestion(command.kind)) {
         emit tableChanged();
     }
+    emit commandRun(command);
 }
 
 bool CommandDispatcher::keyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad) {
@@ -76,6 +78,9 @@ void CommandDispatcher::run(const BoardCommand& command) {
         case CommandKind::FirstDeal:
             table.ClearAllBets();
             return table.StartDeal();
+        case CommandKind::Status:
+        case CommandKind::CaseKeeper:
+            return;
     }
 }
 

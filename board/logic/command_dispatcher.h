@@ -43,6 +43,9 @@ signals:
     // After every command that may have changed the deal, the ledger, the purses, the seats or
     // the settings. Views read the table afresh.
     void tableChanged();
+    // After every command, questions and the Shift key's copper toggle included: what screen
+    // readers are told follows it.
+    void commandRun(dd::BoardCommand command);
 
 private:
     void run(const BoardCommand& command);

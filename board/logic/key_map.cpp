@@ -24,9 +24,9 @@ bool isShiftAlone(Qt::KeyboardModifiers modifiers) {
     return held == Qt::ShiftModifier;
 }
 
-// The seat and deal keys are letters, which every common layout types without AltGr or
+// The seat, deal and question keys are letters, which every common layout types without AltGr or
 // Shift (Shift would arm the copper).
-constexpr std::array<KeyBinding, 19> kKeyMap = {{
+constexpr std::array<KeyBinding, 21> kKeyMap = {{
     {Qt::Key_A, spot(0)},
     {Qt::Key_2, spot(1)},
     {Qt::Key_3, spot(2)},
@@ -46,6 +46,8 @@ constexpr std::array<KeyBinding, 19> kKeyMap = {{
     {Qt::Key_N, {CommandKind::NextSeat}},
     {Qt::Key_B, {CommandKind::PreviousSeat}},
     {Qt::Key_D, {CommandKind::Deal}},
+    {Qt::Key_S, {CommandKind::Status}},
+    {Qt::Key_R, {CommandKind::CaseKeeper}},
 }};
 
 }  // namespace

@@ -12,10 +12,11 @@
 
 namespace dd {
 
-// The seat and deal keys act wherever the focus is on the board, the log pane included.
+// The seat, deal and question keys act wherever the focus is on the board, the log pane
+// included.
 constexpr bool isBoardWide(const BoardCommand& command) {
     return command.kind == CommandKind::NextSeat || command.kind == CommandKind::PreviousSeat ||
-           command.kind == CommandKind::Deal;
+           command.kind == CommandKind::Deal || isQuestion(command.kind);
 }
 
 // The command of a key code (a Qt::Key); none for unmapped keys and for every keypad key.

@@ -230,6 +230,129 @@
     </message>
 </context>
 <context>
+    <name>SpokenResults</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Ansagen</translation>
+    </message>
+    <message>
+        <source>%1 in hand</source>
+        <translation>%1 auf der Hand</translation>
+    </message>
+    <message>
+        <source>nothing on the %1</source>
+        <translation>nichts auf %1</translation>
+    </message>
+    <message>
+        <source>%1 coppered on the %2</source>
+        <translation>%1 gekupfert auf %2</translation>
+    </message>
+    <message>
+        <source>%1 on the %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>1 card left.</source>
+        <translation>1 Karte übrig.</translation>
+    </message>
+    <message>
+        <source>%1 cards left.</source>
+        <translation>%1 Karten übrig.</translation>
+    </message>
+    <message>
+        <source>New deal: the soda is %1.</source>
+        <translation>Neue Taille: die Soda ist %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 gewinnt %2</translation>
+    </message>
+    <message>
+        <source>%1 loses %2</source>
+        <translation>%1 verliert %2</translation>
+    </message>
+    <message>
+        <source>Turn %1: player&apos;s card %2, banker&apos;s card %3.</source>
+        <translation>Abzug %1: Karte des Spielers %2, Karte der Bank %3.</translation>
+    </message>
+    <message>
+        <source>The deal is over.</source>
+        <translation>Die Taille ist aus.</translation>
+    </message>
+    <message>
+        <source>bets pulled</source>
+        <translation>Einsätze zurückgenommen</translation>
+    </message>
+    <message>
+        <source>%1 on the layout</source>
+        <translation>%1 auf dem Tableau</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is playing, %2</source>
+        <translation>%1 ist am Zug, %2</translation>
+    </message>
+    <message>
+        <source>Placing bets</source>
+        <translation>Einsätze setzen</translation>
+    </message>
+    <message>
+        <source>Pulling bets</source>
+        <translation>Einsätze zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Copper armed</source>
+        <translation>Kupfer bereit</translation>
+    </message>
+    <message>
+        <source>Copper off</source>
+        <translation>Kupfer aus</translation>
+    </message>
+    <message>
+        <source>bet mode Maintain</source>
+        <translation>Einsatzart Liegen lassen</translation>
+    </message>
+    <message>
+        <source>bet mode Parlee</source>
+        <translation>Einsatzart Paroli</translation>
+    </message>
+    <message>
+        <source>bet mode Collect</source>
+        <translation>Einsatzart Kassieren</translation>
+    </message>
+    <message>
+        <source>placing bets</source>
+        <translation>Einsätze setzen</translation>
+    </message>
+    <message>
+        <source>pulling bets</source>
+        <translation>Einsätze zurücknehmen</translation>
+    </message>
+    <message>
+        <source>copper armed</source>
+        <translation>Kupfer bereit</translation>
+    </message>
+    <message>
+        <source>copper off</source>
+        <translation>Kupfer aus</translation>
+    </message>
+    <message>
+        <source>%1 is playing: %2, %3 on the layout; %4, %5; %6. %7</source>
+        <translation>%1 ist am Zug: %2, %3 auf dem Tableau; %4, %5; %6. %7</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cards to come: %1.</source>
+        <translation>Noch zu kommen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLibrary</name>
     <message>
         <source>%1 is not Dust Deal&apos;s statistics library.</source>

@@ -230,6 +230,129 @@
     </message>
 </context>
 <context>
+    <name>SpokenResults</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>%1 in hand</source>
+        <translation>%1 en mano</translation>
+    </message>
+    <message>
+        <source>nothing on the %1</source>
+        <translation>nada en %1</translation>
+    </message>
+    <message>
+        <source>%1 coppered on the %2</source>
+        <translation>%1 con cobre en %2</translation>
+    </message>
+    <message>
+        <source>%1 on the %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>1 card left.</source>
+        <translation>Queda 1 carta.</translation>
+    </message>
+    <message>
+        <source>%1 cards left.</source>
+        <translation>Quedan %1 cartas.</translation>
+    </message>
+    <message>
+        <source>New deal: the soda is %1.</source>
+        <translation>Nueva mano: la soda es %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 gana %2</translation>
+    </message>
+    <message>
+        <source>%1 loses %2</source>
+        <translation>%1 pierde %2</translation>
+    </message>
+    <message>
+        <source>Turn %1: player&apos;s card %2, banker&apos;s card %3.</source>
+        <translation>Jugada %1: carta del jugador %2, carta de la banca %3.</translation>
+    </message>
+    <message>
+        <source>The deal is over.</source>
+        <translation>La mano ha terminado.</translation>
+    </message>
+    <message>
+        <source>bets pulled</source>
+        <translation>apuestas retiradas</translation>
+    </message>
+    <message>
+        <source>%1 on the layout</source>
+        <translation>%1 en el tapete</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is playing, %2</source>
+        <translation>Juega %1, %2</translation>
+    </message>
+    <message>
+        <source>Placing bets</source>
+        <translation>Apostar</translation>
+    </message>
+    <message>
+        <source>Pulling bets</source>
+        <translation>Retirar apuestas</translation>
+    </message>
+    <message>
+        <source>Copper armed</source>
+        <translation>Cobre preparado</translation>
+    </message>
+    <message>
+        <source>Copper off</source>
+        <translation>Cobre desactivado</translation>
+    </message>
+    <message>
+        <source>bet mode Maintain</source>
+        <translation>modo de apuesta Mantener</translation>
+    </message>
+    <message>
+        <source>bet mode Parlee</source>
+        <translation>modo de apuesta Paroli</translation>
+    </message>
+    <message>
+        <source>bet mode Collect</source>
+        <translation>modo de apuesta Cobrar</translation>
+    </message>
+    <message>
+        <source>placing bets</source>
+        <translation>apostar</translation>
+    </message>
+    <message>
+        <source>pulling bets</source>
+        <translation>retirar apuestas</translation>
+    </message>
+    <message>
+        <source>copper armed</source>
+        <translation>cobre preparado</translation>
+    </message>
+    <message>
+        <source>copper off</source>
+        <translation>cobre desactivado</translation>
+    </message>
+    <message>
+        <source>%1 is playing: %2, %3 on the layout; %4, %5; %6. %7</source>
+        <translation>Juega %1: %2, %3 en el tapete; %4, %5; %6. %7</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cards to come: %1.</source>
+        <translation>Cartas por salir: %1.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLibrary</name>
     <message>
         <source>%1 is not Dust Deal&apos;s statistics library.</source>

@@ -230,6 +230,129 @@
     </message>
 </context>
 <context>
+    <name>SpokenResults</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Annonces</translation>
+    </message>
+    <message>
+        <source>%1 in hand</source>
+        <translation>%1 en main</translation>
+    </message>
+    <message>
+        <source>nothing on the %1</source>
+        <translation>rien sur %1</translation>
+    </message>
+    <message>
+        <source>%1 coppered on the %2</source>
+        <translation>%1 cuivrée sur %2</translation>
+    </message>
+    <message>
+        <source>%1 on the %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 card left.</source>
+        <translation>1 carte restante.</translation>
+    </message>
+    <message>
+        <source>%1 cards left.</source>
+        <translation>%1 cartes restantes.</translation>
+    </message>
+    <message>
+        <source>New deal: the soda is %1.</source>
+        <translation>Nouvelle taille : le soda est %1.</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 gagne %2</translation>
+    </message>
+    <message>
+        <source>%1 loses %2</source>
+        <translation>%1 perd %2</translation>
+    </message>
+    <message>
+        <source>Turn %1: player&apos;s card %2, banker&apos;s card %3.</source>
+        <translation>Coup %1 : carte du joueur %2, carte de la banque %3.</translation>
+    </message>
+    <message>
+        <source>The deal is over.</source>
+        <translation>La taille est finie.</translation>
+    </message>
+    <message>
+        <source>bets pulled</source>
+        <translation>mises reprises</translation>
+    </message>
+    <message>
+        <source>%1 on the layout</source>
+        <translation>%1 sur le tableau</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is playing, %2</source>
+        <translation>%1 joue, %2</translation>
+    </message>
+    <message>
+        <source>Placing bets</source>
+        <translation>Placer les mises</translation>
+    </message>
+    <message>
+        <source>Pulling bets</source>
+        <translation>Reprendre les mises</translation>
+    </message>
+    <message>
+        <source>Copper armed</source>
+        <translation>Cuivre prêt</translation>
+    </message>
+    <message>
+        <source>Copper off</source>
+        <translation>Cuivre désactivé</translation>
+    </message>
+    <message>
+        <source>bet mode Maintain</source>
+        <translation>mode de mise Maintenir</translation>
+    </message>
+    <message>
+        <source>bet mode Parlee</source>
+        <translation>mode de mise Paroli</translation>
+    </message>
+    <message>
+        <source>bet mode Collect</source>
+        <translation>mode de mise Encaisser</translation>
+    </message>
+    <message>
+        <source>placing bets</source>
+        <translation>placer les mises</translation>
+    </message>
+    <message>
+        <source>pulling bets</source>
+        <translation>reprendre les mises</translation>
+    </message>
+    <message>
+        <source>copper armed</source>
+        <translation>cuivre prêt</translation>
+    </message>
+    <message>
+        <source>copper off</source>
+        <translation>cuivre désactivé</translation>
+    </message>
+    <message>
+        <source>%1 is playing: %2, %3 on the layout; %4, %5; %6. %7</source>
+        <translation>%1 joue : %2, %3 sur le tableau ; %4, %5 ; %6. %7</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Cards to come: %1.</source>
+        <translation>Cartes à venir : %1.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLibrary</name>
     <message>
         <source>%1 is not Dust Deal&apos;s statistics library.</source>
@@ -780,7 +903,7 @@
     <name>dd::FormBoard</name>
     <message>
         <source>The statistics window cannot open: %1</source>
-        <translation>La fenêtre des statistiques ne peut pas s’ouvrir : %1</translation>
+        <translation>La fenêtre des statistiques ne peut pas s’ouvrir&#xa0;: %1</translation>
     </message>
 </context>
 <context>

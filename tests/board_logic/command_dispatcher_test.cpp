@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace dd::test {
 namespace {
 
@@ -63,6 +65,22 @@ TEST_F(DispatcherTest, OnlyTheSeatAndDealKeysActBoardWide) {
     EXPECT_TRUE(commands.boardWideKeyDown(Qt::Key_D, false));
     EXPECT_EQ(table.turnsPlayed(), 1);
     EXPECT_EQ(changes, 3);
+}
+
+// S and R ask; they reach the screen readers' announcer alone, from anywhere on the board.
+TEST_F(DispatcherTest, TheQuestionKeysAreToldToTheAnnouncerAndChangeNothing) {
+    std::vector<BoardCommand> run;
+    QObject::connect(&commands, &CommandDispatcher::commandRun,
+                     [&run](const BoardCommand& command) { run.push_back(command); });
+    EXPECT_TRUE(commands.boardWideKeyDown(Qt::Key_S, false));
+    EXPECT_TRUE(commands.keyDown(Qt::Key_R, Qt::NoModifier, false));
+    EXPECT_THAT(run, ::testing::ElementsAre(BoardCommand{CommandKind::Status},
+                                            BoardCommand{CommandKind::CaseKeeper}));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(table.state().DeckPosition, 0);
+
+    commands.dispatch({CommandKind::CopperByCursor});
+    EXPECT_EQ(run.back(), BoardCommand{CommandKind::CopperByCursor});
 }
 
 TEST_F(DispatcherTest, ALeavingSeatTakesItsBetsHome) {

@@ -1,0 +1,157 @@
+# SPDX-License-Identifier: MIT
+"""Plays the running board by keys while Orca speaks, and checks each line Orca says.
+
+Arguments: the scenario, the program's process id and the file speech-dispatcher writes Orca's
+speech to, one message a line. Each step types keys with xdotool and then expects exactly the
+given lines (a string, or a compiled pattern to match whole), in order and nothing more.
+With DUSTDEAL_RECORD_SPEECH=1 in the environment each step prints what it heard instead.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+from board_reader import CARD, RANKS, Board, fail
+
+TIMEOUT = 30
+# Orca has said all it will about a key once it has been silent this long.
+QUIET = 1.5
+RANK_ORDER = RANKS.split("|")
+
+
+class Ear:
+    def __init__(self, path):
+        self.path = path
+        self.heard = 0
+
+    def lines(self):
+        with open(self.path, encoding="utf-8") as spoken:
+            return [line.strip() for line in spoken if line.strip()]
+
+    def after(self, keys, count):
+        """What Orca says after the keys: at least `count` lines, then silence."""
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+        deadline = time.monotonic() + TIMEOUT
+        seen, quiet_since = len(self.lines()), time.monotonic()
+        while True:
+            time.sleep(0.1)
+            now = len(self.lines())
+            if now != seen:
+                seen, quiet_since = now, time.monotonic()
+            enough = seen - self.heard >= count
+            if enough and time.monotonic() - quiet_since >= QUIET:
+                break
+            if time.monotonic() >= deadline:
+                break
+        new = self.lines()[self.heard :]
+        self.heard += len(new)
+        return new
+
+    # The match of each expected line (None for a plain string).
+    def hear(self, keys, *expected):
+        new = self.after(keys, len(expected))
+        if os.environ.get("DUSTDEAL_RECORD_SPEECH"):
+            print(f"{' '.join(keys)}: {new!r}")
+            return [None] * len(expected)
+        matches = []
+        for line, wanted in zip(new, expected):
+            match = wanted.fullmatch(line) if isinstance(wanted, re.Pattern) else None
+            if (line != wanted) if isinstance(wanted, str) else match is None:
+                fail(f"after {' '.join(keys)} Orca said {new!r}, expected {list(expected)!r}")
+            matches.append(match)
+        if len(new) != len(expected):
+            fail(f"after {' '.join(keys)} Orca said {new!r}, expected {list(expected)!r}")
+        return matches
+
+    def wait_for(self, line):
+        deadline = time.monotonic() + TIMEOUT
+        while line not in self.lines():
+            if time.monotonic() >= deadline:
+                fail(f"Orca never said {line!r}; it said {self.lines()!r}")
+            time.sleep(0.2)
+        self.heard = self.lines().index(line) + 1
+
+
+def high_card_result(seat, player, banker, bet):
+    """What a plain High Card bet does to the seat's worth."""
+    player_rank, banker_rank = RANK_ORDER.index(player), RANK_ORDER.index(banker)
+    if player_rank == banker_rank:
+        return -(bet // 2), f"{seat} loses {bet // 2}. "
+    if player_rank > banker_rank:
+        return bet, f"{seat} wins {bet}. "
+    return -bet, f"{seat} loses {bet}. "
+
+
+def turn_pattern(number, results=None):
+    return re.compile(
+        rf"Turn {number}: player's card {CARD}, banker's card {CARD}\. "
+        + (re.escape(results) if results is not None else r"(.*?)")
+        + r"(\d+) cards left\."
+    )
+
+
+def expect_turn_on_board(board, match):
+    """The cards Orca named are the ones the board shows."""
+    player = f"{match[1]} of {match[2]}"
+    banker = f"{match[3]} of {match[4]}"
+    board.find_named(rf"Player's card: {player}")
+    board.find_named(rf"Banker's card: {banker}")
+    return match[1], match[3]
+
+
+def played_with_orca(board, ear):
+    ear.wait_for("Play push button.")
+    ear.hear(["a"], "a", "Tin: 2 on the Ace bet, 98 in hand.")
+    ear.hear(["c"], "c", "Copper armed.")
+    ear.hear(["a"], "a", "Tin: 2 coppered on the Ace bet, 98 in hand. Copper off.")
+    ear.hear(["p"], "p", "Pulling bets.")
+    ear.hear(["a"], "a", "Tin: nothing on the Ace bet, 100 in hand.")
+    ear.hear(["p"], "p", "Placing bets.")
+    ear.hear(["n"], "n", "Brass is playing, 100 in hand.")
+    ear.hear(["h"], "h", "Brass: 2 on the High Card bet, 98 in hand.")
+
+    first = ear.hear(["d"], "d", turn_pattern(1))[-1]
+    worth = 100
+    if first is not None:
+        player, banker = expect_turn_on_board(board, first)
+        change, said = high_card_result("Brass", player, banker, 2)
+        if first[5] != said or first[6] != "49":
+            fail(f"turn 1 was told {first[0]!r}: expected {said!r} and 49 cards left")
+        worth += change
+    status = re.compile(
+        r"Brass is playing: (\d+) in hand, (\d+) on the layout; placing bets, copper off; "
+        r"bet mode Collect\. 49 cards left\."
+    )
+    standing = ear.hear(["s"], "s", status)[-1]
+    if standing is not None and int(standing[1]) + int(standing[2]) != worth:
+        fail(f"the status {standing[0]!r} does not add up to the {worth} checks Brass is worth")
+    if standing is not None and int(standing[2]) > 0:
+        ear.hear(["p"], "p", "Pulling bets.")
+        ear.hear(["h"], "h", f"Brass: nothing on the High Card bet, {worth} in hand.")
+        ear.hear(["p"], "p", "Placing bets.")
+    else:
+        # Nothing to pull: the pull command stays in placing mode and says so.
+        ear.hear(["p"], "p", "Placing bets.")
+    second = ear.hear(["d"], "d", turn_pattern(2, ""))[-1]
+    if second is not None:
+        expect_turn_on_board(board, second)
+    ear.hear(
+        ["s"],
+        "s",
+        f"Brass is playing: {worth} in hand, 0 on the layout; placing bets, copper off; "
+        "bet mode Collect. 47 cards left.",
+    )
+    counts = ear.hear(["r"], "r", re.compile(rf"Cards to come: ((({RANKS}) [0-4](, )?)+)\."))[-1]
+    if counts is not None:
+        left = [int(rank.split()[1]) for rank in counts[1].split(", ")]
+        if len(left) != 13 or sum(left) != 47:
+            fail(f"the case keeper was told as {counts[0]!r}")
+
+
+SCENARIOS = {"played_with_orca": played_with_orca}
+
+if __name__ == "__main__":
+    SCENARIOS[sys.argv[1]](Board(int(sys.argv[2])), Ear(sys.argv[3]))
+    print(f"{sys.argv[1]}: every line Orca spoke was the expected one")
