@@ -43,7 +43,7 @@ public:
     }
 
     FormBoard& board() { return *program_->board; }
-    GameSettings& settings() { return program_->settings; }
+    GameSettings& settings() { return TableSetUp(program_->board->table()).settings(); }
 
 private:
     QTemporaryDir folder_;
@@ -72,7 +72,7 @@ void BM_BoardTurn(benchmark::State& state) {
     ShownBoard shown;
     FormBoard& board = shown.board();
     shown.settings().betMode = static_cast<BetMode>(state.range(0));
-    seatEverySeat(shown.settings(), board);
+    seatEverySeat(board);
     auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
     const auto playTurn = [play] { QTest::mouseClick(play, Qt::LeftButton); };
 
@@ -102,7 +102,7 @@ BENCHMARK(BM_BoardTurn)
 void BM_BoardTurnWithWindows(benchmark::State& state) {
     ShownBoard shown;
     FormBoard& board = shown.board();
-    seatEverySeat(shown.settings(), board);
+    seatEverySeat(board);
     board.findChild<QAction*>(QStringLiteral("ItemOdds"))->trigger();
     board.findChild<QAction*>(QStringLiteral("ItemStatistics"))->trigger();
     if (board.findChild<QWidget*>(QStringLiteral("StatisticsWindow")) == nullptr) {

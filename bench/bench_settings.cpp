@@ -19,12 +19,6 @@
 namespace dd::bench {
 namespace {
 
-class QuietHost : public SettingsHost {
-public:
-    void ApplySeating(const GameSettings&) override {}
-    void reportError(const std::string&) override {}
-};
-
 // A file of exactly kLargestSettingsFile bytes in a fresh folder, removed at the end of the
 // run, and a sparse terabyte beside it.
 class LargeSettingsFile {
@@ -69,11 +63,10 @@ BENCHMARK(BM_OneRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Starts the store on the file again and again, as the program's start-up does once.
 void loadRepeatedly(benchmark::State& state, const std::filesystem::path& path) {
     SilentBoard board;
-    GameSettings settings;
-    Table table{board, settings};
-    QuietHost host;
+    Table table{board};
     for (auto _ : state) {
-        const SettingsStore store(path, settings, table, host, ProductTexts{});
+        SettingsStore store(path, table, ProductTexts{});
+        table.RestoreSaved(store.load().table);
         benchmark::DoNotOptimize(table.purses());
     }
 }

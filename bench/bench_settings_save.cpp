@@ -30,15 +30,6 @@ constexpr double kGoal = 2.0;
 
 using Clock = std::chrono::steady_clock;
 
-class QuietHost : public dd::SettingsHost {
-public:
-    void ApplySeating(const dd::GameSettings&) override {}
-    void reportError(const std::string& message) override {
-        std::fprintf(stderr, "bench_settings_save: %s\n", message.c_str());
-        std::exit(EXIT_FAILURE);
-    }
-};
-
 const dd::ProductTexts kTexts = {"Dust Deal", "1.0", "",        "1993", "owner",
                                  "e-mail",    "box", "address", "quip"};
 
@@ -86,10 +77,12 @@ int main(int argc, char* argv[]) {
     const QString other = folder.filePath(QStringLiteral("qsavefile.ini"));
 
     dd::test::RecordingBoard board;
-    dd::GameSettings settings;
-    dd::Table table(board, settings, [] { return 7u; });
-    QuietHost host;
-    dd::SettingsStore store(file, settings, table, host, kTexts);
+    dd::Table table(board, [] { return 7u; });
+    dd::SettingsStore store(file, table, kTexts);
+    if (const auto problems = store.load().problems; !problems.empty()) {
+        std::fprintf(stderr, "bench_settings_save: %s\n", problems.front().c_str());
+        return EXIT_FAILURE;
+    }
     store.SaveSettings();
     const QByteArray bytes = bytesOf(file);
     commitWithQSaveFile(other, bytes);

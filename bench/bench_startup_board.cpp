@@ -24,7 +24,7 @@ constexpr int kTurnsPlayed = 5;
 
 void playBusyTurns(dd::BoardProgram& program) {
     dd::FormBoard& board = *program.board;
-    dd::bench::seatEverySeat(program.settings, board);
+    dd::bench::seatEverySeat(board);
     auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
     for (int turn = 0; turn < kTurnsPlayed; ++turn) {
         dd::bench::betOnEverySpot(board);

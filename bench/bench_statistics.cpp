@@ -39,10 +39,9 @@ void playOneTurn(Table& table, NightRecord& night) {
 
 void BM_StatisticsUpdate(benchmark::State& state) {
     SilentBoard board;
-    GameSettings settings;
-    settings.seatOccupied.fill(true);
     std::uint32_t seed = 1;
-    Table table{board, settings, [&seed] { return seed++; }};
+    Table table{board, [&seed] { return seed++; }};
+    TableSetUp(table).settings().seatOccupied.fill(true);
     table.StartDeal();
     NightRecord night;
     for (int turn = 0; turn < kTurnsRecorded; ++turn) {

@@ -17,11 +17,11 @@ constexpr std::int32_t kChecksInHand = 1'000'000;
 
 void BM_PlayTurn(benchmark::State& state) {
     SilentBoard board;
-    GameSettings settings;
+    std::uint32_t seed = 1;
+    Table table{board, [&seed] { return seed++; }};
+    GameSettings& settings = TableSetUp(table).settings();
     settings.seatOccupied.fill(true);
     settings.betMode = static_cast<BetMode>(state.range(0));
-    std::uint32_t seed = 1;
-    Table table{board, settings, [&seed] { return seed++; }};
     table.StartDeal();
 
     for (auto _ : state) {

@@ -18,9 +18,10 @@ constexpr std::int32_t kLastTurnPosition = 50;
 
 }  // namespace
 
-void seatEverySeat(GameSettings& settings, FormBoard& board) {
-    settings.seatOccupied.fill(true);
-    board.ApplySeating(settings);
+void seatEverySeat(FormBoard& board) {
+    SavedTable seating{board.table().settings(), board.table().purses()};
+    seating.settings.seatOccupied.fill(true);
+    board.restoreSaved(seating);
 }
 
 void betOnEverySpot(FormBoard& board) {

@@ -10,7 +10,7 @@ struct GameSettings;
 namespace dd::bench {
 
 // Seats all seven seats through the settings and the board's seating.
-void seatEverySeat(GameSettings& settings, FormBoard& board);
+void seatEverySeat(FormBoard& board);
 
 // Puts a bet on every spot for every seat, fills their purses so nobody goes broke, starts a
 // fresh deal when the last turn is near and redraws the board; the next turn then settles

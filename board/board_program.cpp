@@ -14,6 +14,18 @@
 #include <utility>
 
 namespace dd {
+namespace {
+
+// The file's problems are told before the table is set out; the game goes on either way.
+void restoreSavedTable(BoardProgram& program, Prompts& prompts) {
+    const LoadedSettings loaded = program.store->load();
+    for (const std::string& problem : loaded.problems) {
+        prompts.error(QString::fromStdString(problem));
+    }
+    program.board->restoreSaved(loaded.table);
+}
+
+}  // namespace
 
 std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile, Prompts& prompts,
                                            OptionDlg::ProgramEnd endProgram,
@@ -26,8 +38,8 @@ std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile,
     QCoreApplication::setApplicationName(QStringLiteral("Dustdeals"));
 
     auto program = std::make_unique<BoardProgram>();
-    program->board = std::make_unique<FormBoard>(std::move(graphics), program->settings, prompts,
-                                                 nullptr, std::move(seedSource));
+    program->board =
+        std::make_unique<FormBoard>(std::move(graphics), prompts, nullptr, std::move(seedSource));
     FormBoard& board = *program->board;
     // Once the board stands, the title becomes the product's and its tool-tip switch rules
     // every window.
@@ -37,12 +49,13 @@ std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile,
     program->aboutBox = new AboutBox(board.productTexts(), board.programIcon(), &board);
     // The options dialog reads everything it shows from the settings at each showing, so it is
     // built when the player first opens it, sparing start-up its fonts and controls.
-    auto buildOptionDlg = [&settings = program->settings, &prompts, &board,
-                           endProgram = std::move(endProgram)] {
-        return new OptionDlg(settings, prompts, board.checkIcons(), endProgram, &board);
+    auto buildOptionDlg = [&prompts, &board, endProgram = std::move(endProgram)] {
+        return new OptionDlg(board.table().settings(), prompts, board.checkIcons(), endProgram,
+                             &board);
     };
-    program->store = std::make_unique<SettingsStore>(settingsFile, program->settings, board.table(),
-                                                     board, board.productTexts());
+    program->store =
+        std::make_unique<SettingsStore>(settingsFile, board.table(), board.productTexts());
+    restoreSavedTable(*program, prompts);
     board.attachWindows(*program->aboutBox, std::move(buildOptionDlg), *program->store);
     return program;
 }

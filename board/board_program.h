@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The program's windows, created in their fixed order around one settings record.
+// The program's windows, created in their fixed order, and the settings file they start from.
 #pragma once
 
 #include "about_box.h"
 #include "form_board.h"
-#include "game_settings.h"
 #include "option_dlg.h"
 #include "settings_store.h"
 #include "shared_graphics.h"
@@ -17,18 +16,17 @@ namespace dd {
 class Prompts;
 
 struct BoardProgram {
-    GameSettings settings;  // before the board: its table reads the record the store fills
     std::unique_ptr<FormBoard> board;
     AboutBox* aboutBox = nullptr;  // a Qt child of the board
     std::unique_ptr<SettingsStore> store;
 };
 
 // Loads the shared graphics through loadPicture, then creates the board (dealing the first
-// deal), the about box and the settings store on settingsFile, which loads the file and
-// applies the seating; the options dialog follows on the board's first Edit, Options.
-// Nothing is shown. Throws ResourceError when a
-// resource is missing. The table shuffles from seedSource: the system's entropy unless a test
-// fixes every deck.
+// deal), the about box and the settings store on settingsFile, whose load the board then
+// restores (a problem reading or first writing the file shown in an error box); the options
+// dialog follows on the board's first Edit, Options. Nothing is shown. Throws ResourceError
+// when a resource is missing. The table shuffles from seedSource: the system's entropy unless
+// a test fixes every deck.
 std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile, Prompts& prompts,
                                            OptionDlg::ProgramEnd endProgram,
                                            const PictureLoader& loadPicture = &ImageLibrary::pixmap,

@@ -45,12 +45,11 @@ QString resource(int seat, const char* stem) {
 
 }  // namespace
 
-FormBoard::FormBoard(SharedGraphics graphics, GameSettings& settings, Prompts& prompts,
-                     QWidget* parent, SeedSource seedSource)
+FormBoard::FormBoard(SharedGraphics graphics, Prompts& prompts, QWidget* parent,
+                     SeedSource seedSource)
     : QMainWindow(parent),
-      settings_(settings),
       prompts_(prompts),
-      table_(*this, settings, std::move(seedSource)),
+      table_(*this, std::move(seedSource)),
       graphics_(std::move(graphics)) {
     setObjectName(QStringLiteral("FormBoard"));
     FormCreate();
@@ -128,9 +127,8 @@ void FormBoard::buildBettingParts() {
     itemOdds_ = menus.itemOdds;
     bettingControls_ = new BettingControls(
         {canvas_, clientArea_->viewport(), *cursors_, menus, *spotDisplay_, *tooltips_}, this);
-    betting_ =
-        std::make_unique<BettingCommands>(table_, prompts_, settings_, *this, *bettingControls_);
-    seats_ = std::make_unique<SeatsAndKeys>(table_, *betting_, settings_, *this, *bettingControls_);
+    betting_ = std::make_unique<BettingCommands>(table_, prompts_, *this, *bettingControls_);
+    seats_ = std::make_unique<SeatsAndKeys>(table_, *betting_, *this, *bettingControls_);
     // The board starts in placing mode, shown as every later switch shows it.
     betting_->ShowBettingMode(true);
 }
@@ -142,8 +140,7 @@ void FormBoard::buildLog() {
 
 // The night record is told first, so that the windows that show it read the turn just played.
 void FormBoard::buildDispatcher() {
-    commands_ =
-        new CommandDispatcher({table_, *betting_, *seats_, *turnCall_, *this, settings_}, this);
+    commands_ = new CommandDispatcher({table_, *betting_, *seats_, *turnCall_, *this}, this);
     connect(commands_, &CommandDispatcher::tableChanged, this, &FormBoard::followTable);
     buildAnnouncer();
 }

@@ -3,9 +3,7 @@
 #pragma once
 
 #include "board_requests.h"
-#include "game_settings.h"
 #include "night_record.h"
-#include "settings_store.h"
 #include "shared_graphics.h"
 #include "string_table.h"
 #include "table.h"
@@ -40,20 +38,21 @@ class HelpViewer;
 class KeyRouter;
 class OptionDlg;
 class Prompts;
+class SettingsStore;
 class SeatsAndKeys;
 class SpotDisplay;
 class SpotFocus;
 class TooltipSwitch;
 class TurnCallCommand;
 
-class FormBoard : public QMainWindow, public BoardRequests, public SettingsHost {
+class FormBoard : public QMainWindow, public BoardRequests {
     Q_OBJECT
 public:
     // Runs the window's creation to the first deal. Throws ResourceError when a picture,
     // icon or cursor cannot be loaded; no window is left behind then. The table's shuffles
     // are seeded from seedSource.
-    FormBoard(SharedGraphics graphics, GameSettings& settings, Prompts& prompts,
-              QWidget* parent = nullptr, SeedSource seedSource = entropySeed);
+    FormBoard(SharedGraphics graphics, Prompts& prompts, QWidget* parent = nullptr,
+              SeedSource seedSource = entropySeed);
     ~FormBoard() override;
 
     // Builds the options dialog, a Qt child of the board, when the player first asks for it.
@@ -75,9 +74,8 @@ public:
     void SetChecksLabel(Seat seat, const std::string& text) override;
     void ShowBrokeWarning(const std::string& message) override;
 
-    // Settings store requests.
-    void ApplySeating(const GameSettings& settings) override;
-    void reportError(const std::string& message) override;
+    // The settings file's table at start-up: its settings, purses and seating.
+    void restoreSaved(const SavedTable& saved);
 
     // Command handlers, as the menus, buttons, spots, stacks and keys are bound to them.
     void ItemNewClick();
@@ -138,7 +136,6 @@ private:
     // labels and the call item.
     void followTable();
 
-    GameSettings& settings_;
     Prompts& prompts_;
     Table table_;
     SharedGraphics graphics_;

@@ -14,11 +14,13 @@
 #include "option_dlg.h"
 #include "prompts.h"
 #include "seats_and_keys.h"
+#include "settings_store.h"
 #include "spot_display.h"
 
 #include <QKeyEvent>
 
 #include <exception>
+#include <optional>
 
 namespace dd {
 
@@ -27,7 +29,7 @@ void FormBoard::ShowSodaCard(Card soda) {
 }
 
 void FormBoard::ShowTurnCards(Card player, Card banker) {
-    cardDisplay_->ShowTurnCards(player, banker, settings_.labels);
+    cardDisplay_->ShowTurnCards(player, banker, table_.settings().labels);
 }
 
 void FormBoard::DrawCaseKeeper(const RankCounts& counts) {
@@ -66,13 +68,8 @@ void FormBoard::ShowBrokeWarning(const std::string& message) {
     prompts_.warning(QString::fromStdString(message));
 }
 
-// The store loads into the one settings record the seats read.
-void FormBoard::ApplySeating(const GameSettings&) {
-    commands_->dispatch({CommandKind::SeatingLoaded});
-}
-
-void FormBoard::reportError(const std::string& message) {
-    prompts_.error(QString::fromStdString(message));
+void FormBoard::restoreSaved(const SavedTable& saved) {
+    commands_->dispatch(savedRestored(saved));
 }
 
 void FormBoard::ItemNewClick() {
@@ -99,8 +96,8 @@ void FormBoard::ItemPullAllClick() {
 }
 
 void FormBoard::ItemOptionsClick() {
-    if (optionDialog().exec() == QDialog::Accepted) {
-        commands_->dispatch({CommandKind::OptionsApplied});
+    if (const std::optional<GameSettings> options = optionDialog().askOptions()) {
+        commands_->dispatch(optionsApplied(*options));
     }
 }
 
@@ -145,8 +142,8 @@ void FormBoard::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormBoard::ApplyLabels() {
-    cardDisplay_->applyLabelsSetting(settings_.labels);
-    bettingControls_->applyLabels(settings_.labels);
+    cardDisplay_->applyLabelsSetting(table_.settings().labels);
+    bettingControls_->applyLabels(table_.settings().labels);
 }
 
 }  // namespace dd

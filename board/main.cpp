@@ -5,7 +5,7 @@
 #include "command_line.h"
 #include "message_box_prompts.h"
 #include "program_translators.h"
-#include "settings_store.h"
+#include "settings_file_path.h"
 #include "single_table.h"
 
 #include <QApplication>

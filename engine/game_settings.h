@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The one settings record, filled by the settings store and read by the table.
+// The one settings record. The table keeps it; only its operations change it.
 #pragma once
 
 #include "types.h"
@@ -16,6 +16,8 @@ struct GameSettings {
     std::array<bool, kSeatCount> seatOccupied = {true, false, false, false, false, false, false};
     BetMode betMode = BetMode::Collect;
     std::int8_t standardBet = 2;
+
+    friend bool operator==(const GameSettings&, const GameSettings&) = default;
 };
 
 }  // namespace dd

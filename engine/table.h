@@ -42,6 +42,16 @@ struct BetsLedger {
 struct SeatPurse {
     std::int32_t Checks = 100;
     std::int32_t Balance = -100;
+
+    friend bool operator==(const SeatPurse&, const SeatPurse&) = default;
+};
+
+// What the settings file keeps of a table between runs.
+struct SavedTable {
+    GameSettings settings;
+    std::array<SeatPurse, kSeatCount> purses{};
+
+    friend bool operator==(const SavedTable&, const SavedTable&) = default;
 };
 
 // What one turn did to a seat's worth: checks won, lost on losing bets and lost to splits.
@@ -58,7 +68,7 @@ std::uint32_t entropySeed();
 
 class Table {
 public:
-    Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource = entropySeed);
+    explicit Table(BoardRequests& board, SeedSource seedSource = entropySeed);
 
     // Read access for the board, the dialogs and the settings store; they change the table only
     // through the operations below.
@@ -83,6 +93,9 @@ public:
     void ReturnAllBets(Seat seat);
     // A purse as the settings file keeps it.
     void SetPurse(Seat seat, const SeatPurse& purse);
+    // The settings file's table at start-up: the settings, and each purse with its full
+    // number of checks on the stack label.
+    void RestoreSaved(const SavedTable& saved);
 
     // The current seat and the modes its clicks bet in.
     void SetCurrentSeat(Seat seat);
@@ -122,6 +135,9 @@ public:
     // Turns dealt and settled since the table was made; a new deal is not a turn.
     std::int64_t turnsPlayed() const { return turnsPlayed_; }
 
+    // The one writer of the settings: confirmed options and the saved ones at start-up. Only
+    // a new game changes them otherwise, counting itself.
+    void ApplySettings(const GameSettings& settings);
     const GameSettings& settings() const { return settings_; }
 
 private:
@@ -137,7 +153,7 @@ private:
     void settleCalls(Card player, Card banker);
 
     BoardRequests& board_;
-    GameSettings& settings_;
+    GameSettings settings_;
     TableState state_;
     BetsLedger ledger_;
     std::array<SeatPurse, kSeatCount> purses_;

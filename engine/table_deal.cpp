@@ -33,8 +33,8 @@ std::uint32_t entropySeed() {
     return entropy();
 }
 
-Table::Table(BoardRequests& board, GameSettings& settings, SeedSource seedSource)
-    : board_(board), settings_(settings), generator_(seededGenerator(seedSource)) {
+Table::Table(BoardRequests& board, SeedSource seedSource)
+    : board_(board), generator_(seededGenerator(seedSource)) {
     checksLabels_.fill(std::to_string(SeatPurse{}.Checks));
 }
 

@@ -1,12 +1,27 @@
 // SPDX-License-Identifier: MIT
-// The current seat, its betting modes and the purses as the board and the settings set them.
+// The current seat, its betting modes, and the purses and settings as the board and the
+// settings file set them.
 
 #include "table.h"
+
+#include <string>
 
 namespace dd {
 
 void Table::SetPurse(Seat seat, const SeatPurse& purse) {
     purses_.at(seat) = purse;
+}
+
+void Table::RestoreSaved(const SavedTable& saved) {
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        SetPurse(seat, saved.purses[seat]);
+        SetChecksLabel(seat, std::to_string(saved.purses[seat].Checks));
+    }
+    ApplySettings(saved.settings);
+}
+
+void Table::ApplySettings(const GameSettings& settings) {
+    settings_ = settings;
 }
 
 void Table::SetCurrentSeat(Seat seat) {

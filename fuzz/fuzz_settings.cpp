@@ -28,16 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QuietHost : public dd::SettingsHost {
-public:
-    bool readRefused = false;
-
-    void ApplySeating(const dd::GameSettings&) override {}
-    void reportError(const std::string& message) override {
-        readRefused = readRefused || message.starts_with("Unable to read");
-    }
-};
-
 const dd::ProductTexts kTexts = {"Dust Deal", "1.0", "",        "1993", "owner",
                                  "e-mail",    "box", "address", "quip"};
 
@@ -253,10 +243,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path file = privateFolderPath() / "dustdeal.ini";
     writeInput(file, shape);
     dd::test::RecordingBoard board;
-    dd::GameSettings settings;
-    dd::Table table(board, settings, [] { return 1u; });
-    QuietHost host;
-    dd::SettingsStore store(file, settings, table, host, kTexts);
+    dd::Table table(board, [] { return 1u; });
+    dd::SettingsStore store(file, table, kTexts);
+    const dd::LoadedSettings loaded = store.load();
+    table.RestoreSaved(loaded.table);
+    const dd::GameSettings& settings = table.settings();
     require(settings.standardBet >= 1 && settings.standardBet <= 100);
     require(static_cast<int>(settings.betMode) <= 2);
 
@@ -265,8 +256,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool padded = shape.size > static_cast<off_t>(bytes.size());
     const bool damagedUtf16 =
         dd::hasUtf16ByteOrderMark(bytes) && (padded || !dd::utf8FromUtf16(bytes));
-    require(host.readRefused == (tooLarge || damagedUtf16));
-    if (host.readRefused) {
+    const bool readRefused = std::ranges::any_of(loaded.problems, [](const std::string& problem) {
+        return problem.starts_with("Unable to read");
+    });
+    require(readRefused == (tooLarge || damagedUtf16));
+    if (readRefused) {
         requireRefusedFileKept(store, file);
     } else {
         requireSaveWritesItsKeysAlone(store, file);

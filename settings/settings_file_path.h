@@ -37,4 +37,7 @@ SettingsLocation locateSettingsFile(
     const std::filesystem::path& programFolder, const std::filesystem::path& userConfigFolder,
     const std::function<bool(const std::filesystem::path&)>& canWrite = canWriteFolder);
 
+// Where the running executable (/proc/self/exe) keeps dustdeal.ini, by locateSettingsFile.
+SettingsLocation settingsFileLocation();
+
 }  // namespace dd

@@ -39,98 +39,88 @@ void readSeat(const ProfileDocument& file, Seat seat, bool& occupied, SeatPurse&
     purse.Balance = static_cast<std::int32_t>(readBounded(file, section.name, keys::kEighty6));
 }
 
-}  // namespace
-
-// What loading starts from before the file is read.
-struct SettingsStore::WorkingValues {
-    std::array<bool, kSeatCount> occupied{};
-    std::array<SeatPurse, kSeatCount> purses{};
-    std::int16_t gameCount = 1;
-
-    WorkingValues() {
-        for (Seat seat = 0; seat < kSeatCount; ++seat) {
-            occupied[seat] = keys::kSeatSections[seat].occupiedByDefault;
-            purses[seat] = {static_cast<std::int32_t>(keys::kCheque.fallback),
-                            static_cast<std::int32_t>(keys::kEighty6.fallback)};
-        }
+// What loading starts from before the file is read: the record's own defaults (hints and
+// labels on, seat 0 alone, Collect, 2) and the keys' default purses.
+SavedTable defaultTable() {
+    SavedTable saved;
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        saved.settings.seatOccupied[seat] = keys::kSeatSections[seat].occupiedByDefault;
+        saved.purses[seat] = {static_cast<std::int32_t>(keys::kCheque.fallback),
+                              static_cast<std::int32_t>(keys::kEighty6.fallback)};
     }
-};
-
-SettingsStore::SettingsStore(const SettingsLocation& location, GameSettings& settings, Table& table,
-                             SettingsHost& host, ProductTexts texts)
-    : profile_(location.file, location.fallback),
-      settings_(settings),
-      table_(table),
-      host_(host),
-      texts_(std::move(texts)) {
-    // The record's own defaults: hints and labels on, seat 0 alone, Collect, 2.
-    settings_ = GameSettings{};
-    // Said once, now, rather than by a first-run write and again by every Exit.
-    if (const auto nothingSaved = whyNothingCanBeSaved(profile_.path())) {
-        host_.reportError(*nothingSaved);
-        savesWillFail_ = true;
-    }
-    try {
-        LoadSettings();
-    } catch (const ProfileError& error) {
-        host_.reportError(error.what());
-    }
-    host_.ApplySeating(settings_);
+    return saved;
 }
 
-void SettingsStore::LoadSettings() {
-    WorkingValues working;
+// A file that seats nobody would leave a table with no stack and bets nobody settles.
+void seatSomebody(GameSettings& settings) {
+    if (std::find(settings.seatOccupied.begin(), settings.seatOccupied.end(), true) ==
+        settings.seatOccupied.end()) {
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            settings.seatOccupied[seat] = keys::kSeatSections[seat].occupiedByDefault;
+        }
+    }
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(const SettingsLocation& location, const Table& table,
+                             ProductTexts texts)
+    : profile_(location.file, location.fallback), table_(table), texts_(std::move(texts)) {}
+
+LoadedSettings SettingsStore::load() {
+    LoadedSettings loaded{defaultTable(), {}};
+    // Said once, now, rather than by a first-run write and again by every Exit.
+    if (const auto nothingSaved = whyNothingCanBeSaved(profile_.path())) {
+        loaded.problems.push_back(*nothingSaved);
+        savesWillFail_ = true;
+    }
     ProfileDocument file;
     try {
         file = profile_.read();
-    } catch (const ProfileReadError&) {
+    } catch (const ProfileReadError& error) {
         unreadable_ = true;
-        apply(working);
-        throw;
+        loaded.problems.push_back(error.what());
+        return loaded;
     }
     std::string marker =
         readProfileString(file, keys::kNevada, keys::kFowl.name, keys::kFowl.fallbackText);
-    if (marker == keys::kMarkerInitialised && !readInitialisedFile(file, working)) {
+    if (marker == keys::kMarkerInitialised && !readInitialisedFile(file, loaded.table)) {
         marker = keys::kMarkerNew;
     }
-    apply(working);
+    seatSomebody(loaded.table.settings);
     if (marker == keys::kMarkerNew && !savesWillFail_) {
-        InitialiseSettingsFile();
+        try {
+            InitialiseSettingsFile(loaded.table.settings.gameCount);
+        } catch (const ProfileWriteError& error) {
+            loaded.problems.push_back(error.what());
+        }
     }
+    return loaded;
 }
 
-bool SettingsStore::readInitialisedFile(const ProfileDocument& file, WorkingValues& working) {
-    working.gameCount = static_cast<std::int16_t>(readBounded(file, keys::kNevada, keys::kFritter));
+// Seats and purses are taken as read; the standard bet and the bet mode only when both are
+// valid, the whole file counting as new otherwise.
+bool SettingsStore::readInitialisedFile(const ProfileDocument& file, SavedTable& saved) {
+    GameSettings& settings = saved.settings;
+    settings.gameCount =
+        static_cast<std::int16_t>(readBounded(file, keys::kNevada, keys::kFritter));
     const long long standardBet =
         readProfileInteger(file, keys::kNevada, keys::kFriend.name, keys::kFriend.fallback);
     const long long betMode =
         readProfileInteger(file, keys::kNevada, keys::kFirkin.name, keys::kFirkin.fallback);
     for (int seat = kSeatCount - 1; seat >= 0; --seat) {
-        readSeat(file, static_cast<Seat>(seat), working.occupied[static_cast<std::size_t>(seat)],
-                 working.purses[static_cast<std::size_t>(seat)]);
+        const auto index = static_cast<std::size_t>(seat);
+        readSeat(file, static_cast<Seat>(seat), settings.seatOccupied[index], saved.purses[index]);
     }
     if (!keys::isValid(keys::kFriend, standardBet) || !keys::isValid(keys::kFirkin, betMode)) {
         return false;
     }
-    settings_.standardBet = static_cast<std::int8_t>(standardBet);
-    settings_.betMode = static_cast<BetMode>(betMode);
+    settings.standardBet = static_cast<std::int8_t>(standardBet);
+    settings.betMode = static_cast<BetMode>(betMode);
     return true;
 }
 
-void SettingsStore::apply(const WorkingValues& working) {
-    // A file that seats nobody would leave a table with no stack and bets nobody settles.
-    const bool anyoneSeated =
-        std::find(working.occupied.begin(), working.occupied.end(), true) != working.occupied.end();
-    for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        settings_.seatOccupied[seat] =
-            anyoneSeated ? working.occupied[seat] : keys::kSeatSections[seat].occupiedByDefault;
-        table_.SetPurse(seat, working.purses[seat]);
-        table_.SetChecksLabel(seat, std::to_string(working.purses[seat].Checks));
-    }
-    settings_.gameCount = working.gameCount;
-}
-
-void SettingsStore::InitialiseSettingsFile() {
+void SettingsStore::InitialiseSettingsFile(std::int16_t gameCount) {
     ProfileWrites writes;
     for (const auto& welcome : keys::kWelcomeKeys) {
         writes.writeString(welcome.key.section, welcome.key.name,
@@ -139,15 +129,16 @@ void SettingsStore::InitialiseSettingsFile() {
     writeNumber(writes, keys::kNevada, keys::kFirkin, keys::kFirstRunBetMode);
     writes.writeString(keys::kNevada, keys::kFowl.name, keys::kMarkerInitialised);
     writeNumber(writes, keys::kNevada, keys::kFriend, keys::kFirstRunStandardBet);
-    writeNumber(writes, keys::kNevada, keys::kFritter, settings_.gameCount);
+    writeNumber(writes, keys::kNevada, keys::kFritter, gameCount);
     profile_.write(writes);
 }
 
 void SettingsStore::SaveSettings() {
+    const GameSettings& settings = table_.settings();
     ProfileWrites writes;
-    writeNumber(writes, keys::kNevada, keys::kFriend, settings_.standardBet);
-    writeNumber(writes, keys::kNevada, keys::kFirkin, static_cast<int>(settings_.betMode));
-    writeNumber(writes, keys::kNevada, keys::kFritter, settings_.gameCount);
+    writeNumber(writes, keys::kNevada, keys::kFriend, settings.standardBet);
+    writeNumber(writes, keys::kNevada, keys::kFirkin, static_cast<int>(settings.betMode));
+    writeNumber(writes, keys::kNevada, keys::kFritter, settings.gameCount);
     // So that a file deleted or re-marked meanwhile still loads at the next start.
     writes.writeString(keys::kNevada, keys::kFowl.name, keys::kMarkerInitialised);
     for (int seat = kSeatCount - 1; seat >= 0; --seat) {
@@ -164,7 +155,7 @@ void SettingsStore::saveSeat(Seat seat, ProfileWrites& writes) const {
     // Checks still on the layout go home with their seat: the file keeps the seat's worth.
     const std::int32_t worth = table_.SeatWorth(seat);
     for (const keys::SettingKey* key : section.saveOrder) {
-        const long long value = key == &keys::kDrunk    ? settings_.seatOccupied[seat]
+        const long long value = key == &keys::kDrunk    ? table_.settings().seatOccupied[seat]
                                 : key == &keys::kCheque ? worth
                                                         : table_.purses()[seat].Balance;
         writeNumber(writes, section.name, *key, value);

@@ -34,9 +34,9 @@ std::string playerHasLine(const Table& table, Seat seat) {
         .toStdString();
 }
 
-BettingCommands::BettingCommands(Table& table, Prompts& prompts, const GameSettings& settings,
-                                 BoardRequests& board, BettingView& view)
-    : table_(table), prompts_(prompts), settings_(settings), board_(board), view_(view) {}
+BettingCommands::BettingCommands(Table& table, Prompts& prompts, BoardRequests& board,
+                                 BettingView& view)
+    : table_(table), prompts_(prompts), board_(board), view_(view) {}
 
 void BettingCommands::betareaClick(SpotIndex spot) {
     clearLogAfterTurn();
@@ -70,7 +70,7 @@ void BettingCommands::ToggleCopper(SpotIndex spot) {
 
 std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
     const std::int32_t checks = table_.purses().at(seat).Checks;
-    const std::int32_t standardBet = settings_.standardBet;
+    const std::int32_t standardBet = table_.settings().standardBet;
     const std::int32_t amount = checks >= standardBet ? standardBet : checks;
     board_.AppendLogLine(spotLine(tr("%1 placed %2"), spot, amount));
     table_.UncopperBet(seat, spot);
@@ -79,7 +79,7 @@ std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
 
 std::int32_t BettingCommands::PullBet(Seat seat, SpotIndex spot) {
     const std::int32_t bet = table_.ledger().Bets.at(seat).at(spot);
-    const std::int32_t standardBet = settings_.standardBet;
+    const std::int32_t standardBet = table_.settings().standardBet;
     std::int32_t amount = 0;
     if (bet <= 0) {
         prompts_.warning(tr("You have no checks here to pull."));
@@ -104,7 +104,7 @@ void BettingCommands::ItemPullBetsClick() {
     // A seat without bets has nothing to pull, so it always lands on placing.
     table_.SetPlacingMode(table_.SumOfBets(state.CurrentSeat) > 0 ? !state.PlacingMode : true);
     ShowBettingMode(state.PlacingMode);
-    view_.setPullLabelVisible(settings_.labels);
+    view_.setPullLabelVisible(table_.settings().labels);
 }
 
 void BettingCommands::ItemPullAllClick() {

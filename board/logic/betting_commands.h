@@ -15,7 +15,6 @@ class BettingView;
 class BoardRequests;
 class Prompts;
 class Table;
-struct GameSettings;
 
 // The seat's line of the log after a bet or a seat change, "Tin player has 98" in English.
 std::string playerHasLine(const Table& table, Seat seat);
@@ -24,8 +23,8 @@ class BettingCommands {
     Q_DECLARE_TR_FUNCTIONS(BettingCommands)
 
 public:
-    BettingCommands(Table& table, Prompts& prompts, const GameSettings& settings,
-                    BoardRequests& board, BettingView& view);
+    // The standard bet and the labels setting are the table's.
+    BettingCommands(Table& table, Prompts& prompts, BoardRequests& board, BettingView& view);
 
     // A click on a spot's coin image or amount label, or a spot key.
     void betareaClick(SpotIndex spot);
@@ -46,7 +45,6 @@ private:
 
     Table& table_;
     Prompts& prompts_;
-    const GameSettings& settings_;
     BoardRequests& board_;
     BettingView& view_;
 };

@@ -3,7 +3,11 @@
 // Every one goes through the window's dispatcher, whichever way it was given.
 #pragma once
 
+#include "game_settings.h"
+#include "table.h"
 #include "types.h"
+
+#include <optional>
 
 namespace dd {
 
@@ -20,7 +24,7 @@ enum class CommandKind {
     CallTurn,
     SeatLeaves,      // a player leaving in the options dialog takes the seat's bets home
     OptionsApplied,  // the options dialog was confirmed
-    SeatingLoaded,   // the settings file's seating, at start-up
+    SavedRestored,   // the settings file's table, at start-up
     NewGame,
     FirstDeal,  // the window's first deal, on an empty layout
     // Questions: they change nothing, the window's announcer answers them.
@@ -33,21 +37,42 @@ constexpr bool isQuestion(CommandKind kind) {
 }
 
 struct BoardCommand {
+    // A command of the kind alone; the helpers below add what the kind needs.
+    constexpr BoardCommand(CommandKind commandKind) : kind(commandKind) {}
+
     CommandKind kind;
-    SpotIndex spot = 0;  // for BetOnSpot
-    Seat seat = 0;       // for TakeSeat and SeatLeaves
+    SpotIndex spot = 0;                   // for BetOnSpot
+    Seat seat = 0;                        // for TakeSeat and SeatLeaves
+    std::optional<GameSettings> options;  // for OptionsApplied
+    std::optional<SavedTable> saved;      // for SavedRestored
 
     friend bool operator==(const BoardCommand&, const BoardCommand&) = default;
 };
 
 constexpr BoardCommand betOnSpot(SpotIndex spot) {
-    return {CommandKind::BetOnSpot, spot};
+    BoardCommand command(CommandKind::BetOnSpot);
+    command.spot = spot;
+    return command;
 }
 constexpr BoardCommand takeSeat(Seat seat) {
-    return {CommandKind::TakeSeat, 0, seat};
+    BoardCommand command(CommandKind::TakeSeat);
+    command.seat = seat;
+    return command;
 }
 constexpr BoardCommand seatLeaves(Seat seat) {
-    return {CommandKind::SeatLeaves, 0, seat};
+    BoardCommand command(CommandKind::SeatLeaves);
+    command.seat = seat;
+    return command;
+}
+inline BoardCommand optionsApplied(const GameSettings& options) {
+    BoardCommand command(CommandKind::OptionsApplied);
+    command.options = options;
+    return command;
+}
+inline BoardCommand savedRestored(const SavedTable& saved) {
+    BoardCommand command(CommandKind::SavedRestored);
+    command.saved = saved;
+    return command;
 }
 
 }  // namespace dd

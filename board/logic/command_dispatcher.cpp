@@ -70,9 +70,9 @@ void CommandDispatcher::run(const BoardCommand& command) {
         case CommandKind::SeatLeaves:
             return returnLeavingSeatsBets(command.seat);
         case CommandKind::OptionsApplied:
-            return applyOptions();
-        case CommandKind::SeatingLoaded:
-            return seats.ApplySeating(parts_.settings);
+            return applyOptions(command.options.value());
+        case CommandKind::SavedRestored:
+            return restoreSaved(command.saved.value());
         case CommandKind::NewGame:
             return table.NewGame();
         case CommandKind::FirstDeal:
@@ -90,10 +90,16 @@ void CommandDispatcher::returnLeavingSeatsBets(Seat seat) {
     parts_.table.ClearSeatBets(seat);
 }
 
-void CommandDispatcher::applyOptions() {
-    parts_.seats.applyConfirmedSeating(parts_.settings);
+void CommandDispatcher::applyOptions(const GameSettings& options) {
+    parts_.table.ApplySettings(options);
+    parts_.seats.applyConfirmedSeating(parts_.table.settings());
     parts_.seats.ApplyHints();
     parts_.board.RedrawAllSpots();
+}
+
+void CommandDispatcher::restoreSaved(const SavedTable& saved) {
+    parts_.table.RestoreSaved(saved);
+    parts_.seats.ApplySeating(parts_.table.settings());
 }
 
 }  // namespace dd

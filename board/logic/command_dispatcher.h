@@ -16,6 +16,7 @@ class SeatsAndKeys;
 class Table;
 class TurnCallCommand;
 struct GameSettings;
+struct SavedTable;
 
 class CommandDispatcher : public QObject {
     Q_OBJECT
@@ -26,7 +27,6 @@ public:
         SeatsAndKeys& seats;
         TurnCallCommand& turnCall;
         BoardRequests& board;
-        const GameSettings& settings;
     };
 
     explicit CommandDispatcher(const Parts& parts, QObject* parent = nullptr);
@@ -51,7 +51,8 @@ private:
     void run(const BoardCommand& command);
     // A standing call's stake and every check on the layout go home with the player.
     void returnLeavingSeatsBets(Seat seat);
-    void applyOptions();
+    void applyOptions(const GameSettings& options);
+    void restoreSaved(const SavedTable& saved);
 
     Parts parts_;
 };

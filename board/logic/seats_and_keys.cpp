@@ -13,9 +13,9 @@
 
 namespace dd {
 
-SeatsAndKeys::SeatsAndKeys(Table& table, BettingCommands& betting, const GameSettings& settings,
-                           BoardRequests& board, BettingView& view)
-    : table_(table), betting_(betting), settings_(settings), board_(board), view_(view) {}
+SeatsAndKeys::SeatsAndKeys(Table& table, BettingCommands& betting, BoardRequests& board,
+                           BettingView& view)
+    : table_(table), betting_(betting), board_(board), view_(view) {}
 
 void SeatsAndKeys::ApplySeating(const GameSettings& settings) {
     int seated = 0;
@@ -54,14 +54,14 @@ void SeatsAndKeys::LabelCheckClick(Seat seat) {
 }
 
 void SeatsAndKeys::ApplyHints() {
-    view_.setToolTipsEnabled(settings_.hints);
+    view_.setToolTipsEnabled(table_.settings().hints);
 }
 
 Seat SeatsAndKeys::neighbourSeat(int step) const {
     const Seat current = table_.state().CurrentSeat;
     for (int distance = 1; distance < kSeatCount; ++distance) {
         const auto seat = static_cast<Seat>((current + step * distance + kSeatCount) % kSeatCount);
-        if (settings_.seatOccupied[seat]) {
+        if (table_.settings().seatOccupied[seat]) {
             return seat;
         }
     }

@@ -15,8 +15,7 @@ struct GameSettings;
 
 class SeatsAndKeys {
 public:
-    SeatsAndKeys(Table& table, BettingCommands& betting, const GameSettings& settings,
-                 BoardRequests& board, BettingView& view);
+    SeatsAndKeys(Table& table, BettingCommands& betting, BoardRequests& board, BettingView& view);
 
     // Shows the seated seats' stacks and makes the lowest seated seat current. Spots are not
     // redrawn: the caller does that.
@@ -36,7 +35,6 @@ public:
 private:
     Table& table_;
     BettingCommands& betting_;
-    const GameSettings& settings_;
     BoardRequests& board_;
     BettingView& view_;
 };

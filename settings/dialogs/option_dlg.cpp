@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The options dialog: builds its controls, loads them at each showing and stores them on OK.
+// The options dialog: builds its controls, loads them at each showing and confirms them on OK.
 #include "option_dlg.h"
 
 #include "bet_spin_box.h"
@@ -94,7 +94,7 @@ QString seatControlName(const char* family, Seat seat) {
 
 }  // namespace
 
-OptionDlg::OptionDlg(GameSettings& settings, Prompts& prompts,
+OptionDlg::OptionDlg(const GameSettings& settings, Prompts& prompts,
                      const std::array<QPixmap, kSeatCount>& checkIcons, ProgramEnd endProgram,
                      QWidget* parent)
     : QDialog(parent), settings_(settings), prompts_(prompts), endProgram_(std::move(endProgram)) {
@@ -184,6 +184,13 @@ void OptionDlg::buildButtons() {
     connect(buttonCancel_, &QPushButton::clicked, this, &OptionDlg::reject);
 }
 
+std::optional<GameSettings> OptionDlg::askOptions() {
+    if (exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return confirmed_;
+}
+
 void OptionDlg::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         FormActivate();
@@ -208,10 +215,11 @@ void OptionDlg::FormActivate() {
 void OptionDlg::ButtonOKClick() {
     editBet_
         ->interpretText();  // a field still being typed in follows the same rule as on leaving it
-    settings_.standardBet = static_cast<std::int8_t>(editBet_->value());
-    settings_.betMode = static_cast<BetMode>(groupParlee_->checkedId());
-    settings_.hints = checkHints_->isChecked();
-    settings_.labels = checkLabels_->isChecked();
+    confirmed_ = settings_;
+    confirmed_.standardBet = static_cast<std::int8_t>(editBet_->value());
+    confirmed_.betMode = static_cast<BetMode>(groupParlee_->checkedId());
+    confirmed_.hints = checkHints_->isChecked();
+    confirmed_.labels = checkLabels_->isChecked();
 
     if (!anySeatChecked()) {
         prompts_.warning(tr("The Banker sees no players, and closes the game."));
@@ -220,7 +228,7 @@ void OptionDlg::ButtonOKClick() {
     }
     askLeavingSeats();
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        settings_.seatOccupied[seat] = seatBoxes_[seat]->isChecked();
+        confirmed_.seatOccupied[seat] = seatBoxes_[seat]->isChecked();
     }
     accept();
 }
@@ -239,7 +247,6 @@ void OptionDlg::askLeavingSeats() {
                                      .arg(QString::fromStdString(SeatColourName(seat)));
         if (prompts_.askYesNo(question)) {
             emit seatLeaves(seat);
-            settings_.seatOccupied[seat] = false;
         } else {
             seatBoxes_[seat]->setChecked(true);
         }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -28,9 +29,15 @@ class OptionDlg : public QDialog {
 public:
     using ProgramEnd = std::function<void(int exitCode)>;  // ends the program at once
 
-    OptionDlg(GameSettings& settings, Prompts& prompts,
+    // Shows the settings as they stand at each showing; changes none of them.
+    OptionDlg(const GameSettings& settings, Prompts& prompts,
               const std::array<QPixmap, kSeatCount>& checkIcons, ProgramEnd endProgram,
               QWidget* parent = nullptr);
+
+    // Shows the dialog modally: the settings as the player confirmed them with OK, or none.
+    std::optional<GameSettings> askOptions();
+    // What the last OK confirmed.
+    const GameSettings& confirmed() const { return confirmed_; }
 
 signals:
     // A player confirmed leaving at OK, before the next seat is asked: the receiver gives the
@@ -53,7 +60,8 @@ private:
     bool anySeatChecked() const;
     void askLeavingSeats();
 
-    GameSettings& settings_;
+    const GameSettings& settings_;
+    GameSettings confirmed_;
     Prompts& prompts_;
     ProgramEnd endProgram_;
 

@@ -5,6 +5,7 @@
 #include "betting_controls.h"
 #include "board_program.h"
 #include "scripted_prompts.h"
+#include "table_set_up.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,7 +50,8 @@ protected:
     }
 
     FormBoard& board() { return *program->board; }
-    GameSettings& settings() { return program->settings; }
+    // The record the table keeps, laid out directly as a position.
+    GameSettings& settings() { return TableSetUp(board().table()).settings(); }
 
     template <typename T = QWidget>
     T* control(const char* name) {

@@ -29,7 +29,7 @@ inline QImage plainCase() {
 class DisplayTest : public ::testing::Test {
 protected:
     DisplayTest()
-        : table(board, settings, [] { return 1859u; }),
+        : table(board, [] { return 1859u; }),
           cards(CardPictures()),
           spots(&canvas, table, seatIcons(), cards, solidPixmap(kHiCardColour, 72, 24)),
           cardDisplay(&canvas, cards,
@@ -47,9 +47,9 @@ protected:
     }
 
     RecordingBoard board;
-    GameSettings settings;
     Table table;
     TableSetUp tableSetUp{table};
+    GameSettings& settings = tableSetUp.settings();
     std::array<QPixmap, kCardCount> cards;
     QWidget canvas;
     SpotDisplay spots;

@@ -46,16 +46,16 @@ protected:
         prompts.clear();
     }
 
-    GameSettings settings;
     FakeBettingBoard board;
     ScriptedPrompts prompts;
-    Table table{board, settings, [] { return 1u; }};
+    Table table{board, [] { return 1u; }};
     TableSetUp tableSetUp{table};
-    BettingCommands betting{table, prompts, settings, board, board};
-    SeatsAndKeys seats{table, betting, settings, board, board};
+    GameSettings& settings = tableSetUp.settings();
+    BettingCommands betting{table, prompts, board, board};
+    SeatsAndKeys seats{table, betting, board, board};
     CancellingAsker asker;
     TurnCallCommand turnCall{table, prompts, asker};
-    CommandDispatcher commands{{table, betting, seats, turnCall, board, settings}};
+    CommandDispatcher commands{{table, betting, seats, turnCall, board}};
 };
 
 }  // namespace dd::test

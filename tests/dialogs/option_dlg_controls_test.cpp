@@ -182,7 +182,26 @@ TEST_F(OptionDlgTest, EnterConfirmsAndStoresTheControls) {
     button("ButtonOK")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(settings.betMode, BetMode::Maintain);
+    EXPECT_EQ(confirmed().betMode, BetMode::Maintain);
+}
+
+// The dialog answers with the settings confirmed, and changes none of those it was shown.
+TEST_F(OptionDlgTest, AskingAnswersWithTheConfirmedSettingsOrNone) {
+    QTimer::singleShot(0, &dialog, [this] {
+        click(betModeItem("Parlee"));
+        clickOK();
+    });
+    const std::optional<GameSettings> confirmed = dialog.askOptions();
+    ASSERT_TRUE(confirmed.has_value());
+    EXPECT_EQ(confirmed->betMode, BetMode::Parlee);
+    EXPECT_EQ(confirmed->standardBet, settings.standardBet);
+    EXPECT_EQ(settings.betMode, BetMode::Collect);
+
+    QTimer::singleShot(0, &dialog, [this] {
+        click(betModeItem("Maintain"));
+        click(button("ButtonCancel"));
+    });
+    EXPECT_EQ(dialog.askOptions(), std::nullopt);
 }
 
 TEST_F(OptionDlgTest, ModalShowingEndsWithTheButtonPressed) {
@@ -223,14 +242,14 @@ TEST_P(StandardBetFieldTest, LeavingTheFieldCorrectsIt) {
 TEST_P(StandardBetFieldTest, OKStoresTheCorrectedValueWhileTheFieldHasFocus) {
     type();
     button("ButtonOK")->click();  // a programmatic click leaves the focus where it is
-    EXPECT_EQ(settings.standardBet, GetParam().stored);
+    EXPECT_EQ(confirmed().standardBet, GetParam().stored);
 }
 
 TEST_P(StandardBetFieldTest, EnterInTheFieldConfirmsTheCorrectedValue) {
     type();
     QTest::keyClick(EditBet(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(settings.standardBet, GetParam().stored);
+    EXPECT_EQ(confirmed().standardBet, GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StandardBetFieldTest,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// An options dialog over a settings record, scripted prompts and a recorded program end.
+// An options dialog showing a settings record, scripted prompts and a recorded program end.
 #pragma once
 
 #include "option_dlg.h"
@@ -63,6 +63,8 @@ protected:
     void clickOK() { click(button("ButtonOK")); }
 
     void seatPlayer(Seat seat) { settings.seatOccupied[seat] = true; }
+    // What the last OK confirmed.
+    const GameSettings& confirmed() const { return dialog.confirmed(); }
 
     QStringList questions() const {
         QStringList texts;

@@ -20,8 +20,8 @@ TEST_F(OptionDlgTest, LeavingSeatAnsweredYesIsReportedAndLeaves) {
 
     EXPECT_EQ(questions(), QStringList{u"Does the Brass player really want to leave the game?"_s});
     EXPECT_EQ(leaving, std::vector<Seat>{1});
-    EXPECT_FALSE(settings.seatOccupied[1]);
-    EXPECT_TRUE(settings.seatOccupied[0]);
+    EXPECT_FALSE(confirmed().seatOccupied[1]);
+    EXPECT_TRUE(confirmed().seatOccupied[0]);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -39,12 +39,12 @@ TEST_F(OptionDlgTest, LeavingSeatAnsweredNoStaysWhileOtherChangesAreStored) {
 
     EXPECT_EQ(questions(), QStringList{u"Does the Grape player really want to leave the game?"_s});
     EXPECT_TRUE(seatBox(2)->isChecked());
-    EXPECT_TRUE(settings.seatOccupied[2]);
+    EXPECT_TRUE(confirmed().seatOccupied[2]);
     EXPECT_TRUE(leaving.empty());
-    EXPECT_FALSE(settings.hints);
-    EXPECT_FALSE(settings.labels);
-    EXPECT_EQ(settings.betMode, BetMode::Parlee);
-    EXPECT_EQ(settings.standardBet, 9);
+    EXPECT_FALSE(confirmed().hints);
+    EXPECT_FALSE(confirmed().labels);
+    EXPECT_EQ(confirmed().betMode, BetMode::Parlee);
+    EXPECT_EQ(confirmed().standardBet, 9);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -59,8 +59,8 @@ TEST_F(OptionDlgTest, TwoSeatsLeavingAreAskedInSeatOrderEachOnItsOwn) {
 
     EXPECT_EQ(questions(), (QStringList{u"Does the Grape player really want to leave the game?"_s,
                                         u"Does the Sky player really want to leave the game?"_s}));
-    EXPECT_TRUE(settings.seatOccupied[2]);
-    EXPECT_FALSE(settings.seatOccupied[4]);
+    EXPECT_TRUE(confirmed().seatOccupied[2]);
+    EXPECT_FALSE(confirmed().seatOccupied[4]);
     EXPECT_EQ(leaving, std::vector<Seat>{4});
 }
 
@@ -84,7 +84,7 @@ TEST_F(OptionDlgTest, JoiningSeatIsNotAsked) {
     clickOK();
 
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_TRUE(settings.seatOccupied[3]);
+    EXPECT_TRUE(confirmed().seatOccupied[3]);
     EXPECT_TRUE(leaving.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
@@ -102,8 +102,8 @@ TEST_F(OptionDlgTest, NoSeatCheckedShowsOnlyTheBankerWarningAndEndsWith1859) {
     EXPECT_EQ(prompts.shown[0].text, u"The Banker sees no players, and closes the game."_s);
     EXPECT_EQ(exitCodes, std::vector<int>{1859});
     EXPECT_TRUE(leaving.empty());
-    EXPECT_TRUE(settings.seatOccupied[0]);
-    EXPECT_TRUE(settings.seatOccupied[5]);
+    EXPECT_TRUE(confirmed().seatOccupied[0]);
+    EXPECT_TRUE(confirmed().seatOccupied[5]);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 

@@ -69,9 +69,8 @@ TEST_F(TableTest, ShufflesFromAFixedSourceMatchTheGoldenDecks) {
 
 TEST(TableShuffle, TheSourceSeedsTheGeneratorOnceForTheWholeRun) {
     RecordingBoard board;
-    GameSettings settings;
     std::uint32_t drawn = 0;
-    Table table{board, settings, [&] { return ++drawn; }};
+    Table table{board, [&] { return ++drawn; }};
     const std::uint32_t drawnBySeeding = drawn;
     for (int i = 0; i < 500; ++i) {
         table.ShuffleDeck();
@@ -84,9 +83,8 @@ TEST(TableShuffle, TheSourceSeedsTheGeneratorOnceForTheWholeRun) {
 
 TEST(TableShuffle, TwoRunsSeededFromTheSystemDealDifferently) {
     RecordingBoard board;
-    GameSettings settings;
-    Table first{board, settings};
-    Table second{board, settings};
+    Table first{board};
+    Table second{board};
     first.ShuffleDeck();
     second.ShuffleDeck();
     EXPECT_NE(first.state().Deck, second.state().Deck);
@@ -100,8 +98,7 @@ TEST(TableShuffle, TwoRunsSeededFromTheSystemDealDifferently) {
 TEST(TableShuffle, EveryCardGoesToEveryPositionEquallyOften) {
     constexpr int kShuffles = 52 * 400;
     RecordingBoard board;
-    GameSettings settings;
-    Table table{board, settings, [] { return kFixedSeed; }};
+    Table table{board, [] { return kFixedSeed; }};
     std::array<std::array<int, kCardCount>, kCardCount> landed{};  // [from][to]
     for (int shuffle = 0; shuffle < kShuffles; ++shuffle) {
         std::array<int, kCardCount> from{};

@@ -131,10 +131,9 @@ INSTANTIATE_TEST_SUITE_P(AllFamilies, SpotSettlementTest, ::testing::ValuesIn(kS
 
 TEST(SettlementRules, SpotOperationsReturnWhatTheyPay) {
     RecordingBoard board;
-    GameSettings settings;
-    settings.betMode = BetMode::Maintain;
-    Table table{board, settings, [] { return kFixedSeed; }};
+    Table table{board, [] { return kFixedSeed; }};
     TableSetUp tableSetUp{table};
+    tableSetUp.settings().betMode = BetMode::Maintain;
     tableSetUp.ledger().Bets[0][0] = 10;
     tableSetUp.ledger().Bets[0][13] = 10;
     tableSetUp.ledger().Bets[0][14] = 10;

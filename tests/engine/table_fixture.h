@@ -20,9 +20,9 @@ inline constexpr std::uint32_t kFixedSeed = 4242;
 class TableTest : public ::testing::Test {
 protected:
     RecordingBoard board;
-    GameSettings settings;
-    Table table{board, settings, [] { return kFixedSeed; }};
+    Table table{board, [] { return kFixedSeed; }};
     TableSetUp tableSetUp{table};
+    GameSettings& settings = tableSetUp.settings();
 
     // Moves `card` to deck position `position` by a swap, so the deck stays a permutation.
     void placeCard(int position, Card card) {

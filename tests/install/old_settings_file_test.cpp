@@ -44,10 +44,10 @@ TEST_F(OldSettingsFileTest, IsReadUntilTheFirstSaveWritesTheUsersOwnFileFromIt) 
     ASSERT_EQ(location.file, own);
     {
         StoreRun run(location);
-        EXPECT_EQ(run.host.errors, std::vector<std::string>{});
-        EXPECT_EQ(run.settings.standardBet, 7);
-        EXPECT_EQ(run.settings.gameCount, 30);
-        EXPECT_TRUE(run.settings.seatOccupied[5]);
+        EXPECT_EQ(run.errors(), std::vector<std::string>{});
+        EXPECT_EQ(run.table.settings().standardBet, 7);
+        EXPECT_EQ(run.table.settings().gameCount, 30);
+        EXPECT_TRUE(run.table.settings().seatOccupied[5]);
         EXPECT_EQ(run.table.purses()[5].Checks, 345);
         EXPECT_FALSE(fs::exists(own)) << "a valid old file needs no first-run keys";
 
@@ -62,7 +62,7 @@ TEST_F(OldSettingsFileTest, IsReadUntilTheFirstSaveWritesTheUsersOwnFileFromIt) 
     // From now on the user's own file is the one read.
     writeBytes(old, "[Nevada]\nfowl=teal\nfriend=99\nfirkin=0\n");
     StoreRun again(location);
-    EXPECT_EQ(again.settings.standardBet, 7);
+    EXPECT_EQ(again.table.settings().standardBet, 7);
     EXPECT_EQ(again.table.purses()[5].Checks, 400);
 }
 
@@ -137,7 +137,7 @@ TEST_F(OldSettingsFileTest, AnOldFileThatCannotBeReadIsReportedAndTheNewOneWaits
             const SettingsLocation location = locateSettingsFile(program, config);
             EXPECT_EQ(location.file, own);
             StoreRun run(location);
-            EXPECT_EQ(run.host.errors, std::vector<std::string>{c.message});
+            EXPECT_EQ(run.errors(), std::vector<std::string>{c.message});
             EXPECT_EQ(run.table.purses()[5].Checks, 100);
             EXPECT_FALSE(fs::exists(own)) << "written before the player saved";
             run.table.SetPurse(5, {678, 0});
@@ -190,11 +190,10 @@ TEST_F(OldSettingsFileTest, AStartWhereNothingCanBeSavedSaysSoOnceAndPlaysOn) {
                 skipChild("the user's home folder from the user database can be written");
             }
             StoreRun run(location);
-            EXPECT_EQ(run.host.errors,
+            EXPECT_EQ(run.errors(),
                       std::vector<std::string>{writeErrorFor(location.file) + ": the folder " +
                                                location.file.parent_path().string() + " " +
                                                c.problem + ", so nothing will be saved"});
-            EXPECT_EQ(run.host.seatings, 1);
             EXPECT_EQ(run.table.purses()[5].Checks, 345);
             EXPECT_EQ(saveFailure(*run.store), writeErrorFor(location.file));
         });

@@ -54,12 +54,6 @@ int __wrap_flock(int fd, int operation) {
 namespace dd {
 namespace {
 
-class QuietHost : public SettingsHost {
-public:
-    void ApplySeating(const GameSettings&) override {}
-    void reportError(const std::string& message) override { ADD_FAILURE() << message; }
-};
-
 const ProductTexts kTexts = {"Dust Deal", "1.0", "",        "1993", "owner",
                              "e-mail",    "box", "address", "quip"};
 
@@ -79,22 +73,17 @@ Calls count(Action action) {
 TEST(SaveCalls, TheFirstStartAndEachExitReplaceTheFileOnceWithTwoFlushes) {
     test::TempFolder folder;
     test::RecordingBoard board;
-    GameSettings settings;
-    Table table{board, settings, [] { return 7u; }};
-    QuietHost host;
-    std::unique_ptr<SettingsStore> store;
+    Table table{board, [] { return 7u; }};
+    SettingsStore store(folder.path() / "dustdeal.ini", table, kTexts);
 
-    const Calls firstStart = count([&] {
-        store = std::make_unique<SettingsStore>(folder.path() / "dustdeal.ini", settings, table,
-                                                host, kTexts);
-    });
+    const Calls firstStart = count([&] { EXPECT_TRUE(store.load().problems.empty()); });
     EXPECT_EQ(firstStart.renames, 1);
     EXPECT_LE(firstStart.fsyncs, 2);
 
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         table.SetPurse(seat, {seat * 100, -seat});
     }
-    const Calls exit = count([&] { store->SaveSettings(); });
+    const Calls exit = count([&] { store.SaveSettings(); });
     EXPECT_EQ(exit.renames, 1);
     EXPECT_LE(exit.fsyncs, 2);
     EXPECT_GE(exit.fsyncs, 1) << "a save that flushes nothing may be lost in a crash";
@@ -112,14 +101,13 @@ TEST(SaveCalls, AStartTriesTheLockOnceWhileAnotherCopyHoldsIt) {
     ASSERT_EQ(__real_flock(held, LOCK_EX), 0);
 
     test::RecordingBoard board;
-    GameSettings settings;
-    Table table{board, settings, [] { return 7u; }};
-    QuietHost host;
+    Table table{board, [] { return 7u; }};
     flockCalls = 0;
-    const SettingsStore store(file, settings, table, host, kTexts);
+    SettingsStore store(file, table, kTexts);
+    const LoadedSettings loaded = store.load();
     EXPECT_EQ(flockCalls, 1);
-    EXPECT_EQ(settings.standardBet, 9);
-    EXPECT_EQ(table.purses()[0].Checks, 321);
+    EXPECT_EQ(loaded.table.settings.standardBet, 9);
+    EXPECT_EQ(loaded.table.purses[0].Checks, 321);
     ::close(held);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The settings file lives beside the executable, whatever the current folder.
-#include "settings_store.h"
+#include "settings_file_path.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "recording_board.h"
 #include "settings_store.h"
 #include "table.h"
+#include "table_set_up.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,6 @@ namespace {
 using test::readBytes;
 using test::writeBytes;
 
-class RecordingHost : public SettingsHost {
-public:
-    std::vector<GameSettings> seatings;
-    std::vector<std::string> errors;
-
-    void ApplySeating(const GameSettings& settings) override { seatings.push_back(settings); }
-    void reportError(const std::string& message) override { errors.push_back(message); }
-};
-
 const ProductTexts kTexts = {"Dust Deal",        "1.0",   "March 1993",    "1993", "Owner",
                              "mail@example.com", "Box 7", "Virginia City", "Quip"};
 
@@ -47,12 +39,17 @@ protected:
     test::TempFolder folder;
     std::filesystem::path file = folder.path() / "dustdeal.ini";
     test::RecordingBoard board;
-    GameSettings settings;
-    Table table{board, settings, [] { return 7u; }};
-    RecordingHost host;
+    Table table{board, [] { return 7u; }};
+    GameSettings& settings = TableSetUp(table).settings();
     std::unique_ptr<SettingsStore> store;
+    LoadedSettings loaded;  // what the last start loaded
 
-    void start() { store = std::make_unique<SettingsStore>(file, settings, table, host, kTexts); }
+    // A start as the program makes it: the store loads, and the table takes what it loaded.
+    void start() {
+        store = std::make_unique<SettingsStore>(file, table, kTexts);
+        loaded = store->load();
+        table.RestoreSaved(loaded.table);
+    }
 
     // A second run of the program on the same file.
     void restart() {
@@ -62,7 +59,6 @@ protected:
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
             table.SetPurse(seat, {1, 1});
         }
-        host = RecordingHost{};
         start();
     }
 
@@ -85,9 +81,8 @@ TEST_F(SettingsStoreTest, WithoutAFileStartsFromDefaultsAndWritesTheFirstRunKeys
     EXPECT_TRUE(settings.hints);
     EXPECT_TRUE(settings.labels);
     EXPECT_EQ(board.checksLabel(6), "100");
-    ASSERT_EQ(host.seatings.size(), 1u);
-    EXPECT_EQ(host.seatings[0].seatOccupied, settings.seatOccupied);
-    EXPECT_TRUE(host.errors.empty());
+    EXPECT_EQ(loaded.table.settings, settings);
+    EXPECT_TRUE(loaded.problems.empty());
     EXPECT_EQ(readBytes(file), kFirstRunFile + "1\n");
 }
 
@@ -107,8 +102,7 @@ TEST_F(SettingsStoreTest, AValidFileFillsTheSettingsAndIsLeftAlone) {
     EXPECT_EQ(table.ChecksLabel(3), "1250");  // in full, not cut to three digits
     EXPECT_EQ(board.checksLabel(3), "1250");
     EXPECT_EQ(table.purses()[0].Checks, 100);
-    ASSERT_EQ(host.seatings.size(), 1u);
-    EXPECT_TRUE(host.seatings[0].seatOccupied[3]);
+    EXPECT_TRUE(loaded.table.settings.seatOccupied[3]);
     EXPECT_EQ(readBytes(file), text);
 }
 
@@ -222,8 +216,7 @@ TEST_F(SettingsStoreTest, AFileThatSeatsNobodySeatsTinAsTheDefaultsDo) {
     start();
     EXPECT_EQ(settings.seatOccupied,
               (std::array<bool, kSeatCount>{true, false, false, false, false, false, false}));
-    ASSERT_EQ(host.seatings.size(), 1u);
-    EXPECT_TRUE(host.seatings[0].seatOccupied[0]);
+    EXPECT_TRUE(loaded.table.settings.seatOccupied[0]);
     EXPECT_EQ(table.purses()[0].Checks, 40);
 }
 
@@ -339,8 +332,7 @@ TEST_F(SettingsStoreTest, AFailedFirstRunWriteIsReportedAndTheProgramGoesOn) {
         test::FileSizeLimit limit(16);
         start();
     }
-    EXPECT_EQ(host.errors, std::vector<std::string>{"Unable to write to " + file.string()});
-    ASSERT_EQ(host.seatings.size(), 1u);
+    EXPECT_EQ(loaded.problems, std::vector<std::string>{"Unable to write to " + file.string()});
     expectWorkingDefaults();
     EXPECT_FALSE(std::filesystem::exists(file));
 }
@@ -350,11 +342,10 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeIsReportedOnceAtTheStart) {
     writeBytes(folder.path() / "plain", "a file where the folder should be");
     file = folder.path() / "plain" / "dustdeal.ini";
     start();
-    EXPECT_EQ(host.errors,
+    EXPECT_EQ(loaded.problems,
               std::vector<std::string>{"Unable to write to " + file.string() + ": the folder " +
                                        file.parent_path().string() +
                                        " cannot be created, so nothing will be saved"});
-    ASSERT_EQ(host.seatings.size(), 1u);
     expectWorkingDefaults();
     try {
         store->SaveSettings();
@@ -405,7 +396,6 @@ TEST_F(SettingsStoreTest, BinaryJunkLoadsWithoutHarm) {
     start();
     EXPECT_EQ(settings.standardBet, 7);
     EXPECT_EQ(settings.betMode, BetMode::Parlee);
-    EXPECT_EQ(host.seatings.size(), 1u);
     store->SaveSettings();
     EXPECT_TRUE(readBytes(file).starts_with("[Nevada]\nfowl=teal\nfriend=7\nfirkin=2\n"));
 }
@@ -458,11 +448,10 @@ TEST_F(SettingsStoreTest, AFileBeyondTheSizeLimitIsReportedNeverReadInFullAndNev
         EXPECT_LT(test::bytesReadSoFar() - before, kLargestSettingsFile + 4096);
         EXPECT_EQ(settings.standardBet, c.loads ? 8 : 2);
         EXPECT_EQ(table.purses()[0].Checks, c.loads ? 77 : 100);
-        EXPECT_EQ(host.errors, c.loads
-                                   ? std::vector<std::string>{}
-                                   : std::vector<std::string>{"Unable to read " + file.string() +
-                                                              ": the file is too large"});
-        EXPECT_EQ(host.seatings.size(), 1u);
+        EXPECT_EQ(loaded.problems,
+                  c.loads ? std::vector<std::string>{}
+                          : std::vector<std::string>{"Unable to read " + file.string() +
+                                                     ": the file is too large"});
         if (c.loads) {
             // Saved back, the file may not outgrow the limit: the next start would refuse it.
             try {

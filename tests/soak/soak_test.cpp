@@ -125,7 +125,9 @@ protected:
 
     void TearDown() override { qInstallMessageHandler(previousHandler_); }
 
-    TableSnapshot snapshot() { return snapshotOf(program_->board->table(), program_->settings); }
+    TableSnapshot snapshot() {
+        return snapshotOf(program_->board->table(), program_->board->table().settings());
+    }
 
     Observation observe(const Expectation& expected) {
         Observation seen{snapshot(),

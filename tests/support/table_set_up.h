@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Lays a position out on a table directly, for tests and benchmarks: ledger entries of any sign,
-// purses, a stacked deck or a deal half played, which play alone would reach slowly or never.
-// The program changes a table only through its operations; this is the one other way in.
+// purses, settings, a stacked deck or a deal half played, which play alone would reach slowly or
+// never. The program changes a table only through its operations; this is the one other way in.
 #pragma once
 
 #include "table.h"
@@ -16,6 +16,7 @@ public:
     TableState& state() { return table_.state_; }
     BetsLedger& ledger() { return table_.ledger_; }
     SeatPurse& purse(Seat seat) { return table_.purses_.at(seat); }
+    GameSettings& settings() { return table_.settings_; }
 
 private:
     Table& table_;

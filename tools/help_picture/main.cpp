@@ -62,9 +62,10 @@ void drawMarker(QPainter& painter, const Marker& marker) {
 
 // Tin, Brass and Grape sit; each bets, Grape coppers, and one turn is dealt and settled, its
 // lines left in the log.
-void playAFewBets(dd::FormBoard& board, dd::GameSettings& settings) {
-    settings.seatOccupied = {true, true, true, false, false, false, false};
-    board.ApplySeating(settings);
+void playAFewBets(dd::FormBoard& board) {
+    dd::SavedTable seating{board.table().settings(), board.table().purses()};
+    seating.settings.seatOccupied = {true, true, true, false, false, false, false};
+    board.restoreSaved(seating);
     const std::array<std::pair<dd::Seat, std::array<dd::SpotIndex, 3>>, 3> bets{{
         {0, {0, 13, 6}},
         {1, {12, 20, 52}},
@@ -114,7 +115,7 @@ int main(int argc, char* argv[]) {
     }
     program->board->show();
     QApplication::processEvents();
-    playAFewBets(*program->board, program->settings);
+    playAFewBets(*program->board);
     QApplication::processEvents();
     if (!labelledBoard(*program->board).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "dustdeal_help_picture: cannot write %s\n", argv[1]);

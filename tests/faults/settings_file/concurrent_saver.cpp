@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
     try {
         for (int round = 1; round <= rounds; ++round) {
             dd::test::StoreRun run{std::filesystem::path(argv[1])};
-            if (!run.host.errors.empty()) {
-                std::fprintf(stderr, "concurrent_saver: %s\n", run.host.errors.front().c_str());
+            if (!run.errors().empty()) {
+                std::fprintf(stderr, "concurrent_saver: %s\n", run.errors().front().c_str());
                 return 1;
             }
             for (dd::Seat seat = 0; seat < dd::kSeatCount; ++seat) {

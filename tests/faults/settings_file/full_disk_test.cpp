@@ -74,7 +74,7 @@ TEST(FullDisk, ASaveThatFindsNoRoomLeavesTheOldFileUnderEveryName) {
                 fs::create_hard_link(file, other);
             }
             StoreRun run(file);
-            EXPECT_EQ(run.host.errors, std::vector<std::string>{});
+            EXPECT_EQ(run.errors(), std::vector<std::string>{});
             for (Seat seat = 0; seat < kSeatCount; ++seat) {
                 run.table.SetPurse(seat, {2000000000, -2000000000});
             }

@@ -79,9 +79,8 @@ TEST_F(LinksTest, AnotherUsersLinkInAFolderOpenToAllIsNeitherFollowedNorReplaced
         makeLink(victim, file, kSomeoneElse);
         const bool ran = asUser(root.path(), [&] {
             StoreRun run(file);
-            EXPECT_EQ(run.host.errors, std::vector<std::string>{readErrorFor(file)});
+            EXPECT_EQ(run.errors(), std::vector<std::string>{readErrorFor(file)});
             EXPECT_EQ(run.table.purses()[0].Checks, 100);
-            EXPECT_EQ(run.host.seatings, 1);
             EXPECT_EQ(saveFailure(*run.store), writeErrorFor(file));
         });
         if (!ran) {
@@ -115,7 +114,7 @@ TEST_F(LinksTest, TheUsersOwnLinksAndLinksInAFolderClosedToOthersAreFollowed) {
         makeLink(target, c.link, c.owner);
         const bool ran = asUser(root.path(), [&] {
             StoreRun run(c.link);
-            EXPECT_EQ(run.host.errors, std::vector<std::string>{});
+            EXPECT_EQ(run.errors(), std::vector<std::string>{});
             EXPECT_EQ(run.table.purses()[0].Checks, 4321);
             run.table.SetPurse(0, {777, 0});
             EXPECT_EQ(saveFailure(*run.store), "");
@@ -165,7 +164,7 @@ TEST_F(LinksTest, ADanglingLinkIsWrittenThroughWhereItsTargetsFolderMayBeWritten
             const std::vector<std::string> startErrors =
                 c.folderWritable ? std::vector<std::string>{}
                                  : std::vector<std::string>{nothingSaved};
-            EXPECT_EQ(run.host.errors, startErrors);
+            EXPECT_EQ(run.errors(), startErrors);
             run.table.SetPurse(0, {2468, 0});
             EXPECT_EQ(saveFailure(*run.store), c.folderWritable ? "" : writeErrorFor(link));
         });

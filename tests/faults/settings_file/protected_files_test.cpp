@@ -82,7 +82,7 @@ TEST_F(ProtectedFilesTest, AFileTheUserMayNotWriteIsNeverReplaced) {
         const int status = runInChild([&] {
             becomeUnprivileged(folder.path());
             StoreRun run(file);
-            EXPECT_EQ(run.host.errors, c.startupErrors);
+            EXPECT_EQ(run.errors(), c.startupErrors);
             run.table.SetPurse(0, {99999, 99999});
             EXPECT_EQ(saveFailure(*run.store), writeErrorFor(file));
         });
@@ -114,10 +114,9 @@ TEST_F(ProtectedFilesTest, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
         const int status = runInChild([&] {
             becomeUnprivileged(folder.path());
             StoreRun run(file);
-            EXPECT_EQ(run.host.errors, std::vector<std::string>{readErrorFor(file)});
-            EXPECT_EQ(run.host.seatings, 1);
+            EXPECT_EQ(run.errors(), std::vector<std::string>{readErrorFor(file)});
             EXPECT_EQ(run.table.purses()[0].Checks, 100);
-            EXPECT_EQ(run.settings.standardBet, 2);
+            EXPECT_EQ(run.table.settings().standardBet, 2);
             EXPECT_EQ(saveFailure(*run.store), writeErrorFor(file));
         });
         if (status == kChildSkipped) {
@@ -162,8 +161,7 @@ TEST_F(ProtectedFilesTest, APathThatIsNotAFileIsNeitherReadNorReplaced) {
         fs::remove(file);
         c.make();
         StoreRun run(file);
-        EXPECT_EQ(run.host.errors, std::vector<std::string>{readErrorFor(file)});
-        EXPECT_EQ(run.host.seatings, 1);
+        EXPECT_EQ(run.errors(), std::vector<std::string>{readErrorFor(file)});
         EXPECT_EQ(run.table.purses()[0].Checks, 100);
         EXPECT_EQ(saveFailure(*run.store), writeErrorFor(file));
         EXPECT_EQ(fs::status(file).type(), c.type);
@@ -189,7 +187,7 @@ TEST_F(ProtectedFilesTest, SomethingElseThanAFileWhereTheLockBelongsIsRefused) {
         writeFile(kSavedFile, 0644, user.uid);
         c.make();
         StoreRun run(file);
-        EXPECT_EQ(run.host.errors,
+        EXPECT_EQ(run.errors(),
                   std::vector<std::string>{writeErrorFor(file) + ": " + lock.string() +
                                            " is not a regular file, so nothing will be saved"});
         EXPECT_EQ(run.table.purses()[0].Checks, 4321);

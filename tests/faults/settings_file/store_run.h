@@ -13,27 +13,24 @@
 
 namespace dd::test {
 
-class RecordingHost : public SettingsHost {
-public:
-    std::vector<std::string> errors;
-    int seatings = 0;
-
-    void ApplySeating(const GameSettings&) override { ++seatings; }
-    void reportError(const std::string& message) override { errors.push_back(message); }
-};
-
 inline const ProductTexts kStoreTexts = {"Dust Deal", "1.0", "",        "1993", "owner",
                                          "e-mail",    "box", "address", "quip"};
 
 struct StoreRun {
     RecordingBoard board;
-    GameSettings settings;
-    Table table{board, settings, [] { return 7u; }};
-    RecordingHost host;
+    Table table{board, [] { return 7u; }};
     std::unique_ptr<SettingsStore> store;
+    LoadedSettings loaded;
 
+    // The store loads, and the table takes what it loaded.
     explicit StoreRun(const SettingsLocation& location)
-        : store(std::make_unique<SettingsStore>(location, settings, table, host, kStoreTexts)) {}
+        : store(std::make_unique<SettingsStore>(location, table, kStoreTexts)),
+          loaded(store->load()) {
+        table.RestoreSaved(loaded.table);
+    }
+
+    // What the start-up reported.
+    const std::vector<std::string>& errors() const { return loaded.problems; }
 };
 
 inline std::string writeErrorFor(const std::filesystem::path& file) {
