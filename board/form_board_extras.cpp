@@ -28,7 +28,8 @@ void FormBoard::buildExtras() {
 // Screen readers hear what each command changed, and the answers of the question keys.
 void FormBoard::buildAnnouncer() {
     announcer_ = new Announcer(
-        canvas_, [this] { return snapshotOf(table_, settings_, bettingControls_->CopperMode()); },
+        canvas_,
+        [this] { return snapshotOf(table_, table_.settings(), bettingControls_->CopperMode()); },
         this);
     connect(commands_, &CommandDispatcher::commandRun, announcer_, &Announcer::commandRun);
 }

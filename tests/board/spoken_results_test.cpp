@@ -48,8 +48,8 @@ protected:
     }
 
     RecordingBoard board;
-    GameSettings settings;
-    Table table{board, settings, [] { return 7U; }};
+    Table table{board, [] { return 7U; }};
+    GameSettings& settings = TableSetUp(table).settings();
     bool copperMode = false;
 };
 
