@@ -3,7 +3,6 @@
 #include "profile_file.h"
 
 #include "disk_file.h"
-#include "file_lock.h"
 #include "file_replacement.h"
 #include "profile_number.h"
 #include "text_encoding.h"
@@ -158,10 +157,10 @@ ProfileDocument ProfileFile::read() const {
     return ProfileDocument::parse(current.bytes);
 }
 
-void ProfileFile::write(const ProfileWrites& writes, Existing existing) {
+void ProfileFile::write(const ProfileWrites& writes, Existing existing, FileLock::Wait wait) {
     // Another copy of the program may have saved since this one read the file: its keys are
     // kept by editing the file as it is now, with no save in between.
-    const FileLock lock(lockFileFor(file_), FileLock::Kind::Exclusive);
+    const FileLock lock(lockFileFor(file_), FileLock::Kind::Exclusive, wait);
     if (lock.state() == FileLock::State::Busy) {
         throw ProfileWriteError(file_, ProfileWriteError::Reason::AnotherCopySaving);
     }

@@ -4,6 +4,7 @@
 // every batch of writes on disk, in one atomic replacement, before it returns.
 #pragma once
 
+#include "file_lock.h"
 #include "profile_document.h"
 
 #include <filesystem>
@@ -87,8 +88,10 @@ public:
     // among them a file that read() refuses, a lock file that is not a regular file, another
     // copy that keeps the lock, a result beyond kLargestSettingsFile, and with Keep any file
     // that exists: then only a missing file is created. A fallback that cannot be read is
-    // not copied: the file then starts empty.
-    void write(const ProfileWrites& writes, Existing existing = Existing::Update);
+    // not copied: the file then starts empty. With FileLock::Wait::No, a lock another copy
+    // holds fails the write at once.
+    void write(const ProfileWrites& writes, Existing existing = Existing::Update,
+               FileLock::Wait wait = FileLock::Wait::WhileItChangesHands);
 
     // One value each, read from the file as it is now; a file that cannot be read gives
     // the fallback.

@@ -130,7 +130,9 @@ void SettingsStore::InitialiseSettingsFile(std::int16_t gameCount) {
     writes.writeString(keys::kNevada, keys::kFowl.name, keys::kMarkerInitialised);
     writeNumber(writes, keys::kNevada, keys::kFriend, keys::kFirstRunStandardBet);
     writeNumber(writes, keys::kNevada, keys::kFritter, gameCount);
-    profile_.write(writes);
+    // The window waits for the start: a copy saving the same file right now is reported at
+    // once, and that copy's save initialises the file anyway.
+    profile_.write(writes, ProfileFile::Existing::Update, FileLock::Wait::No);
 }
 
 void SettingsStore::SaveSettings() {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
@@ -90,25 +93,46 @@ TEST(SaveCalls, TheFirstStartAndEachExitReplaceTheFileOnceWithTwoFlushes) {
 }
 
 // A copy that holds the lock (stopped half-way through a save, say) must not keep the window
-// from appearing: the start tries the lock once and reads the file all the same.
-TEST(SaveCalls, AStartTriesTheLockOnceWhileAnotherCopyHoldsIt) {
-    test::TempFolder folder;
-    const auto file = folder.path() / "dustdeal.ini";
-    test::writeBytes(file, "[Nevada]\nfowl=teal\nfriend=9\nfirkin=1\n[Anvil]\ncheque=321\n");
-    // flock locks belong to an open file, so a second open in this process competes.
-    const int held = ::open(lockFileFor(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(__real_flock(held, LOCK_EX), 0);
+// from appearing: the start tries the lock once to read the file, which it reads all the same,
+// and once more for a first-run write, which it then leaves to that copy.
+TEST(SaveCalls, AStartTriesTheLockOnceForEachStepWhileAnotherCopyHoldsIt) {
+    struct Case {
+        const char* name;
+        std::string contents;
+        int locks;
+        bool reported;
+        int checks;  // a file never initialised is not read
+    };
+    const Case cases[] = {
+        {"a saved file", "[Nevada]\nfowl=teal\nfriend=9\nfirkin=1\n[Anvil]\ncheque=321\n", 1, false,
+         321},
+        {"a new file", "[Anvil]\ncheque=321\n", 2, true, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const auto file = folder.path() / "dustdeal.ini";
+        test::writeBytes(file, c.contents);
+        // flock locks belong to an open file, so a second open in this process competes.
+        const int held = ::open(lockFileFor(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(__real_flock(held, LOCK_EX), 0);
 
-    test::RecordingBoard board;
-    Table table{board, [] { return 7u; }};
-    flockCalls = 0;
-    SettingsStore store(file, table, kTexts);
-    const LoadedSettings loaded = store.load();
-    EXPECT_EQ(flockCalls, 1);
-    EXPECT_EQ(loaded.table.settings.standardBet, 9);
-    EXPECT_EQ(loaded.table.purses[0].Checks, 321);
-    ::close(held);
+        test::RecordingBoard board;
+        Table table{board, [] { return 7u; }};
+        flockCalls = 0;
+        SettingsStore store(file, table, kTexts);
+        const LoadedSettings loaded = store.load();
+        EXPECT_EQ(flockCalls, c.locks);
+        EXPECT_EQ(loaded.table.purses[0].Checks, c.checks);
+        EXPECT_EQ(loaded.problems,
+                  c.reported ? std::vector<std::string>{"Unable to write to " + file.string() +
+                                                        ": another copy of Dust Deal is saving "
+                                                        "the same file"}
+                             : std::vector<std::string>{});
+        EXPECT_EQ(test::readBytes(file), c.contents);
+        ::close(held);
+    }
 }
 
 }  // namespace
