@@ -64,6 +64,14 @@ bool askRunningCopyToRaise(const QString& name) {
     return true;
 }
 
+// Out of the task bar if minimised, above the other windows, and active.
+void showOnTop(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace
 
 SingleTable::SingleTable(const fs::path& settingsFile) {
@@ -94,17 +102,19 @@ void SingleTable::answer(QWidget& window) {
             socket->disconnectFromServer();
             continue;
         }
-        connect(socket, &QLocalSocket::readyRead, socket, [socket, &window] {
-            if (!socket->readAll().contains(kRaise)) {
+        // The request may arrive in pieces, or be buffered already.
+        const auto onRequest = [socket, &window] {
+            if (!socket->canReadLine()) {
                 return;
             }
-            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-            window.show();
-            window.raise();
-            window.activateWindow();
-            socket->write(kRaised.data(), kRaised.size());
+            if (socket->readLine() == kRaise) {
+                showOnTop(window);
+                socket->write(kRaised.data(), kRaised.size());
+            }
             socket->disconnectFromServer();
-        });
+        };
+        connect(socket, &QLocalSocket::readyRead, socket, onRequest);
+        onRequest();
     }
 }
 
