@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Times the odds of the next turn from one position: all 54 spots, plain and coppered, and
-// every call of the turn when three cards are left.
+// Times the odds of the next turn from one position: all 54 spots with their chances, edges and
+// the hock, every call of the turn when three cards are left, and the expected result of a bet
+// on every spot as the odds window shows them.
 
 #include "next_turn_odds.h"
 
@@ -24,7 +25,12 @@ RankCounts position(int cardsLeft) {
 void BM_OddsOfNextTurn(benchmark::State& state) {
     const RankCounts left = position(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        NextTurnOdds odds = oddsOfNextTurn(left);
+        NextTurnOdds odds = oddsOfNextTurn(left, CatHopPayout::TwoToOne);
+        for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+            Fraction expected =
+                expectedResult(odds.spots[spot], 5, spot % 2 == 1, BetMode::Collect);
+            benchmark::DoNotOptimize(expected);
+        }
         benchmark::DoNotOptimize(odds);
     }
 }

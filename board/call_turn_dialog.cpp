@@ -7,9 +7,11 @@
 #include "look.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,6 +40,17 @@ CallTurnDialog::CallTurnDialog(QWidget* parent) : QDialog(parent) {
     orders_->setObjectName(QStringLiteral("ListCallOrders"));
     orders_->setAccessibleName(tr("Orders of the last three cards"));
     prompt_->setBuddy(orders_);
+    stakeRow_ = new QWidget(this);
+    auto* stakeLabel = new QLabel(tr("&Stake:"), stakeRow_);
+    stakeBox_ = new QSpinBox(stakeRow_);
+    stakeBox_->setObjectName(QStringLiteral("SpinCallStake"));
+    stakeBox_->setAccessibleName(tr("Stake in checks"));
+    stakeLabel->setBuddy(stakeBox_);
+    auto* stakeLayout = new QHBoxLayout(stakeRow_);
+    stakeLayout->setContentsMargins(0, 0, 0, 0);
+    stakeLayout->addWidget(stakeLabel);
+    stakeLayout->addWidget(stakeBox_);
+    stakeLayout->addStretch(1);
     stake_ = new QLabel(this);
     stake_->setObjectName(QStringLiteral("LabelCallStake"));
     stake_->setWordWrap(true);
@@ -51,6 +64,7 @@ CallTurnDialog::CallTurnDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt_);
     layout->addWidget(orders_);
+    layout->addWidget(stakeRow_);
     layout->addWidget(stake_);
     layout->addWidget(buttons_);
 
@@ -87,9 +101,12 @@ CallAnswer CallTurnDialog::askCall(const CallQuestion& question) {
 }
 
 void CallTurnDialog::showOrders(const CallQuestion& question) {
-    prompt_->setText(tr("%1 player, call the order of the last three cards: the banker's card, "
-                        "the player's card, then the hock.")
+    prompt_->setText(tr("%1 player, call the order of the last three cards: the player's card, "
+                        "the banker's card, then the hock.")
                          .arg(seatName(question.seat)));
+    stakeBox_->setRange(1, std::max(question.maxStake, 1));
+    stakeBox_->setValue(question.stake);
+    stakeRow_->setVisible(true);
     orders_->setEnabled(true);
     orders_->setCurrentRow(0);
     callButton_->setVisible(true);
@@ -99,12 +116,13 @@ void CallTurnDialog::showOrders(const CallQuestion& question) {
 }
 
 void CallTurnDialog::showStanding(const CallQuestion& question) {
-    prompt_->setText(tr("%1 player has called %2 (the banker's card, the player's card, then the "
+    prompt_->setText(tr("%1 player has called %2 (the player's card, the banker's card, then the "
                         "hock).")
                          .arg(seatName(question.seat), orderText(*question.standing)));
     const auto standing = std::find(shownOrders_.begin(), shownOrders_.end(), *question.standing);
     orders_->setCurrentRow(static_cast<int>(standing - shownOrders_.begin()));
     orders_->setEnabled(false);
+    stakeRow_->setVisible(false);
     callButton_->setVisible(false);
     withdrawButton_->setVisible(true);
     withdrawButton_->setDefault(true);
@@ -112,15 +130,17 @@ void CallTurnDialog::showStanding(const CallQuestion& question) {
 }
 
 QString CallTurnDialog::stakeText(const CallQuestion& question) const {
-    const QString pays = question.odds == 1 ? tr("A right call pays one to one.")
-                                            : tr("A right call pays four to one.");
+    const QString pays = question.odds == 1   ? tr("A right call pays one to one.")
+                         : question.odds == 2 ? tr("A right call pays two to one.")
+                                              : tr("A right call pays four to one.");
+    if (!question.standing) {
+        return pays;
+    }
     // English has no catalogue, so its singular is written here; every other language takes
     // each count's form from its catalogue's plural forms.
     const QString checks =
         question.stake == 1 ? tr("1 check") : tr("%n checks", nullptr, question.stake);
-    const QString stake =
-        question.standing ? tr("Staked: %1.").arg(checks) : tr("Stake: %1.").arg(checks);
-    return stake + QLatin1Char(' ') + pays;
+    return tr("Staked: %1.").arg(checks) + QLatin1Char(' ') + pays;
 }
 
 void CallTurnDialog::acceptWith(CallAnswer::Kind kind) {
@@ -132,6 +152,7 @@ void CallTurnDialog::acceptWith(CallAnswer::Kind kind) {
     answer_.kind = kind;
     if (kind == CallAnswer::Kind::Call) {
         answer_.order = shownOrders_[static_cast<std::size_t>(row)];
+        answer_.stake = stakeBox_->value();
     }
     accept();
 }

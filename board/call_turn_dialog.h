@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The modal "Call the Turn" dialog: the possible orders of the last three cards and the stake,
+// The modal "Call the Turn" dialog: the possible orders of the last three cards and the stake
+// chosen by the player,
 // or the seat's standing call with the offer to withdraw it.
 #pragma once
 
@@ -11,6 +12,8 @@ class QDialogButtonBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
+class QWidget;
 
 namespace dd {
 
@@ -30,6 +33,8 @@ private:
 
     QLabel* prompt_ = nullptr;
     QListWidget* orders_ = nullptr;
+    QWidget* stakeRow_ = nullptr;
+    QSpinBox* stakeBox_ = nullptr;
     QLabel* stake_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
     QPushButton* callButton_ = nullptr;

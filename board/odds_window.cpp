@@ -1,79 +1,30 @@
 // SPDX-License-Identifier: MIT
-// View, Odds: the chances of the next turn for every spot and call, from the cards left.
+// View, Odds: what the next turn holds for every spot and call, from the cards left.
 
 #include "odds_window.h"
 
 #include "betting_layout.h"
+#include "odds_texts.h"
 #include "table.h"
 #include "text_cell_delegate.h"
 
-#include <QFontMetrics>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
+#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
 
 namespace dd {
 namespace {
 
-enum SpotColumn { kSpotName, kWin, kLose, kSplit, kNoAction, kPlain, kCoppered, kYourBet };
-constexpr int kSpotColumns = 8;
-enum CallColumn { kCallOrder, kCallChance, kCallPer100 };
-constexpr int kCallColumns = 3;
+enum SpotColumn { kSpotName, kDecided, kWinIfDecided, kEdge, kYourBet, kExpected, kHock };
+constexpr int kSpotColumns = 7;
+enum CallColumn { kCallOrder, kCallChance, kCallPays, kCallPer100, kYourStake };
+constexpr int kCallColumns = 5;
 constexpr int kGap = 8;
 constexpr int kWidestBet = 99999;  // wider than any bet an evening builds
-
-QString fractionText(const Fraction& fraction) {
-    if (fraction.denominator == 1) {
-        return QString::number(fraction.numerator);
-    }
-    return QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
-}
-
-// The expected result as a decimal with a sign, written as the player's locale writes
-// numbers (a decimal comma in German, Spanish and French); the exact fraction in the tool-tip.
-QString per100Text(double per100) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString sign = std::signbit(per100) ? locale.negativeSign() : locale.positiveSign();
-    return sign + locale.toString(std::abs(per100), 'f', 2);
-}
-
-void setPer100(QTableWidgetItem& item, const Fraction& per100) {
-    item.setText(per100Text(toDouble(per100)));
-    item.setToolTip(fractionText(per100));
-}
-
-// A column fitted when the window first shows is widened for the texts it may show later, in
-// the font it shows them in: a marked bet's bold row, a coppered bet, the calls of the last turn.
-void widenColumnFor(QTableWidget& table, int column, const QStringList& texts, bool bold) {
-    QFont font = table.font();
-    font.setBold(bold);
-    const QFontMetrics metrics(font);
-    const int margins =
-        2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
-    int widest = 0;
-    for (const QString& text : texts) {
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    }
-    QHeaderView* header = table.horizontalHeader();
-    header->resizeSection(column, std::max(header->sectionSize(column), widest + margins));
-}
-
-// Each rank three times: the widest of these is as wide as any order of three cards.
-QStringList everyRankThrice() {
-    QStringList texts;
-    for (Rank rank = 0; rank < kRankCount; ++rank) {
-        texts << QString::fromStdString(callText({rank, rank, rank}));
-    }
-    return texts;
-}
 
 QTableWidgetItem* cellAt(QTableWidget& table, int row, int column) {
     QTableWidgetItem* item = table.item(row, column);
@@ -88,6 +39,29 @@ QTableWidgetItem* cellAt(QTableWidget& table, int row, int column) {
     return item;
 }
 
+// The text, and the exact fraction in the tool-tip; true when the text changed.
+bool setCell(QTableWidget& table, int row, int column, const QString& text,
+             const QString& exact = {}) {
+    QTableWidgetItem* item = cellAt(table, row, column);
+    item->setToolTip(exact);
+    if (item->text() == text) {
+        return false;
+    }
+    item->setText(text);
+    return true;
+}
+
+void setRowBold(QTableWidget& table, int row, bool bold) {
+    for (int column = 0; column < table.columnCount(); ++column) {
+        QTableWidgetItem* cell = cellAt(table, row, column);
+        if (cell->font().bold() != bold) {
+            QFont font = cell->font();
+            font.setBold(bold);
+            cell->setFont(font);
+        }
+    }
+}
+
 QTableWidget* newTable(QWidget* parent, const char* name, const QStringList& headers) {
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     table->setObjectName(QString::fromLatin1(name));
@@ -96,10 +70,19 @@ QTableWidget* newTable(QWidget* parent, const char* name, const QStringList& hea
     table->setItemDelegate(new TextCellDelegate(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Fitted to the texts once they are first shown: fitting after every change costs a turn
-    // more than the odds do.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     return table;
+}
+
+QLabel* newNote(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    return label;
+}
+
+QString paysText(std::int32_t odds) {
+    return OddsWindow::tr("%1 to 1").arg(odds);
 }
 
 }  // namespace
@@ -108,14 +91,25 @@ OddsWindow::OddsWindow(const Table& table, QWidget* board)
     : QWidget(board, Qt::Window), table_(table), board_(board) {
     setObjectName(QStringLiteral("OddsWindow"));
     setWindowTitle(tr("Odds"));
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("LabelOddsStatus"));
-    marked_ = new QLabel(this);
-    marked_->setObjectName(QStringLiteral("LabelOddsMarked"));
+    status_ = newNote(this, "LabelOddsStatus");
+    marked_ = newNote(this, "LabelOddsMarked");
+    exact_ = new QCheckBox(tr("&Exact fractions"), this);
+    exact_->setObjectName(QStringLiteral("CheckExactFractions"));
     buildSpotTable();
+    auto* key = newNote(
+        this, "LabelOddsKey",
+        tr("Decided: the chance that the next turn decides the spot. Win if decided: a plain "
+           "bet's chance to win once it is decided. Bank's edge: what the bank keeps of a decided "
+           "bet, per 100 checks, a split taking half. Expected: what your bet gains or loses at "
+           "the next turn, in checks, an odd check of a split going to the bank. Hock: the chance "
+           "that the rank is the last card in the box."));
+    auto* copper = newNote(this, "LabelOddsCopper",
+                           tr("A copper reverses the bet but not the edge: a coppered bet wins "
+                              "where a plain one loses, and the bank keeps the same share."));
     callTitle_ =
-        new QLabel(tr("Calling the turn: the banker's card, the player's card, the hock"), this);
-    calls_ = newTable(this, "TableCalls", {tr("Call"), tr("Chance"), tr("Per 100")});
+        new QLabel(tr("Calling the turn: the player's card, the banker's card, the hock"), this);
+    calls_ = newTable(this, "TableCalls",
+                      {tr("Call"), tr("Chance"), tr("Pays"), tr("Per 100"), tr("Your stake")});
     calls_->setAccessibleName(tr("Odds of each call of the turn"));
     calls_->setMaximumHeight(calls_->horizontalHeader()->sizeHint().height() +
                              6 * calls_->verticalHeader()->defaultSectionSize() + 2 * kGap);
@@ -123,22 +117,32 @@ OddsWindow::OddsWindow(const Table& table, QWidget* board)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(status_);
     layout->addWidget(marked_);
+    layout->addWidget(exact_);
     layout->addWidget(spots_, 1);
+    layout->addWidget(key);
+    layout->addWidget(copper);
     layout->addWidget(callTitle_);
     layout->addWidget(calls_);
-    resize(620, 560);
+    spotColumns_.emplace(*spots_);
+    callColumns_.emplace(*calls_);
+    reserveForLaterTexts();
+    resize(640, 640);
     layout->activate();
+    connect(exact_, &QCheckBox::toggled, this, [this] {
+        shownCardsLeft_.reset();
+        follow();
+    });
 }
 
 void OddsWindow::buildSpotTable() {
     spots_ = newTable(this, "TableOdds",
-                      {tr("Spot"), tr("Win"), tr("Lose"), tr("Split"), tr("No action"),
-                       tr("Plain per 100"), tr("Coppered per 100"), tr("Your bet")});
+                      {tr("Spot"), tr("Decided"), tr("Win if decided"), tr("Bank's edge"),
+                       tr("Your bet"), tr("Expected"), tr("Hock")});
     spots_->setAccessibleName(tr("Odds of the next turn for each spot"));
     spots_->setRowCount(kSpotCount);
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         cellAt(*spots_, spot, kSpotName)->setText(QString::fromStdString(SpotName(spot)));
-        for (int column = kWin; column < kSpotColumns; ++column) {
+        for (int column = kDecided; column < kSpotColumns; ++column) {
             cellAt(*spots_, spot, column);
         }
     }
@@ -155,109 +159,157 @@ void OddsWindow::follow() {
         // scroll bar and headers as well, which cost more than the cells.
         const QSignalBlocker oneChange(spots_->model());
         const RankCounts left = cardsLeft(table_.state().CaseCounts);
-        if (shownCardsLeft_ != left) {
+        const CatHopPayout catHop = table_.settings().houseRules.catHopPayout;
+        if (shownCardsLeft_ != left || shownCatHop_ != catHop) {
             shownCardsLeft_ = left;
-            const NextTurnOdds odds = oddsOfNextTurn(left);
-            showOdds(odds);
-            showCalls(odds);
+            shownCatHop_ = catHop;
+            odds_ = oddsOfNextTurn(left, catHop);
+            showOdds();
+            showCalls();
             changed = true;
         }
         changed = markBets() || changed;
+        changed = markCall() || changed;
     }
     if (changed) {
         QAbstractItemModel* cells = spots_->model();
         emit cells->dataChanged(cells->index(0, 0),
                                 cells->index(cells->rowCount() - 1, cells->columnCount() - 1));
+        fitColumns();
     }
 }
 
-void OddsWindow::showOdds(const NextTurnOdds& odds) {
-    if (!odds.turnLeft) {
+void OddsWindow::showOdds() {
+    const bool exact = exact_->isChecked();
+    if (!odds_.turnLeft) {
         status_->setText(tr("The deal is over: Play deals anew."));
     } else {
-        const int pairs = odds.cardsLeft * (odds.cardsLeft - 1);
+        const int pairs = odds_.cardsLeft * (odds_.cardsLeft - 1);
         status_->setText(
-            tr("Next turn: %n cards left, %2 ordered pairs of cards.", nullptr, odds.cardsLeft)
+            tr("Next turn: %n cards left, %2 ordered pairs of cards.", nullptr, odds_.cardsLeft)
                 .arg(pairs));
     }
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        const SpotOdds& s = odds.spots[spot];
-        const bool shown = odds.turnLeft;
-        cellAt(*spots_, spot, kWin)->setText(shown ? fractionText(s.win) : QString());
-        cellAt(*spots_, spot, kLose)->setText(shown ? fractionText(s.lose) : QString());
-        cellAt(*spots_, spot, kSplit)->setText(shown ? fractionText(s.split) : QString());
-        cellAt(*spots_, spot, kNoAction)->setText(shown ? fractionText(s.noAction) : QString());
-        setPer100(*cellAt(*spots_, spot, kPlain), s.plainPer100);
-        setPer100(*cellAt(*spots_, spot, kCoppered), s.copperedPer100);
-        if (!shown) {
-            cellAt(*spots_, spot, kPlain)->setText(QString());
-            cellAt(*spots_, spot, kCoppered)->setText(QString());
+        const SpotOdds& s = odds_.spots[spot];
+        if (odds_.turnLeft) {
+            setCell(*spots_, spot, kDecided, chanceText(s.decided, exact), fractionText(s.decided));
+            setCell(*spots_, spot, kWinIfDecided, chanceText(s.winIfDecided, exact),
+                    fractionText(s.winIfDecided));
+            setCell(*spots_, spot, kEdge, amountText(s.edgePer100, exact),
+                    fractionText(s.edgePer100));
+        } else {
+            for (const int column : {kDecided, kWinIfDecided, kEdge}) {
+                setCell(*spots_, spot, column, {});
+            }
         }
+        const bool rankSpot = spot < kRankCount && odds_.cardsLeft > 0;
+        const Fraction hock = rankSpot ? odds_.hock[spot] : Fraction{};
+        setCell(*spots_, spot, kHock, rankSpot ? chanceText(hock, exact) : QString(),
+                rankSpot ? fractionText(hock) : QString());
     }
 }
 
-void OddsWindow::showCalls(const NextTurnOdds& odds) {
-    const bool any = !odds.calls.empty();
+void OddsWindow::showCalls() {
+    const bool exact = exact_->isChecked();
+    const bool any = !odds_.calls.empty();
     callTitle_->setVisible(any);
     calls_->setVisible(any);
-    calls_->setRowCount(static_cast<int>(odds.calls.size()));
+    calls_->setRowCount(static_cast<int>(odds_.calls.size()));
     for (int row = 0; row < calls_->rowCount(); ++row) {
-        const CallChance& call = odds.calls[static_cast<std::size_t>(row)];
-        cellAt(*calls_, row, kCallOrder)->setText(QString::fromStdString(callText(call.order)));
-        cellAt(*calls_, row, kCallChance)->setText(fractionText(call.chance));
-        setPer100(*cellAt(*calls_, row, kCallPer100), call.per100);
+        const CallChance& call = odds_.calls[static_cast<std::size_t>(row)];
+        setCell(*calls_, row, kCallOrder, QString::fromStdString(callText(call.order)));
+        setCell(*calls_, row, kCallChance, chanceText(call.chance, exact),
+                fractionText(call.chance));
+        setCell(*calls_, row, kCallPays, paysText(call.odds));
+        setCell(*calls_, row, kCallPer100, signedText(call.per100, exact),
+                fractionText(call.per100));
     }
 }
 
 bool OddsWindow::markBets() {
+    const bool exact = exact_->isChecked();
     const Seat seat = table_.state().CurrentSeat;
     marked_->setText(
         tr("Marked: the %1 player's bets.").arg(QString::fromStdString(SeatColourName(seat))));
-    bool marksChanged = false;
+    bool changed = false;
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         const std::int32_t bet = table_.ledger().Bets[seat][spot];
         const bool present = bet > 0;
+        const bool coppered = present && table_.ledger().Coppered[seat][spot];
         QString text;
+        QString expected;
+        QString expectedExact;
         if (present) {
-            text = table_.ledger().Coppered[seat][spot] ? tr("%1 coppered").arg(bet)
-                                                        : QString::number(bet);
+            text = coppered ? tr("%1 coppered").arg(bet) : QString::number(bet);
+            if (odds_.turnLeft) {
+                const Fraction result =
+                    expectedResult(odds_.spots[spot], bet, coppered, table_.settings().betMode);
+                expected = signedText(result, exact);
+                expectedExact = fractionText(result);
+            }
         }
-        QTableWidgetItem* item = cellAt(*spots_, spot, kYourBet);
-        if (item->text() == text) {
-            continue;
+        const bool betChanged = setCell(*spots_, spot, kYourBet, text);
+        const bool expectedChanged = setCell(*spots_, spot, kExpected, expected, expectedExact);
+        if (betChanged) {
+            setRowBold(*spots_, spot, present);
         }
-        marksChanged = true;
-        item->setText(text);
-        for (int column = 0; column < kSpotColumns; ++column) {
-            QTableWidgetItem* cell = cellAt(*spots_, spot, column);
-            QFont font = cell->font();
-            font.setBold(present);
-            cell->setFont(font);
-        }
+        changed = changed || betChanged || expectedChanged;
     }
-    return marksChanged;
+    return changed;
 }
 
-void OddsWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    follow();
-    if (!placed_) {
-        spots_->resizeColumnsToContents();
-        calls_->resizeColumnsToContents();
-        widenForLaterTexts();
-        placeBesideBoard();
+bool OddsWindow::markCall() {
+    const TurnCall& call = table_.CallOf(table_.state().CurrentSeat);
+    bool changed = false;
+    for (int row = 0; row < calls_->rowCount(); ++row) {
+        const bool own =
+            call.standing && odds_.calls[static_cast<std::size_t>(row)].order == call.order;
+        const bool stakeChanged =
+            setCell(*calls_, row, kYourStake, own ? QString::number(call.stake) : QString());
+        if (stakeChanged) {
+            setRowBold(*calls_, row, own);
+        }
+        changed = changed || stakeChanged;
     }
-    emit shownChanged(true);
+    return changed;
 }
 
-void OddsWindow::widenForLaterTexts() {
+void OddsWindow::reserveForLaterTexts() {
     QStringList names;
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         names << QString::fromStdString(SpotName(spot));
     }
-    widenColumnFor(*spots_, kSpotName, names, true);
-    widenColumnFor(*spots_, kYourBet, {tr("%1 coppered").arg(kWidestBet)}, true);
-    widenColumnFor(*calls_, kCallOrder, everyRankThrice(), false);
+    spotColumns_->reserve(kSpotName, names, true);
+    spotColumns_->reserve(kYourBet, {tr("%1 coppered").arg(kWidestBet)}, true);
+    // Each rank three times: the widest of these is as wide as any order of three cards.
+    QStringList orders;
+    for (Rank rank = 0; rank < kRankCount; ++rank) {
+        orders << QString::fromStdString(callText({rank, rank, rank}));
+    }
+    callColumns_->reserve(kCallOrder, orders, false);
+}
+
+// Every column as wide as its widest text, after every change: a column fitted once would cut
+// a longer text that comes later.
+void OddsWindow::fitColumns() {
+    spotColumns_->fit();
+    callColumns_->fit();
+}
+
+void OddsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shownCardsLeft_.reset();
+    follow();
+    if (!placed_) {
+        // Wide enough at first to show every column without scrolling.
+        const int tableWidth = spots_->horizontalHeader()->length() +
+                               spots_->verticalScrollBar()->sizeHint().width() +
+                               2 * spots_->frameWidth();
+        const QMargins margins = layout()->contentsMargins();
+        resize(std::max(width(), tableWidth + margins.left() + margins.right()), height());
+        placeBesideBoard();
+    }
+    emit shownChanged(true);
 }
 
 void OddsWindow::hideEvent(QHideEvent* event) {

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-// View, Odds: a window beside the board with the exact chances of the next turn for every spot
-// and every call of the turn, the current seat's bets marked.
+// View, Odds: a window beside the board with what a player needs to decide at the next turn,
+// for every spot and every call of the turn, the current seat's bets and call marked.
 #pragma once
 
-#include "board_requests.h"
+#include "column_fitter.h"
+#include "house_rules.h"
 #include "next_turn_odds.h"
 #include "types.h"
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QTableWidget;
 
@@ -39,23 +40,32 @@ protected:
 
 private:
     void buildSpotTable();
-    void showOdds(const NextTurnOdds& odds);
-    void showCalls(const NextTurnOdds& odds);
-    // Whether any spot's mark changed.
+    void showOdds();
+    void showCalls();
+    // Whether any mark, bet or expected result changed.
     bool markBets();
+    bool markCall();
+    // Room for the texts a column shows only later: a marked row, a large coppered bet, a call.
+    void reserveForLaterTexts();
+    void fitColumns();
     void placeBesideBoard();
-    void widenForLaterTexts();
 
     const Table& table_;
     QWidget* board_;
     QLabel* status_ = nullptr;
     QLabel* marked_ = nullptr;
+    QCheckBox* exact_ = nullptr;
     QTableWidget* spots_ = nullptr;
     QLabel* callTitle_ = nullptr;
     QTableWidget* calls_ = nullptr;
-    // The cards left when the odds were last shown: new odds only after a turn or a deal.
+    NextTurnOdds odds_;
+    // What the odds were last worked out from: new odds only after a turn, a deal or a change
+    // of the house's cat-hop payout.
     std::optional<RankCounts> shownCardsLeft_;
+    CatHopPayout shownCatHop_ = CatHopPayout::TwoToOne;
     bool placed_ = false;
+    std::optional<ColumnFitter> spotColumns_;
+    std::optional<ColumnFitter> callColumns_;
 };
 
 }  // namespace dd

@@ -2,6 +2,7 @@
 // The one settings record. The table keeps it; only its operations change it.
 #pragma once
 
+#include "house_rules.h"
 #include "types.h"
 
 #include <array>
@@ -16,6 +17,8 @@ struct GameSettings {
     std::array<bool, kSeatCount> seatOccupied = {true, false, false, false, false, false, false};
     BetMode betMode = BetMode::Collect;
     std::int8_t standardBet = 2;
+    // Kept in a section of the settings file of their own.
+    HouseRules houseRules;
 
     friend bool operator==(const GameSettings&, const GameSettings&) = default;
 };

@@ -13,7 +13,7 @@ namespace dd {
 namespace {
 
 constexpr std::int64_t kStake = 100;
-// A split leaves half the stake, the odd check going to the bank.
+// A split of an even stake leaves half of it.
 constexpr std::int64_t kSplitCost = kStake - kStake / 2;
 
 SpotOutcome plainOutcome(SpotIndex spot, Rank player, Rank banker) {
@@ -74,29 +74,40 @@ SpotOdds oddsOfSpot(SpotIndex spot, const PairCounts& pairs, std::int64_t total)
     const std::int64_t win = byOutcome[static_cast<std::size_t>(SpotOutcome::Win)];
     const std::int64_t lose = byOutcome[static_cast<std::size_t>(SpotOutcome::Lose)];
     const std::int64_t split = byOutcome[static_cast<std::size_t>(SpotOutcome::Split)];
-    return {makeFraction(win, total),
-            makeFraction(lose, total),
-            makeFraction(split, total),
-            makeFraction(byOutcome[static_cast<std::size_t>(SpotOutcome::NoAction)], total),
-            makeFraction(kStake * (win - lose) - kSplitCost * split, total),
-            makeFraction(kStake * (lose - win) - kSplitCost * split, total)};
+    const std::int64_t decided = win + lose + split;
+    return {.win = makeFraction(win, total),
+            .lose = makeFraction(lose, total),
+            .split = makeFraction(split, total),
+            .noAction = makeFraction(total - decided, total),
+            .decided = makeFraction(decided, total),
+            .winIfDecided = decided == 0 ? Fraction{} : makeFraction(win, decided),
+            .edgePer100 = decided == 0
+                              ? Fraction{}
+                              : makeFraction(kStake * (lose - win) + kSplitCost * split, decided)};
 }
 
-std::vector<CallChance> oddsOfCalls(const RankCounts& left) {
+std::vector<CallChance> oddsOfCalls(const RankCounts& left, CatHopPayout catHop) {
     const std::vector<CallOrder> orders = possibleCalls(left);
     if (orders.size() < 2) {
         return {};  // a certain order is no call
     }
     const auto count = static_cast<std::int64_t>(orders.size());
-    const std::int64_t odds = callOdds(orders.size());
+    const std::int32_t odds = callOdds(orders.size(), catHop);
     std::vector<CallChance> calls;
     calls.reserve(orders.size());
     for (const CallOrder& order : orders) {
-        // Each order is equally likely; a right call wins odds x the stake, a wrong one loses it.
-        calls.push_back({order, makeFraction(1, count),
-                         makeFraction(kStake * odds - kStake * (count - 1), count)});
+        // Each order is equally likely.
+        CallChance call{order, makeFraction(1, count), odds, {}};
+        call.per100 = expectedResultOfCall(call, kStake, odds);
+        calls.push_back(call);
     }
     return calls;
+}
+
+// What an outcome does to the worth: the new amount on the spot and the payment, less the bet.
+std::int64_t worthChange(SpotOutcome outcome, BetMode mode, std::int32_t bet) {
+    const SpotSettlement settled = settlementFor(outcome, mode, bet);
+    return std::int64_t{settled.newAmount} + settled.paid - bet;
 }
 
 }  // namespace
@@ -114,10 +125,42 @@ double toDouble(const Fraction& fraction) {
     return static_cast<double>(fraction.numerator) / static_cast<double>(fraction.denominator);
 }
 
-NextTurnOdds oddsOfNextTurn(const RankCounts& cardsLeft) {
+Fraction operator+(const Fraction& a, const Fraction& b) {
+    return makeFraction(a.numerator * b.denominator + b.numerator * a.denominator,
+                        a.denominator * b.denominator);
+}
+
+Fraction operator*(std::int64_t factor, const Fraction& fraction) {
+    return makeFraction(factor * fraction.numerator, fraction.denominator);
+}
+
+Fraction expectedResult(const SpotOdds& odds, std::int32_t bet, bool coppered, BetMode mode) {
+    if (bet <= 0) {
+        return {};
+    }
+    const Fraction& wins = coppered ? odds.lose : odds.win;
+    const Fraction& loses = coppered ? odds.win : odds.lose;
+    return worthChange(SpotOutcome::Win, mode, bet) * wins +
+           worthChange(SpotOutcome::Lose, mode, bet) * loses +
+           worthChange(SpotOutcome::Split, mode, bet) * odds.split;
+}
+
+Fraction expectedResultOfCall(const CallChance& call, std::int32_t stake, std::int32_t odds) {
+    const Fraction missed =
+        makeFraction(call.chance.denominator - call.chance.numerator, call.chance.denominator);
+    return (std::int64_t{stake} * odds) * call.chance + (-std::int64_t{stake}) * missed;
+}
+
+NextTurnOdds oddsOfNextTurn(const RankCounts& cardsLeft, CatHopPayout catHop) {
     NextTurnOdds odds;
     odds.cardsLeft = std::accumulate(cardsLeft.begin(), cardsLeft.end(), 0);
     odds.turnLeft = odds.cardsLeft >= 2;
+    if (odds.cardsLeft > 0) {
+        // The hock is the last card of the deck, and every card not yet shown may be it.
+        for (int rank = 0; rank < kRankCount; ++rank) {
+            odds.hock[rank] = makeFraction(cardsLeft[rank], odds.cardsLeft);
+        }
+    }
     if (!odds.turnLeft) {
         return odds;
     }
@@ -126,7 +169,7 @@ NextTurnOdds oddsOfNextTurn(const RankCounts& cardsLeft) {
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         odds.spots[spot] = oddsOfSpot(spot, pairs, total);
     }
-    odds.calls = oddsOfCalls(cardsLeft);
+    odds.calls = oddsOfCalls(cardsLeft, catHop);
     return odds;
 }
 

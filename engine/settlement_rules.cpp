@@ -94,4 +94,12 @@ SpotSettlement settlementFor(SpotOutcome outcome, BetMode mode, std::int32_t bet
             saturate(b * rule.paidPerBet + h * rule.paidPerHalf)};
 }
 
+SpotSettlement keptWithin(SpotSettlement settled, std::int32_t runningLimit) {
+    if (settled.newAmount <= runningLimit) {
+        return settled;
+    }
+    return {runningLimit,
+            saturatingAdd(settled.paid, std::int64_t{settled.newAmount} - runningLimit)};
+}
+
 }  // namespace dd

@@ -25,4 +25,8 @@ struct SpotSettlement {
 // Exact for any bet; results beyond the 32-bit range are clamped to it.
 SpotSettlement settlementFor(SpotOutcome outcome, BetMode mode, std::int32_t bet);
 
+// A decided bet left standing above the running limit: the bank pays the excess into the
+// checks and lets the limit ride. The worth is the same either way.
+SpotSettlement keptWithin(SpotSettlement settled, std::int32_t runningLimit);
+
 }  // namespace dd

@@ -54,6 +54,13 @@ struct SavedTable {
     friend bool operator==(const SavedTable&, const SavedTable&) = default;
 };
 
+// Why the house refuses a placement, if it does.
+enum class PlacementCheck {
+    Allowed,
+    NoCredit,   // no credit: nothing in hand to place
+    OverLimit,  // the bet on the spot would stand above the plain limit
+};
+
 // What one turn did to a seat's worth: checks won, lost on losing bets and lost to splits.
 struct SeatTurnTally {
     std::int64_t won = 0;
@@ -97,6 +104,9 @@ public:
     // number of checks on the stack label.
     void RestoreSaved(const SavedTable& saved);
 
+    // Whether the house lets the seat move this many checks from its hand onto the spot.
+    PlacementCheck CheckPlacement(Seat seat, SpotIndex spot, std::int32_t amount) const;
+
     // The current seat and the modes its clicks bet in.
     void SetCurrentSeat(Seat seat);
     void SetPlacingMode(bool placing);
@@ -122,9 +132,14 @@ public:
     // Calling the turn: with three cards left a seated seat may stake on their order.
     CallAvailability TurnCallAvailability(Seat seat) const;
     std::vector<CallOrder> PossibleTurnCalls() const;
-    // One standard bet, or all the checks in hand when fewer.
+    // One standard bet, or all the checks in hand when fewer: the stake offered first.
     std::int32_t CallStake(Seat seat) const;
-    // False, changing nothing, unless the seat may call and the order is possible.
+    // The most the seat may stake: its checks in hand, within the plain limit when the house
+    // keeps limits.
+    std::int32_t MaxCallStake(Seat seat) const;
+    // False, changing nothing, unless the seat may call, the order is possible and the stake
+    // lies in 1..MaxCallStake.
+    bool CallTheTurn(Seat seat, const CallOrder& order, std::int32_t stake);
     bool CallTheTurn(Seat seat, const CallOrder& order);
     // Gives a standing call's stake back; nothing when the seat has no call.
     void WithdrawCall(Seat seat);

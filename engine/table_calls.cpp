@@ -32,20 +32,29 @@ std::vector<CallOrder> Table::PossibleTurnCalls() const {
 }
 
 std::int32_t Table::CallStake(Seat seat) const {
-    const std::int32_t checks = purses_.at(seat).Checks;
-    return std::clamp<std::int32_t>(checks, 0, settings_.standardBet);
+    return std::clamp<std::int32_t>(settings_.standardBet, 0, MaxCallStake(seat));
+}
+
+std::int32_t Table::MaxCallStake(Seat seat) const {
+    const HouseRules& rules = settings_.houseRules;
+    const std::int32_t checks = std::max<std::int32_t>(purses_.at(seat).Checks, 0);
+    return rules.limits ? std::min(checks, rules.plainLimit) : checks;
 }
 
 bool Table::CallTheTurn(Seat seat, const CallOrder& order) {
-    if (TurnCallAvailability(seat) != CallAvailability::Open) {
+    return CallTheTurn(seat, order, CallStake(seat));
+}
+
+bool Table::CallTheTurn(Seat seat, const CallOrder& order, std::int32_t stake) {
+    if (TurnCallAvailability(seat) != CallAvailability::Open || stake < 1 ||
+        stake > MaxCallStake(seat)) {
         return false;
     }
     const std::vector<CallOrder> orders = PossibleTurnCalls();
     if (std::find(orders.begin(), orders.end(), order) == orders.end()) {
         return false;
     }
-    const std::int32_t stake = CallStake(seat);
-    calls_[seat] = {true, order, stake, callOdds(orders.size())};
+    calls_[seat] = {true, order, stake, callOdds(orders.size(), settings_.houseRules.catHopPayout)};
     board_.AppendLogLine(fillTemplate(TranslateText("Table", "%1 player calls %2"),
                                       {SeatColourName(seat), callText(order)}));
     AdjustChecks(seat, -stake);
@@ -71,7 +80,7 @@ void Table::settleCalls(Card player, Card banker) {
     const Card hock = state_.Deck[kCardCount - 1];
     board_.AppendLogLine(fillTemplate(TranslateText("Table", "The hock is the %1 of %2"),
                                       {rankName(rankOf(hock)), suitName(hock)}));
-    const CallOrder dealt{rankOf(banker), rankOf(player), rankOf(hock)};
+    const CallOrder dealt{.player = rankOf(player), .banker = rankOf(banker), .hock = rankOf(hock)};
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const TurnCall call = calls_[seat];
         if (!call.standing) {

@@ -65,7 +65,10 @@ std::int32_t Table::applyOutcome(Seat seat, SpotIndex spot, SpotOutcome plainOut
         return 0;
     }
     std::int32_t& bet = ledger_.Bets[seat][spot];
-    const SpotSettlement result = settlementFor(outcome, settings_.betMode, bet);
+    SpotSettlement result = settlementFor(outcome, settings_.betMode, bet);
+    if (settings_.houseRules.limits) {
+        result = keptWithin(result, runningLimit(settings_.houseRules));
+    }
     tallySpot(seat, outcome, std::int64_t{result.newAmount} - bet + result.paid);
     bet = result.newAmount;
     const std::string line =

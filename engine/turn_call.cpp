@@ -46,17 +46,17 @@ std::vector<CallOrder> possibleCalls(const RankCounts& cardsLeft) {
     }
     std::vector<CallOrder> orders;
     do {
-        orders.push_back({ranks[0], ranks[1], ranks[2]});
+        orders.push_back({.player = ranks[0], .banker = ranks[1], .hock = ranks[2]});
     } while (std::next_permutation(ranks.begin(), ranks.end()));
     return orders;
 }
 
-std::int32_t callOdds(std::size_t possibleOrders) {
+std::int32_t callOdds(std::size_t possibleOrders, CatHopPayout catHop) {
     switch (possibleOrders) {
         case kOrdersOfThreeRanks:
             return 4;
         case kOrdersOfACatHop:
-            return 1;
+            return catHop == CatHopPayout::TwoToOne ? 2 : 1;
         default:
             return 0;
     }
@@ -71,7 +71,7 @@ std::string suitName(Card card) {
 }
 
 std::string callText(const CallOrder& order) {
-    return rankName(order.banker) + ", " + rankName(order.player) + ", " + rankName(order.hock);
+    return rankName(order.player) + ", " + rankName(order.banker) + ", " + rankName(order.hock);
 }
 
 }  // namespace dd

@@ -2,7 +2,7 @@
 // Calling the turn: naming the order of the last three cards of a deal before its last turn.
 #pragma once
 
-#include "board_requests.h"
+#include "house_rules.h"
 #include "types.h"
 
 #include <cstdint>
@@ -11,11 +11,11 @@
 
 namespace dd {
 
-// The last three cards in the order they come out: the banker's card and the player's card
-// of the last turn, then the hock, which stays in the box.
+// The last three cards in the order this table draws them: the player's card and the banker's
+// card of the last turn, then the hock, which stays in the box.
 struct CallOrder {
-    Rank banker = 0;
     Rank player = 0;
+    Rank banker = 0;
     Rank hock = 0;
     friend bool operator==(const CallOrder&, const CallOrder&) = default;
 };
@@ -40,13 +40,13 @@ enum class CallAvailability {
 // Cards of each rank not yet shown in the deal.
 RankCounts cardsLeft(const RankCounts& caseCounts);
 
-// Every distinct order of the three cards left, ordered by banker, player, hock; empty unless
+// Every distinct order of the three cards left, ordered by player, banker, hock; empty unless
 // exactly three cards are left.
 std::vector<CallOrder> possibleCalls(const RankCounts& cardsLeft);
 
-// What a right call wins per check staked: four to one for three ranks, one to one for a
-// cat-hop (two of one rank), nothing when the order is certain.
-std::int32_t callOdds(std::size_t possibleOrders);
+// What a right call wins per check staked: four to one for three ranks, the house's payout for
+// a cat-hop (two of one rank), nothing when the order is certain.
+std::int32_t callOdds(std::size_t possibleOrders, CatHopPayout catHop);
 
 // In the current language; in English:
 std::string rankName(Rank rank);               // "Ace" .. "King"

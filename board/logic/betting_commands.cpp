@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <string>
 
 namespace dd {
@@ -39,12 +40,15 @@ BettingCommands::BettingCommands(Table& table, Prompts& prompts, BoardRequests& 
     : table_(table), prompts_(prompts), board_(board), view_(view) {}
 
 void BettingCommands::betareaClick(SpotIndex spot) {
+    const Seat seat = table_.state().CurrentSeat;
+    if (!view_.CopperMode() && table_.state().PlacingMode && refusesPlacement(seat, spot)) {
+        return;
+    }
     clearLogAfterTurn();
     if (view_.CopperMode()) {
         ToggleCopper(spot);
         return;
     }
-    const Seat seat = table_.state().CurrentSeat;
     const std::int32_t amount =
         table_.state().PlacingMode ? PlaceBet(seat, spot) : PullBet(seat, spot);
     table_.AddToBet(seat, spot, amount);
@@ -68,10 +72,33 @@ void BettingCommands::ToggleCopper(SpotIndex spot) {
     view_.setCursorNumber(BoardCursor::Placing);
 }
 
-std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
+std::int32_t BettingCommands::placementAmount(Seat seat) const {
     const std::int32_t checks = table_.purses().at(seat).Checks;
     const std::int32_t standardBet = table_.settings().standardBet;
-    const std::int32_t amount = checks >= standardBet ? standardBet : checks;
+    return checks >= standardBet ? standardBet : checks;
+}
+
+bool BettingCommands::refusesPlacement(Seat seat, SpotIndex spot) {
+    const std::int32_t amount = placementAmount(seat);
+    switch (table_.CheckPlacement(seat, spot, amount)) {
+        case PlacementCheck::Allowed:
+            return false;
+        case PlacementCheck::NoCredit:
+            prompts_.warning(tr("You have no checks in hand, and the house gives no credit."));
+            return true;
+        case PlacementCheck::OverLimit:
+            break;
+    }
+    const std::int32_t standing = table_.ledger().Bets.at(seat).at(spot);
+    prompts_.warning(tr("The house limit on a spot is %1: your %2 would stand at %3.")
+                         .arg(table_.settings().houseRules.plainLimit)
+                         .arg(QString::fromStdString(SpotName(spot)))
+                         .arg(std::max(standing, 0) + amount));
+    return true;
+}
+
+std::int32_t BettingCommands::PlaceBet(Seat seat, SpotIndex spot) {
+    const std::int32_t amount = placementAmount(seat);
     board_.AppendLogLine(spotLine(tr("%1 placed %2"), spot, amount));
     table_.UncopperBet(seat, spot);
     return amount;

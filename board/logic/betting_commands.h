@@ -41,6 +41,10 @@ public:
     void UpdatePullItems();
 
 private:
+    // The standard bet, or what the seat has in hand when that is less.
+    std::int32_t placementAmount(Seat seat) const;
+    // Tells the player why the house refuses the placement, if it does.
+    bool refusesPlacement(Seat seat, SpotIndex spot);
     void clearLogAfterTurn();
 
     Table& table_;

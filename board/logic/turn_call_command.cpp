@@ -35,7 +35,7 @@ void TurnCallCommand::ItemCallTurnClick() {
     }
     const CallAnswer answer = asker_.askCall(questionFor(seat));
     if (answer.kind == CallAnswer::Kind::Call) {
-        table_.CallTheTurn(seat, answer.order);
+        table_.CallTheTurn(seat, answer.order, answer.stake);
     } else if (answer.kind == CallAnswer::Kind::Withdraw) {
         table_.WithdrawCall(seat);
     }
@@ -45,7 +45,7 @@ CallQuestion TurnCallCommand::questionFor(Seat seat) const {
     CallQuestion question;
     question.seat = seat;
     question.orders = table_.PossibleTurnCalls();
-    question.odds = callOdds(question.orders.size());
+    question.odds = callOdds(question.orders.size(), table_.settings().houseRules.catHopPayout);
     const TurnCall& call = table_.CallOf(seat);
     if (call.standing) {
         question.stake = call.stake;
@@ -53,6 +53,7 @@ CallQuestion TurnCallCommand::questionFor(Seat seat) const {
         question.standing = call.order;
     } else {
         question.stake = table_.CallStake(seat);
+        question.maxStake = table_.MaxCallStake(seat);
     }
     return question;
 }

@@ -20,8 +20,9 @@ class Table;
 struct CallQuestion {
     Seat seat = 0;
     std::vector<CallOrder> orders;
-    std::int32_t stake = 0;
-    std::int32_t odds = 0;  // a right call wins odds x the stake
+    std::int32_t stake = 0;     // offered first, or the standing call's
+    std::int32_t maxStake = 0;  // the most the seat may stake
+    std::int32_t odds = 0;      // a right call wins odds x the stake
     std::optional<CallOrder> standing;
 };
 
@@ -29,6 +30,7 @@ struct CallAnswer {
     enum class Kind { Cancel, Call, Withdraw };
     Kind kind = Kind::Cancel;
     CallOrder order;
+    std::int32_t stake = 0;
 };
 
 // The modal "Call the Turn" dialog, or a script in tests.

@@ -47,6 +47,14 @@
         <source>%1 pulled %2</source>
         <translation>%1: %2 zurückgenommen</translation>
     </message>
+    <message>
+        <source>You have no checks in hand, and the house gives no credit.</source>
+        <translation>Sie haben keine Jetons in der Hand, und das Haus gibt keinen Kredit.</translation>
+    </message>
+    <message>
+        <source>The house limit on a spot is %1: your %2 would stand at %3.</source>
+        <translation>Das Limit des Hauses je Feld ist %1: Ihr %2 stünde bei %3.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLayout</name>
@@ -811,14 +819,6 @@
         <translation>Ansage &amp;zurückziehen</translation>
     </message>
     <message>
-        <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
-        <translation>Spieler %1, wählen Sie Ihre Ansage, die Reihenfolge der letzten drei Karten: die Karte der Bank, die Karte des Spielers, dann der Hock.</translation>
-    </message>
-    <message>
-        <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>
-        <translation>Spieler %1 hat %2 angesagt (die Karte der Bank, die Karte des Spielers, dann der Hock).</translation>
-    </message>
-    <message>
         <source>A right call pays one to one.</source>
         <translation>Eine richtige Ansage zahlt eins zu eins.</translation>
     </message>
@@ -834,16 +834,32 @@
         <source>Staked: %1.</source>
         <translation>Gesetzt: %1.</translation>
     </message>
-    <message>
-        <source>Stake: %1.</source>
-        <translation>Einsatz: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>%n checks</source>
         <translation>
             <numerusform>%n Jeton</numerusform>
             <numerusform>%n Jetons</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Stake:</source>
+        <translation>&amp;Einsatz:</translation>
+    </message>
+    <message>
+        <source>Stake in checks</source>
+        <translation>Einsatz in Jetons</translation>
+    </message>
+    <message>
+        <source>%1 player, call the order of the last three cards: the player&apos;s card, the banker&apos;s card, then the hock.</source>
+        <translation>Spieler %1, wählen Sie Ihre Ansage, die Reihenfolge der letzten drei Karten: die Karte des Spielers, die Karte der Bank, dann der Hock.</translation>
+    </message>
+    <message>
+        <source>%1 player has called %2 (the player&apos;s card, the banker&apos;s card, then the hock).</source>
+        <translation>Spieler %1 hat %2 angesagt (die Karte des Spielers, die Karte der Bank, dann der Hock).</translation>
+    </message>
+    <message>
+        <source>A right call pays two to one.</source>
+        <translation>Eine richtige Ansage zahlt zwei zu eins.</translation>
     </message>
 </context>
 <context>
@@ -940,10 +956,6 @@
         <translation>Chancen</translation>
     </message>
     <message>
-        <source>Calling the turn: the banker&apos;s card, the player&apos;s card, the hock</source>
-        <translation>Ansage des letzten Abzugs: Karte der Bank, Karte des Spielers, Hock</translation>
-    </message>
-    <message>
         <source>Call</source>
         <translation>Ansage</translation>
     </message>
@@ -962,30 +974,6 @@
     <message>
         <source>Spot</source>
         <translation>Feld</translation>
-    </message>
-    <message>
-        <source>Win</source>
-        <translation>Gewinn</translation>
-    </message>
-    <message>
-        <source>Lose</source>
-        <translation>Verlust</translation>
-    </message>
-    <message>
-        <source>Split</source>
-        <translation>Doublet</translation>
-    </message>
-    <message>
-        <source>No action</source>
-        <translation>Keine Wirkung</translation>
-    </message>
-    <message>
-        <source>Plain per 100</source>
-        <translation>Gewöhnlich je 100</translation>
-    </message>
-    <message>
-        <source>Coppered per 100</source>
-        <translation>Gekupfert je 100</translation>
     </message>
     <message>
         <source>Your bet</source>
@@ -1013,6 +1001,58 @@
             <numerusform>Nächster Abzug: %n Karte übrig, %2 geordnete Kartenpaare.</numerusform>
             <numerusform>Nächster Abzug: %n Karten übrig, %2 geordnete Kartenpaare.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 to 1</source>
+        <translation>%1 zu 1</translation>
+    </message>
+    <message>
+        <source>&amp;Exact fractions</source>
+        <translation>&amp;Exakte Brüche</translation>
+    </message>
+    <message>
+        <source>Decided: the chance that the next turn decides the spot. Win if decided: a plain bet&apos;s chance to win once it is decided. Bank&apos;s edge: what the bank keeps of a decided bet, per 100 checks, a split taking half. Expected: what your bet gains or loses at the next turn, in checks, an odd check of a split going to the bank. Hock: the chance that the rank is the last card in the box.</source>
+        <translation>Entschieden: die Chance, dass der nächste Abzug das Feld entscheidet. Gewinn, wenn entschieden: die Chance eines gewöhnlichen Einsatzes, zu gewinnen, sobald er entschieden ist. Vorteil der Bank: was die Bank von einem entschiedenen Einsatz behält, je 100 Jetons, wobei ein Doublet die Hälfte kostet. Erwartung: was Ihr Einsatz beim nächsten Abzug im Mittel gewinnt oder verliert, in Jetons; der ungerade Jeton eines Doublets geht an die Bank. Hock: die Chance, dass die letzte Karte in der Box von diesem Rang ist.</translation>
+    </message>
+    <message>
+        <source>A copper reverses the bet but not the edge: a coppered bet wins where a plain one loses, and the bank keeps the same share.</source>
+        <translation>Ein Kupfer kehrt den Einsatz um, nicht den Vorteil: Ein gekupferter Einsatz gewinnt, wo ein gewöhnlicher verliert, und die Bank behält denselben Anteil.</translation>
+    </message>
+    <message>
+        <source>Calling the turn: the player&apos;s card, the banker&apos;s card, the hock</source>
+        <translation>Ansage des letzten Abzugs: Karte des Spielers, Karte der Bank, Hock</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Zahlt</translation>
+    </message>
+    <message>
+        <source>Your stake</source>
+        <translation>Ihr Einsatz</translation>
+    </message>
+    <message>
+        <source>Decided</source>
+        <translation>Entschieden</translation>
+    </message>
+    <message>
+        <source>Win if decided</source>
+        <translation>Gewinn, wenn entschieden</translation>
+    </message>
+    <message>
+        <source>Bank&apos;s edge</source>
+        <translation>Vorteil der Bank</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartung</translation>
+    </message>
+    <message>
+        <source>Hock</source>
+        <translation>Hock</translation>
     </message>
 </context>
 <context>

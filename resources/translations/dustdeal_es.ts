@@ -47,6 +47,14 @@
         <source>%1 pulled %2</source>
         <translation>%1 baja %2</translation>
     </message>
+    <message>
+        <source>You have no checks in hand, and the house gives no credit.</source>
+        <translation>No tiene fichas en la mano, y la casa no da crédito.</translation>
+    </message>
+    <message>
+        <source>The house limit on a spot is %1: your %2 would stand at %3.</source>
+        <translation>El límite de la casa por casilla es %1: su %2 quedaría en %3.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLayout</name>
@@ -811,14 +819,6 @@
         <translation>&amp;Retirar el canto</translation>
     </message>
     <message>
-        <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
-        <translation>Jugador %1, cante el orden de las tres últimas cartas: la carta de la banca, la carta del jugador y después el hock.</translation>
-    </message>
-    <message>
-        <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>
-        <translation>El jugador %1 ha cantado %2 (la carta de la banca, la carta del jugador y después el hock).</translation>
-    </message>
-    <message>
         <source>A right call pays one to one.</source>
         <translation>Un canto acertado paga uno a uno.</translation>
     </message>
@@ -834,16 +834,32 @@
         <source>Staked: %1.</source>
         <translation>Apostado: %1.</translation>
     </message>
-    <message>
-        <source>Stake: %1.</source>
-        <translation>Apuesta: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>%n checks</source>
         <translation>
             <numerusform>%n ficha</numerusform>
             <numerusform>%n fichas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Stake:</source>
+        <translation>&amp;Apuesta:</translation>
+    </message>
+    <message>
+        <source>Stake in checks</source>
+        <translation>Apuesta en fichas</translation>
+    </message>
+    <message>
+        <source>%1 player, call the order of the last three cards: the player&apos;s card, the banker&apos;s card, then the hock.</source>
+        <translation>Jugador %1, cante el orden de las tres últimas cartas: la carta del jugador, la carta de la banca y después el hock.</translation>
+    </message>
+    <message>
+        <source>%1 player has called %2 (the player&apos;s card, the banker&apos;s card, then the hock).</source>
+        <translation>El jugador %1 ha cantado %2 (la carta del jugador, la carta de la banca y después el hock).</translation>
+    </message>
+    <message>
+        <source>A right call pays two to one.</source>
+        <translation>Un canto acertado paga dos a uno.</translation>
     </message>
 </context>
 <context>
@@ -940,10 +956,6 @@
         <translation>Probabilidades</translation>
     </message>
     <message>
-        <source>Calling the turn: the banker&apos;s card, the player&apos;s card, the hock</source>
-        <translation>Cantar la última jugada: carta de la banca, carta del jugador, hock</translation>
-    </message>
-    <message>
         <source>Call</source>
         <translation>Canto</translation>
     </message>
@@ -962,30 +974,6 @@
     <message>
         <source>Spot</source>
         <translation>Casilla</translation>
-    </message>
-    <message>
-        <source>Win</source>
-        <translation>Gana</translation>
-    </message>
-    <message>
-        <source>Lose</source>
-        <translation>Pierde</translation>
-    </message>
-    <message>
-        <source>Split</source>
-        <translation>Empate</translation>
-    </message>
-    <message>
-        <source>No action</source>
-        <translation>Sin efecto</translation>
-    </message>
-    <message>
-        <source>Plain per 100</source>
-        <translation>Normal por 100</translation>
-    </message>
-    <message>
-        <source>Coppered per 100</source>
-        <translation>Con cobre por 100</translation>
     </message>
     <message>
         <source>Your bet</source>
@@ -1013,6 +1001,58 @@
             <numerusform>Próxima jugada: queda %n carta, %2 pares ordenados de cartas.</numerusform>
             <numerusform>Próxima jugada: quedan %n cartas, %2 pares ordenados de cartas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 to 1</source>
+        <translation>%1 a 1</translation>
+    </message>
+    <message>
+        <source>&amp;Exact fractions</source>
+        <translation>Fracciones &amp;exactas</translation>
+    </message>
+    <message>
+        <source>Decided: the chance that the next turn decides the spot. Win if decided: a plain bet&apos;s chance to win once it is decided. Bank&apos;s edge: what the bank keeps of a decided bet, per 100 checks, a split taking half. Expected: what your bet gains or loses at the next turn, in checks, an odd check of a split going to the bank. Hock: the chance that the rank is the last card in the box.</source>
+        <translation>Decidida: la probabilidad de que la próxima jugada decida la casilla. Gana si se decide: la probabilidad de que una apuesta normal gane una vez decidida. Ventaja de la banca: lo que la banca se queda de una apuesta decidida, por 100 fichas, llevándose un empate la mitad. Esperanza: lo que su apuesta gana o pierde de media en la próxima jugada, en fichas; la ficha impar de un empate va a la banca. Hock: la probabilidad de que la última carta de la caja sea de ese valor.</translation>
+    </message>
+    <message>
+        <source>A copper reverses the bet but not the edge: a coppered bet wins where a plain one loses, and the bank keeps the same share.</source>
+        <translation>El cobre invierte la apuesta, no la ventaja: una apuesta con cobre gana donde una normal pierde, y la banca se queda la misma parte.</translation>
+    </message>
+    <message>
+        <source>Calling the turn: the player&apos;s card, the banker&apos;s card, the hock</source>
+        <translation>Cantar la última jugada: carta del jugador, carta de la banca, hock</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Paga</translation>
+    </message>
+    <message>
+        <source>Your stake</source>
+        <translation>Su apuesta</translation>
+    </message>
+    <message>
+        <source>Decided</source>
+        <translation>Decidida</translation>
+    </message>
+    <message>
+        <source>Win if decided</source>
+        <translation>Gana si se decide</translation>
+    </message>
+    <message>
+        <source>Bank&apos;s edge</source>
+        <translation>Ventaja de la banca</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperanza</translation>
+    </message>
+    <message>
+        <source>Hock</source>
+        <translation>Hock</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,14 @@
         <source>%1 pulled %2</source>
         <translation>%1&#xa0;: reprise de %2</translation>
     </message>
+    <message>
+        <source>You have no checks in hand, and the house gives no credit.</source>
+        <translation>Vous n’avez pas de jetons en main, et la maison ne fait pas crédit.</translation>
+    </message>
+    <message>
+        <source>The house limit on a spot is %1: your %2 would stand at %3.</source>
+        <translation>La limite de la maison par case est de %1&#xa0;: votre %2 passerait à %3.</translation>
+    </message>
 </context>
 <context>
     <name>BoardLayout</name>
@@ -811,14 +819,6 @@
         <translation>&amp;Retirer l’annonce</translation>
     </message>
     <message>
-        <source>%1 player, call the order of the last three cards: the banker&apos;s card, the player&apos;s card, then the hock.</source>
-        <translation>Joueur %1, annoncez l’ordre des trois dernières cartes&#xa0;: la carte de la banque, la carte du joueur, puis le hock.</translation>
-    </message>
-    <message>
-        <source>%1 player has called %2 (the banker&apos;s card, the player&apos;s card, then the hock).</source>
-        <translation>Le joueur %1 a annoncé %2 (la carte de la banque, la carte du joueur, puis le hock).</translation>
-    </message>
-    <message>
         <source>A right call pays one to one.</source>
         <translation>Une annonce juste paie un contre un.</translation>
     </message>
@@ -834,16 +834,32 @@
         <source>Staked: %1.</source>
         <translation>Misé&#xa0;: %1.</translation>
     </message>
-    <message>
-        <source>Stake: %1.</source>
-        <translation>Mise&#xa0;: %1.</translation>
-    </message>
     <message numerus="yes">
         <source>%n checks</source>
         <translation>
             <numerusform>%n jeton</numerusform>
             <numerusform>%n jetons</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Stake:</source>
+        <translation>&amp;Mise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stake in checks</source>
+        <translation>Mise en jetons</translation>
+    </message>
+    <message>
+        <source>%1 player, call the order of the last three cards: the player&apos;s card, the banker&apos;s card, then the hock.</source>
+        <translation>Joueur %1, annoncez l’ordre des trois dernières cartes&#xa0;: la carte du joueur, la carte de la banque, puis le hock.</translation>
+    </message>
+    <message>
+        <source>%1 player has called %2 (the player&apos;s card, the banker&apos;s card, then the hock).</source>
+        <translation>Le joueur %1 a annoncé %2 (la carte du joueur, la carte de la banque, puis le hock).</translation>
+    </message>
+    <message>
+        <source>A right call pays two to one.</source>
+        <translation>Une annonce juste paie deux contre un.</translation>
     </message>
 </context>
 <context>
@@ -940,10 +956,6 @@
         <translation>Chances</translation>
     </message>
     <message>
-        <source>Calling the turn: the banker&apos;s card, the player&apos;s card, the hock</source>
-        <translation>Annonce du dernier coup&#xa0;: carte de la banque, carte du joueur, hock</translation>
-    </message>
-    <message>
         <source>Call</source>
         <translation>Annonce</translation>
     </message>
@@ -962,30 +974,6 @@
     <message>
         <source>Spot</source>
         <translation>Case</translation>
-    </message>
-    <message>
-        <source>Win</source>
-        <translation>Gagne</translation>
-    </message>
-    <message>
-        <source>Lose</source>
-        <translation>Perd</translation>
-    </message>
-    <message>
-        <source>Split</source>
-        <translation>Doublet</translation>
-    </message>
-    <message>
-        <source>No action</source>
-        <translation>Sans effet</translation>
-    </message>
-    <message>
-        <source>Plain per 100</source>
-        <translation>Ordinaire pour 100</translation>
-    </message>
-    <message>
-        <source>Coppered per 100</source>
-        <translation>Cuivrée pour 100</translation>
     </message>
     <message>
         <source>Your bet</source>
@@ -1013,6 +1001,58 @@
             <numerusform>Prochain coup&#xa0;: %n carte restante, %2 paires ordonnées de cartes.</numerusform>
             <numerusform>Prochain coup&#xa0;: %n cartes restantes, %2 paires ordonnées de cartes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 to 1</source>
+        <translation>%1 contre 1</translation>
+    </message>
+    <message>
+        <source>&amp;Exact fractions</source>
+        <translation>Fractions &amp;exactes</translation>
+    </message>
+    <message>
+        <source>Decided: the chance that the next turn decides the spot. Win if decided: a plain bet&apos;s chance to win once it is decided. Bank&apos;s edge: what the bank keeps of a decided bet, per 100 checks, a split taking half. Expected: what your bet gains or loses at the next turn, in checks, an odd check of a split going to the bank. Hock: the chance that the rank is the last card in the box.</source>
+        <translation>Décidée&#xa0;: la chance que le prochain coup décide la case. Gagne si décidée&#xa0;: la chance qu’une mise ordinaire gagne une fois décidée. Avantage de la banque&#xa0;: ce que la banque garde d’une mise décidée, pour 100 jetons, un doublet en prenant la moitié. Espérance&#xa0;: ce que votre mise gagne ou perd en moyenne au prochain coup, en jetons&#xa0;; le jeton impair d’un doublet va à la banque. Hock&#xa0;: la chance que la dernière carte du sabot soit de ce rang.</translation>
+    </message>
+    <message>
+        <source>A copper reverses the bet but not the edge: a coppered bet wins where a plain one loses, and the bank keeps the same share.</source>
+        <translation>Le cuivre inverse la mise, pas l’avantage&#xa0;: une mise cuivrée gagne là où une mise ordinaire perd, et la banque garde la même part.</translation>
+    </message>
+    <message>
+        <source>Calling the turn: the player&apos;s card, the banker&apos;s card, the hock</source>
+        <translation>Annonce du dernier coup&#xa0;: carte du joueur, carte de la banque, hock</translation>
+    </message>
+    <message>
+        <source>Pays</source>
+        <translation>Paie</translation>
+    </message>
+    <message>
+        <source>Your stake</source>
+        <translation>Votre mise</translation>
+    </message>
+    <message>
+        <source>Decided</source>
+        <translation>Décidée</translation>
+    </message>
+    <message>
+        <source>Win if decided</source>
+        <translation>Gagne si décidée</translation>
+    </message>
+    <message>
+        <source>Bank&apos;s edge</source>
+        <translation>Avantage de la banque</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Espérance</translation>
+    </message>
+    <message>
+        <source>Hock</source>
+        <translation>Hock</translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,9 @@ public:
                                ? QStringLiteral("%1 coppered").arg(bet)
                                : QString::number(bet);
             }
-            EXPECT_EQ(odds()->spotTable()->item(spot, 7)->text(), expected) << "spot " << spot;
+            constexpr int kYourBet = 4;
+            EXPECT_EQ(odds()->spotTable()->item(spot, kYourBet)->text(), expected)
+                << "spot " << spot;
         }
     }
 

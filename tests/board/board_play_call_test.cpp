@@ -9,6 +9,7 @@
 
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace {
 class BoardCallTest : public BoardPlayTest {
 protected:
     // Puts these cards last in the box of the deal on the table and plays its first 24 turns.
-    void playToLastTurn(Card banker, Card player, Card hock) {
+    void playToLastTurn(Card player, Card banker, Card hock) {
         Table& table = board().table();
         auto& deck = TableSetUp(table).state().Deck;
         // Each shuffle starts from the last deal's order, so a new deal soon shows another soda.
@@ -96,7 +97,7 @@ TEST_F(BoardCallTest, ARightCallIsMadeInTheDialogAndPaidAtTheLastTurn) {
               (QStringList{QStringLiteral("Ace, Five, King"), QStringLiteral("Ace, King, Five"),
                            QStringLiteral("Five, Ace, King"), QStringLiteral("Five, King, Ace"),
                            QStringLiteral("King, Ace, Five"), QStringLiteral("King, Five, Ace")}));
-    EXPECT_EQ(stake, QStringLiteral("Stake: 2 checks. A right call pays four to one."));
+    EXPECT_EQ(stake, QStringLiteral("A right call pays four to one."));
     EXPECT_EQ(lastLogLines(1), QStringList{QStringLiteral("Tin player calls Five, Ace, King")});
     EXPECT_EQ(stackText(0), QStringLiteral("98"));
 
@@ -120,12 +121,36 @@ TEST_F(BoardCallTest, ACatHopOffersThreeOrdersAndAWrongCallLoses) {
     EXPECT_EQ(shown,
               (QStringList{QStringLiteral("Ace, Ace, King"), QStringLiteral("Ace, King, Ace"),
                            QStringLiteral("King, Ace, Ace")}));
-    EXPECT_EQ(stake, QStringLiteral("Stake: 2 checks. A right call pays one to one."));
+    EXPECT_EQ(stake, QStringLiteral("A right call pays two to one."));
 
     click("ButtonTurn");
     EXPECT_EQ(lastLogLines(2), (QStringList{QStringLiteral("The hock is the Ace of hearts"),
                                             QStringLiteral("Tin player's call loses 2")}));
     EXPECT_EQ(stackText(0), QStringLiteral("98"));
+}
+
+TEST_F(BoardCallTest, TheStakeIsChosenFromOneToTheChecksInHand) {
+    startWith("[Anvil]\ndrunk=1\ncheque=60\n");
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
+    int offered = 0;
+    int most = 0;
+    int least = 0;
+    answerCall([&](CallTurnDialog& dialog) {
+        auto* stake = dialog.findChild<QSpinBox*>(QStringLiteral("SpinCallStake"));
+        offered = stake->value();
+        most = stake->maximum();
+        least = stake->minimum();
+        stake->setValue(15);
+        chooseAndCall(dialog, QStringLiteral("Five, Ace, King"));
+    });
+    clickMenu("ItemCallTurn");
+    EXPECT_EQ(offered, 2) << "one standard bet";
+    EXPECT_EQ(least, 1);
+    EXPECT_EQ(most, 60);
+    EXPECT_EQ(board().table().CallOf(0).stake, 15);
+    EXPECT_EQ(stackText(0), QStringLiteral("45"));
+    click("ButtonTurn");
+    EXPECT_EQ(lastLogLines(1), QStringList{QStringLiteral("Tin player's call wins 60")});
 }
 
 TEST_F(BoardCallTest, ACertainOrderLeavesTheItemDisabled) {

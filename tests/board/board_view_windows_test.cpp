@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QChart>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -22,6 +24,9 @@ QString fraction(std::int64_t numerator, std::int64_t denominator) {
     return f.denominator == 1 ? QString::number(f.numerator)
                               : QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator);
 }
+
+// The odds table's columns.
+enum OddsColumn { kSpot, kDecided, kWinIfDecided, kEdge, kYourBet, kExpected, kHock };
 
 class BoardViewTest : public BoardPlayTest {
 protected:
@@ -61,37 +66,96 @@ TEST_F(BoardViewTest, OddsShowEverySpotFromTheCardsLeftAfterEveryTurn) {
     clickMenu("ItemOdds");
     QTableWidget* spots = odds()->spotTable();
     ASSERT_EQ(spots->rowCount(), kSpotCount);
-    EXPECT_EQ(oddsCell(0, 0), QStringLiteral("Ace bet"));
-    EXPECT_EQ(oddsCell(20, 0), QStringLiteral("Seven & Eight"));
-    EXPECT_EQ(oddsCell(53, 0), QStringLiteral("Odd card bet"));
+    EXPECT_EQ(oddsCell(0, kSpot), QStringLiteral("Ace bet"));
+    EXPECT_EQ(oddsCell(20, kSpot), QStringLiteral("Seven & Eight"));
+    EXPECT_EQ(oddsCell(53, kSpot), QStringLiteral("Odd card bet"));
+    // High Card is always decided and splits on a pair; decimals until exact fractions are asked.
+    EXPECT_EQ(oddsCell(13, kDecided), QStringLiteral("100.0%"));
+    const int firstLeft = left();
+    const int pairsOfARank = [&] {
+        int pairs = 0;
+        for (Rank rank = 0; rank < kRankCount; ++rank) {
+            pairs += left(rank) * (left(rank) - 1);
+        }
+        return pairs;
+    }();
+    EXPECT_EQ(spots->item(13, kEdge)->toolTip(),
+              fraction(50 * pairsOfARank, firstLeft * (firstLeft - 1)));
+    control<QCheckBox>("CheckExactFractions")->click();
     for (int turn = 0; turn < 3; ++turn) {
         const int n = left();
         for (const Rank rank : {0, 6, 12}) {
-            // A win: this rank as the player's card and another as the banker's.
-            EXPECT_EQ(oddsCell(rank, 1), fraction(left(rank) * (n - left(rank)), n * (n - 1)))
+            // Decided: this rank as the player's card or the banker's card, or both.
+            const int others = n - left(rank);
+            EXPECT_EQ(
+                oddsCell(rank, kDecided),
+                fraction(2 * left(rank) * others + left(rank) * (left(rank) - 1), n * (n - 1)))
                 << "turn " << turn << " rank " << rank;
-            EXPECT_EQ(oddsCell(rank, 3), fraction(left(rank) * (left(rank) - 1), n * (n - 1)));
+            EXPECT_EQ(oddsCell(rank, kWinIfDecided),
+                      fraction(left(rank) * others,
+                               2 * left(rank) * others + left(rank) * (left(rank) - 1)));
+            EXPECT_EQ(oddsCell(rank, kHock), fraction(left(rank), n));
         }
+        EXPECT_TRUE(oddsCell(13, kHock).isEmpty()) << "only the ranks can be the hock";
         click("ButtonTurn");
     }
     EXPECT_TRUE(odds()->callTable()->isHidden());
+    EXPECT_EQ(odds()->findChild<QLabel*>(QStringLiteral("LabelOddsCopper"))->text(),
+              QStringLiteral("A copper reverses the bet but not the edge: a coppered bet wins "
+                             "where a plain one loses, and the bank keeps the same share."));
 }
 
-TEST_F(BoardViewTest, OddsMarkTheCurrentSeatsBets) {
+TEST_F(BoardViewTest, OddsMarkTheCurrentSeatsBetsWithTheirExpectedResult) {
     startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
     clickMenu("ItemOdds");
+    control<QCheckBox>("CheckExactFractions")->click();
     clickCoin(4);
     click("ButtonCopper");
     clickCoin(4);
-    EXPECT_EQ(oddsCell(4, 7), QStringLiteral("2 coppered"));
-    EXPECT_TRUE(odds()->spotTable()->item(4, 0)->font().bold());
-    EXPECT_TRUE(oddsCell(5, 7).isEmpty());
+    EXPECT_EQ(oddsCell(4, kYourBet), QStringLiteral("2 coppered"));
+    // A bet of 2 loses 1 to a split, and wins as often as it loses.
+    const int n = left();
+    EXPECT_EQ(oddsCell(4, kExpected), fraction(-left(4) * (left(4) - 1), n * (n - 1)));
+    EXPECT_TRUE(odds()->spotTable()->item(4, kSpot)->font().bold());
+    EXPECT_TRUE(oddsCell(5, kYourBet).isEmpty());
+    EXPECT_TRUE(oddsCell(5, kExpected).isEmpty());
     clickStack(1);
-    EXPECT_TRUE(oddsCell(4, 7).isEmpty());
-    EXPECT_FALSE(odds()->spotTable()->item(4, 0)->font().bold());
+    EXPECT_TRUE(oddsCell(4, kYourBet).isEmpty());
+    EXPECT_TRUE(oddsCell(4, kExpected).isEmpty());
+    EXPECT_FALSE(odds()->spotTable()->item(4, kSpot)->font().bold());
 }
 
-TEST_F(BoardViewTest, OddsListTheCallsBeforeTheLastTurnAndNothingAfterIt) {
+TEST_F(BoardViewTest, OddsFitEveryColumnAfterATurnACopperAndASeatChange) {
+    startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    clickMenu("ItemOdds");
+    QTableWidget* spots = odds()->spotTable();
+    // The cells' own width, public on the view's base.
+    const QAbstractItemView* cells = spots;
+    const auto expectFitted = [&](const char* after) {
+        const QHeaderView* header = spots->horizontalHeader();
+        for (int column = 0; column < spots->columnCount(); ++column) {
+            EXPECT_GE(header->sectionSize(column), cells->sizeHintForColumn(column))
+                << "after " << after << ", column " << column;
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+                << "after " << after << ", column " << column;
+        }
+    };
+    expectFitted("opening");
+    click("ButtonTurn");
+    expectFitted("a turn");
+    clickStack(1);
+    clickCoin(13);
+    click("ButtonCopper");
+    clickCoin(13);
+    EXPECT_EQ(oddsCell(13, kYourBet), QStringLiteral("2 coppered"));
+    expectFitted("a copper");
+    clickStack(0);
+    expectFitted("a seat change");
+    control<QCheckBox>("CheckExactFractions")->click();
+    expectFitted("exact fractions");
+}
+
+TEST_F(BoardViewTest, OddsListTheCallsBeforeTheLastTurnAndMarkTheSeatsCall) {
     startWith("[Anvil]\ndrunk=1\n");
     clickMenu("ItemOdds");
     for (int turn = 0; turn < 24; ++turn) {
@@ -104,12 +168,20 @@ TEST_F(BoardViewTest, OddsListTheCallsBeforeTheLastTurnAndNothingAfterIt) {
     QTableWidget* shown = odds()->callTable();
     EXPECT_TRUE(shown->isVisible());
     ASSERT_EQ(shown->rowCount(), static_cast<int>(calls.size()));
-    EXPECT_EQ(shown->item(0, 1)->text(),
+    EXPECT_EQ(shown->item(0, 1)->toolTip(),
               calls.size() == 6 ? QStringLiteral("1/6") : QStringLiteral("1/3"));
+    EXPECT_EQ(shown->item(0, 2)->text(),
+              calls.size() == 6 ? QStringLiteral("4 to 1") : QStringLiteral("2 to 1"));
+    ASSERT_TRUE(board().table().CallTheTurn(0, calls.back()));
+    clickStack(0);  // any command brings the window up to date
+    const int last = shown->rowCount() - 1;
+    EXPECT_EQ(shown->item(last, 4)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(shown->item(last, 0)->font().bold());
+    EXPECT_FALSE(shown->item(0, 0)->font().bold());
 
     click("ButtonTurn");
     EXPECT_TRUE(shown->isHidden());
-    EXPECT_TRUE(oddsCell(0, 1).isEmpty());
+    EXPECT_TRUE(oddsCell(0, kDecided).isEmpty());
     EXPECT_EQ(odds()->findChild<QLabel*>(QStringLiteral("LabelOddsStatus"))->text(),
               QStringLiteral("The deal is over: Play deals anew."));
 }

@@ -8,19 +8,21 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace dd::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class TurnCallTest : public TableTest {
 protected:
-    // Deals 24 turns with these cards last in the box: the banker's card and the player's card
+    // Deals 24 turns with these cards last in the box: the player's card and the banker's card
     // of the last turn, then the hock.
-    void dealToLastTurn(Card banker, Card player, Card hock) {
+    void dealToLastTurn(Card player, Card banker, Card hock) {
         table.StartDeal();
         const Card soda = table.state().Deck[0];
         ASSERT_TRUE(soda != banker && soda != player && soda != hock) << "the soda is " << +soda;
@@ -77,15 +79,31 @@ TEST_F(TurnCallTest, AWrongCallLosesItsStake) {
     EXPECT_EQ(table.TurnTally(0).lost, 2);
 }
 
-TEST_F(TurnCallTest, ARightCallOfACatHopPaysOneToOne) {
-    dealToLastTurn(spades(Ace), spades(King), hearts(Ace));
-    EXPECT_EQ(table.PossibleTurnCalls(),
-              (std::vector<CallOrder>{{Ace, Ace, King}, {Ace, King, Ace}, {King, Ace, Ace}}));
-    ASSERT_TRUE(table.CallTheTurn(0, {Ace, King, Ace}));
+TEST_F(TurnCallTest, ARightCallOfACatHopPaysTwoToOneOrWhatTheHouseSays) {
+    for (const auto& [payout, line, checks] :
+         {std::tuple{CatHopPayout::TwoToOne, "Tin player's call wins 4", 104},
+          {CatHopPayout::OneToOne, "Tin player's call wins 2", 102}}) {
+        tableSetUp.purse(0).Checks = 100;
+        settings.houseRules = HouseRules{.catHopPayout = payout};
+        dealToLastTurn(spades(Ace), spades(King), hearts(Ace));
+        EXPECT_EQ(table.PossibleTurnCalls(),
+                  (std::vector<CallOrder>{{Ace, Ace, King}, {Ace, King, Ace}, {King, Ace, Ace}}));
+        ASSERT_TRUE(table.CallTheTurn(0, {Ace, King, Ace}));
+        // The odds are fixed when the call is made.
+        settings.houseRules = HouseRules{.catHopPayout = CatHopPayout::OneToOne};
+        table.PlayTurn();
+        EXPECT_THAT(linesAfterSettlement(), ElementsAre("The hock is the Ace of hearts", line));
+        EXPECT_EQ(table.purses()[0].Checks, checks);
+    }
+}
+
+TEST_F(TurnCallTest, TheCallNamesThePlayersCardTheBankersCardAndTheHockAsDrawn) {
+    dealToLastTurn(spades(Five), hearts(Ace), diamonds(King));
+    ASSERT_TRUE(table.CallTheTurn(0, {.player = Five, .banker = Ace, .hock = King}));
     table.PlayTurn();
-    EXPECT_THAT(linesAfterSettlement(),
-                ElementsAre("The hock is the Ace of hearts", "Tin player's call wins 2"));
-    EXPECT_EQ(table.purses()[0].Checks, 102);
+    EXPECT_THAT(board.calls(), Contains("ShowTurnCards " + std::to_string(spades(Five)) + " " +
+                                        std::to_string(hearts(Ace))));
+    EXPECT_EQ(linesAfterSettlement().back(), "Tin player's call wins 8");
 }
 
 TEST_F(TurnCallTest, ThreeCardsOfOneRankLeaveNothingToCall) {
@@ -118,6 +136,22 @@ TEST_F(TurnCallTest, TheStakeIsAStandardBetOrAllTheChecksInHand) {
     EXPECT_THAT(board.brokeWarnings(), IsEmpty());  // worth 3: the stake is still the seat's
     table.PlayTurn();
     EXPECT_EQ(table.purses()[0].Checks, 15);
+}
+
+TEST_F(TurnCallTest, TheSeatChoosesItsStakeUpToItsChecksAndTheHouseLimit) {
+    dealToLastTurn(spades(Five), hearts(Ace), diamonds(King));
+    tableSetUp.purse(0).Checks = 40;
+    EXPECT_EQ(table.MaxCallStake(0), 40);
+    EXPECT_FALSE(table.CallTheTurn(0, {Five, Ace, King}, 41));
+    EXPECT_FALSE(table.CallTheTurn(0, {Five, Ace, King}, 0));
+    settings.houseRules = HouseRules{.limits = true, .plainLimit = 25};
+    EXPECT_EQ(table.MaxCallStake(0), 25);
+    EXPECT_FALSE(table.CallTheTurn(0, {Five, Ace, King}, 26));
+    EXPECT_THAT(board.calls(), IsEmpty()) << "a refused call changes nothing";
+    ASSERT_TRUE(table.CallTheTurn(0, {Five, Ace, King}, 25));
+    EXPECT_EQ(table.purses()[0].Checks, 15);
+    table.PlayTurn();
+    EXPECT_EQ(table.purses()[0].Checks, 140);  // the stake back and four times it
 }
 
 TEST_F(TurnCallTest, NoChecksInHandMeansNoCall) {

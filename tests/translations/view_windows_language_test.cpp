@@ -92,29 +92,26 @@ void PrintTo(const DecimalCase& decimals, std::ostream* out) {
 class OddsDecimalsTest : public ViewWindowsLanguageTest,
                          public ::testing::WithParamInterface<DecimalCase> {};
 
-TEST_P(OddsDecimalsTest, PerHundredIsWrittenAsTheLocaleWritesNumbers) {
+TEST_P(OddsDecimalsTest, TheBanksEdgeIsWrittenAsTheLocaleWritesNumbers) {
     const QLocale locale(QString::fromLatin1(GetParam().locale));
     QLocale::setDefault(locale);
     startIn(QLocale::languageToCode(locale.language()).toLatin1().constData());
     auto* window = view<OddsWindow>("ItemOdds", "OddsWindow");
     const QRegularExpression shape(QString::fromLatin1(GetParam().pattern));
-    constexpr int kPlainPer100 = 5;
+    constexpr int kBanksEdge = 3;
     for (SpotIndex spot : {0, 13, 52}) {
-        const QString text = window->spotTable()->item(spot, kPlainPer100)->text();
+        const QString text = window->spotTable()->item(spot, kBanksEdge)->text();
         EXPECT_TRUE(shape.match(text).hasMatch())
             << GetParam().locale << ": " << text.toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, OddsDecimalsTest,
-                         ::testing::Values(DecimalCase{"C", R"(^[+-]\d+\.\d\d$)"},
-                                           DecimalCase{"en_US", R"(^[+-]\d+\.\d\d$)"},
-                                           DecimalCase{"de_DE", R"(^[+-]\d+,\d\d$)"},
-                                           DecimalCase{"es_ES", R"(^[+-]\d+,\d\d$)"},
-                                           DecimalCase{"fr_FR", R"(^[+-]\d+,\d\d$)"}),
-                         [](const auto& testInfo) {
-                             return std::string(testInfo.param.locale).substr(0, 2);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, OddsDecimalsTest,
+    ::testing::Values(DecimalCase{"C", R"(^\d+\.\d\d$)"}, DecimalCase{"en_US", R"(^\d+\.\d\d$)"},
+                      DecimalCase{"de_DE", R"(^\d+,\d\d$)"}, DecimalCase{"es_ES", R"(^\d+,\d\d$)"},
+                      DecimalCase{"fr_FR", R"(^\d+,\d\d$)"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.locale).substr(0, 2); });
 
 }  // namespace
 }  // namespace dd::test
