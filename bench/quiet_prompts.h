@@ -11,6 +11,7 @@ public:
     void warning(const QString&) override {}
     bool askYesNo(const QString&) override { return true; }
     void error(const QString&) override {}
+    Answer askYesNoCancel(const QString&) override { return Answer::Yes; }
 };
 
 }  // namespace dd::bench

@@ -4,6 +4,7 @@
 #include "board_program.h"
 
 #include "prompts.h"
+#include "session_end.h"
 #include "tooltip_switch.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ int runProgram(BoardProgram* program) {
     if (program == nullptr) {
         return EXIT_FAILURE;
     }
+    // From here on the desktop's end of session saves the table.
+    const SessionEnd sessionEnd(program->board->closeQuestion());
     program->board->show();
     return QApplication::exec();
 }

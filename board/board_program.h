@@ -40,6 +40,7 @@ std::unique_ptr<BoardProgram> startProgramOrReport(
     const PictureLoader& loadPicture = &ImageLibrary::pixmap);
 
 // Shows the started board and runs the message loop until it closes; returns the exit code.
+// Meanwhile SIGTERM, SIGHUP and the session manager's commit request save the table.
 // A program that did not start (null) shows nothing and ends with EXIT_FAILURE.
 int runProgram(BoardProgram* program);
 

@@ -30,8 +30,8 @@ std::string usageText(const std::string& programName) {
            "  -h, --help     show this text and exit\n"
            "  -v, --version  show the program's name and version and exit\n"
            "\n"
-           "Started without options, it opens the board. Only File, Exit saves the table;\n"
-           "closing the window any other way keeps the settings file as it was.\n"
+           "Started without options, it opens the board. File, Exit saves the table;\n"
+           "closing the window any other way asks first, and SIGTERM or SIGHUP saves it.\n"
            "The table is kept in dustdeal.ini beside the program, or in\n"
            "$XDG_CONFIG_HOME/dustdeal/ when the program's folder cannot be written.\n";
 }

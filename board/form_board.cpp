@@ -12,6 +12,7 @@
 #include "call_turn_dialog.h"
 #include "card_display.h"
 #include "case_keeper.h"
+#include "close_question.h"
 #include "command_dispatcher.h"
 #include "cursor_table.h"
 #include "game_log.h"
@@ -203,7 +204,7 @@ void FormBoard::attachWindows(AboutBox& aboutBox, OptionDlgBuilder buildOptionDl
                               SettingsStore& store) {
     aboutBox_ = &aboutBox;
     buildOptionDlg_ = std::move(buildOptionDlg);
-    store_ = &store;
+    closeQuestion_ = new CloseQuestion(*this, prompts_, store);
 }
 
 OptionDlg& FormBoard::optionDialog() {

@@ -32,6 +32,7 @@ class OddsWindow;
 class StatisticsView;
 class CardDisplay;
 class CaseKeeper;
+class CloseQuestion;
 class CursorTable;
 class GameLog;
 class HelpViewer;
@@ -111,6 +112,8 @@ public:
     SpotFocus& spotFocus() { return *spotFocus_; }
     BettingControls& bettingControls() const { return *bettingControls_; }
     TooltipSwitch& tooltips() { return *tooltips_; }
+    // What every way of closing the window saves or asks; there once the windows are attached.
+    CloseQuestion& closeQuestion() { return *closeQuestion_; }
     // The options dialog, built by the first call.
     OptionDlg& optionDialog();
     QScrollArea* clientArea() const { return clientArea_; }
@@ -169,7 +172,7 @@ private:
     AboutBox* aboutBox_ = nullptr;
     OptionDlgBuilder buildOptionDlg_;
     OptionDlg* optionDlg_ = nullptr;  // built on the first Edit, Options
-    SettingsStore* store_ = nullptr;
+    CloseQuestion* closeQuestion_ = nullptr;
 
     // Built with the betting controls they change.
     std::unique_ptr<BettingCommands> betting_;

@@ -6,6 +6,7 @@
 #include "betting_controls.h"
 #include "card_display.h"
 #include "case_keeper.h"
+#include "close_question.h"
 #include "command_dispatcher.h"
 #include "form_board.h"
 #include "game_log.h"
@@ -19,7 +20,6 @@
 
 #include <QKeyEvent>
 
-#include <exception>
 #include <optional>
 
 namespace dd {
@@ -77,14 +77,7 @@ void FormBoard::ItemNewClick() {
 }
 
 void FormBoard::Exit1Click() {
-    try {
-        store_->SaveSettings();
-    } catch (const std::exception& error) {
-        // The window stays open and the game goes on.
-        prompts_.error(QString::fromStdString(error.what()));
-        return;
-    }
-    close();
+    closeQuestion_->exitSaving();
 }
 
 void FormBoard::ItemPullBetsClick() {

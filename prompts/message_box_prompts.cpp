@@ -35,4 +35,20 @@ void MessageBoxPrompts::error(const QString& text) {
                           text, QMessageBox::Ok);
 }
 
+Prompts::Answer MessageBoxPrompts::askYesNoCancel(const QString& text) {
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("MessageBoxPrompts", "Confirm"), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, askingWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+
 }  // namespace dd

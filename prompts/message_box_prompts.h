@@ -19,6 +19,7 @@ public:
     void warning(const QString& text) override;
     bool askYesNo(const QString& text) override;
     void error(const QString& text) override;
+    Answer askYesNoCancel(const QString& text) override;
 
 private:
     QWidget* askingWindow() const;

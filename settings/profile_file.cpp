@@ -8,6 +8,7 @@
 #include "text_encoding.h"
 #include "translatable.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace dd {
@@ -107,6 +108,12 @@ void ProfileWrites::applyTo(ProfileDocument& document) const {
     for (const Write& write : writes_) {
         document.set(write.section, write.key, write.value);
     }
+}
+
+bool ProfileWrites::wouldChange(const ProfileDocument& document) const {
+    return std::any_of(writes_.begin(), writes_.end(), [&document](const Write& write) {
+        return document.find(write.section, write.key) != std::string_view(write.value);
+    });
 }
 
 std::string readProfileString(const ProfileDocument& document, std::string_view section,

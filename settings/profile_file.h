@@ -46,6 +46,9 @@ public:
 
     // Throws std::invalid_argument for a name or value that a profile line cannot hold.
     void applyTo(ProfileDocument& document) const;
+    // True when a write would give a key a value the document does not read as now: one that
+    // is missing or holds another value.
+    bool wouldChange(const ProfileDocument& document) const;
 
 private:
     struct Write {

@@ -135,7 +135,7 @@ void SettingsStore::InitialiseSettingsFile(std::int16_t gameCount) {
     profile_.write(writes, ProfileFile::Existing::Update, FileLock::Wait::No);
 }
 
-void SettingsStore::SaveSettings() {
+ProfileWrites SettingsStore::gatheredWrites() const {
     const GameSettings& settings = table_.settings();
     ProfileWrites writes;
     writeNumber(writes, keys::kNevada, keys::kFriend, settings.standardBet);
@@ -146,10 +146,22 @@ void SettingsStore::SaveSettings() {
     for (int seat = kSeatCount - 1; seat >= 0; --seat) {
         saveSeat(static_cast<Seat>(seat), writes);
     }
+    return writes;
+}
+
+void SettingsStore::SaveSettings() {
     // The values in play did not come from a file that could not be read: saving them over
     // it would lose what it holds. Once it is gone, nothing is lost.
-    profile_.write(writes,
+    profile_.write(gatheredWrites(),
                    unreadable_ ? ProfileFile::Existing::Keep : ProfileFile::Existing::Update);
+}
+
+bool SettingsStore::saveWouldChangeFile() const {
+    try {
+        return gatheredWrites().wouldChange(profile_.read());
+    } catch (const ProfileReadError&) {
+        return true;
+    }
 }
 
 void SettingsStore::saveSeat(Seat seat, ProfileWrites& writes) const {

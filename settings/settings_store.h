@@ -34,6 +34,9 @@ public:
     // Replaces the file once with every value written; throws ProfileWriteError and then
     // leaves the file as it was. A run that could not read the file never replaces it.
     void SaveSettings();
+    // True when SaveSettings would write a value that the file does not hold now, or the file
+    // cannot be read to tell.
+    bool saveWouldChangeFile() const;
 
     const std::filesystem::path& path() const { return profile_.path(); }
 
@@ -41,6 +44,8 @@ private:
     void InitialiseSettingsFile(std::int16_t gameCount);
     // False when the standard bet or the bet mode in the file is not valid.
     static bool readInitialisedFile(const ProfileDocument& file, SavedTable& saved);
+    // Every value SaveSettings writes, in its order.
+    ProfileWrites gatheredWrites() const;
     void saveSeat(Seat seat, ProfileWrites& writes) const;
 
     ProfileFile profile_;

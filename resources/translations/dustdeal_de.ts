@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>Save the table before leaving?</source>
+        <translation>Tisch vor dem Gehen speichern?</translation>
+    </message>
+</context>
+<context>
     <name>GameLog</name>
     <message>
         <source>Log</source>

@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>Save the table before leaving?</source>
+        <translation>¿Guardar la mesa antes de salir?</translation>
+    </message>
+</context>
+<context>
     <name>GameLog</name>
     <message>
         <source>Log</source>

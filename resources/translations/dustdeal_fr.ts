@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>Save the table before leaving?</source>
+        <translation>Enregistrer la table avant de partir ?</translation>
+    </message>
+</context>
+<context>
     <name>GameLog</name>
     <message>
         <source>Log</source>

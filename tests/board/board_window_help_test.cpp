@@ -76,7 +76,7 @@ TEST_F(HelpViewerTest, ANewcomersTopicLeadsTheContentsWithItsPictureAndWords) {
 
     ASSERT_TRUE(viewer.showContext(313));
     const QString text = viewer.toPlainText();
-    EXPECT_TRUE(text.contains(QStringLiteral("Only File, Exit saves.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("File, Exit saves; any other close asks.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Your first deal, step by step")));
     for (const char* word : {"Checks", "Soda", "Turn", "Hock", "Split", "Copper", "Case keeper",
                              "Collect", "Maintain", "Parlee"}) {

@@ -30,6 +30,14 @@ public:
         return answer;
     }
     void error(const QString& text) override { shown.push_back({Kind::Error, text}); }
+    Answer askYesNoCancel(const QString& text) override {
+        shown.push_back({Kind::Question, text});
+        if (threeWayAnswers.empty())
+            return Answer::Cancel;
+        const Answer answer = threeWayAnswers.front();
+        threeWayAnswers.pop_front();
+        return answer;
+    }
 
     QStringList texts() const {
         QStringList all;
@@ -40,6 +48,8 @@ public:
 
     std::deque<bool> answers;   // consumed in order by askYesNo
     bool defaultAnswer = true;  // once the script runs out
+    // Consumed in order by askYesNoCancel, which answers Cancel once they run out.
+    std::deque<Answer> threeWayAnswers;
     std::vector<Shown> shown;
 };
 

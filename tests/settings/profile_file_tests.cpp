@@ -152,6 +152,29 @@ TEST_F(ProfileFileTest, ReadsTheFirstOfRepeatedSectionsAndKeys) {
     EXPECT_EQ(profile.readString("S", "only", "missing"), "missing");
 }
 
+// A value the file already reads as written, however spelt, is no change.
+TEST_F(ProfileFileTest, WritesChangeADocumentOnlyWhereTheyGiveAKeyAnotherValue) {
+    const ProfileDocument document =
+        ProfileDocument::parse("[Nevada]\n friend = 9 \nfowl=\"teal\"\n[Anvil]\ndrunk=1\n");
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+        bool changes;
+    } cases[] = {
+        {"Nevada", "friend", "9", false}, {"NEVADA", "FOWL", "teal", false},
+        {"Anvil", "drunk", "1", false},   {"Nevada", "friend", "10", true},
+        {"Nevada", "firkin", "0", true},  {"Harness", "drunk", "1", true},
+    };
+    for (const auto& write : cases) {
+        ProfileWrites writes;
+        writes.writeString("Nevada", "friend", "9");
+        writes.writeString(write.section, write.key, write.value);
+        EXPECT_EQ(writes.wouldChange(document), write.changes) << write.section << "." << write.key;
+    }
+    EXPECT_FALSE(ProfileWrites().wouldChange(document));
+}
+
 TEST_F(ProfileFileTest, ReadsIntegersInDecimalOrHexadecimal) {
     struct Case {
         const char* value;

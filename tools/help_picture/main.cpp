@@ -26,6 +26,7 @@ public:
     void error(const QString& text) override {
         std::fprintf(stderr, "dustdeal_help_picture: %s\n", qPrintable(text));
     }
+    Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
 };
 
 struct Marker {
