@@ -4,20 +4,76 @@
 
 #include "string_table.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace dd {
 
+namespace {
+
+// The options every Qt program takes (QApplication, QGuiApplication and the X and Wayland
+// platforms), with one dash or two; those here take a value, as the next argument or after "=".
+constexpr std::array<std::string_view, 16> kToolkitOptionsWithValue{"style",
+                                                                    "stylesheet",
+                                                                    "platform",
+                                                                    "platformpluginpath",
+                                                                    "platformtheme",
+                                                                    "plugin",
+                                                                    "qwindowgeometry",
+                                                                    "qwindowicon",
+                                                                    "qwindowtitle",
+                                                                    "session",
+                                                                    "display",
+                                                                    "geometry",
+                                                                    "name",
+                                                                    "title",
+                                                                    "icon",
+                                                                    "qmljsdebugger"};
+constexpr std::array<std::string_view, 6> kToolkitFlags{"reverse", "widgetcount", "nograb",
+                                                        "dograb",  "sync",        "testability"};
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// How many arguments a toolkit option takes up from where it stands: 0 when it is none of the
+// toolkit's.
+std::size_t toolkitOptionLength(std::string_view argument, bool nextExists) {
+    if (argument.size() < 2 || argument[0] != '-') {
+        return 0;
+    }
+    argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    if (listed(kToolkitOptionsWithValue, name)) {
+        return equals != std::string_view::npos ? 1 : (nextExists ? 2 : 0);
+    }
+    return equals == std::string_view::npos && listed(kToolkitFlags, name) ? 1 : 0;
+}
+
+}  // namespace
+
 CommandLineRequest readCommandLine(const std::vector<std::string>& arguments) {
-    for (const std::string& argument : arguments) {
+    for (std::size_t at = 0; at < arguments.size();) {
+        const std::string& argument = arguments[at];
         if (argument == "--help" || argument == "-h") {
             return CommandLineRequest::Help;
         }
         if (argument == "--version" || argument == "-v") {
             return CommandLineRequest::Version;
         }
-        // Anything after "--" is not an option.
+        // After "--" only operands may follow, and the program takes none.
         if (argument == "--") {
-            break;
+            return at + 1 == arguments.size() ? CommandLineRequest::Play
+                                              : CommandLineRequest::Unknown;
         }
+        const std::size_t length = toolkitOptionLength(argument, at + 1 < arguments.size());
+        if (length == 0) {
+            return CommandLineRequest::Unknown;
+        }
+        at += length;
     }
     return CommandLineRequest::Play;
 }

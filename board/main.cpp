@@ -13,34 +13,44 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Answers --help and --version before the toolkit starts: no display is needed and no file
-// is read or written. Returns false when the board is to be played.
-bool answeredOnTheCommandLine(int argc, char* argv[]) {
+// The exit status of an unknown argument, as for any command-line program used wrongly.
+constexpr int kUsageError = 2;
+
+// Answers --help, --version and unknown arguments before the toolkit starts: no display is
+// needed and no file is read or written. Returns the exit status then, or nothing when the
+// board is to be played.
+std::optional<int> answeredOnTheCommandLine(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::string programName = std::filesystem::path(argv[0]).filename().string();
     switch (dd::readCommandLine(arguments)) {
         case dd::CommandLineRequest::Help:
-            std::fputs(dd::usageText(std::filesystem::path(argv[0]).filename().string()).c_str(),
-                       stdout);
-            return true;
+            std::fputs(dd::usageText(programName).c_str(), stdout);
+            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
         case dd::CommandLineRequest::Version:
             std::fputs(dd::versionText().c_str(), stdout);
-            return true;
+            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        case dd::CommandLineRequest::Unknown:
+            std::fputs(dd::usageText(programName).c_str(), stderr);
+            return kUsageError;
         case dd::CommandLineRequest::Play:
             break;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 0 && answeredOnTheCommandLine(argc, argv)) {
-        return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (argc > 0) {
+        if (const std::optional<int> status = answeredOnTheCommandLine(argc, argv)) {
+            return *status;
+        }
     }
     QApplication application(argc, argv);
     // Wayland compositors match the running program to its menu entry by this name.

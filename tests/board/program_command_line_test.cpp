@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The command line: --help and --version answered, anything else (Qt's options) left to play.
+// The command line: --help and --version answered, Qt's options left to play, others unknown.
 
 #include "command_line.h"
 
@@ -25,8 +25,17 @@ TEST(ProgramCommandLine, TheFirstOptionAskedDecides) {
         {{"--version"}, CommandLineRequest::Version},
         {{"-v"}, CommandLineRequest::Version},
         {{"-style", "fusion", "--version", "--help"}, CommandLineRequest::Version},
-        {{"--", "--help"}, CommandLineRequest::Play},
-        {{"--helpme"}, CommandLineRequest::Play},
+        {{"--"}, CommandLineRequest::Play},
+        {{"--", "--help"}, CommandLineRequest::Unknown},
+        {{"--helpme"}, CommandLineRequest::Unknown},
+        {{"--bogus"}, CommandLineRequest::Unknown},
+        {{"table.ini"}, CommandLineRequest::Unknown},
+        {{"-bogus", "--help"}, CommandLineRequest::Unknown},
+        {{"--platform=xcb", "-reverse", "--display", ":1", "-qwindowtitle", "x"},
+         CommandLineRequest::Play},
+        {{"-stylefusion"}, CommandLineRequest::Unknown},
+        {{"-style"}, CommandLineRequest::Unknown},
+        {{"-reverse=1"}, CommandLineRequest::Unknown},
     };
     for (const CommandLineCase& entry : cases) {
         std::string joined;

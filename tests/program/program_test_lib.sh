@@ -169,9 +169,9 @@ folder_snapshot() {
     find "$@" -printf '%p %s %C@\n' 2>/dev/null | sort
 }
 
-# dustdeal --help and --version print their answer and exit 0 without a display (a window would
-# need one) and without creating or changing a file in the program's folder, the home folder or
-# the current folder.
+# dustdeal --help and --version print their answer and exit 0, and an unknown argument prints the
+# usage on standard error and exits 2, without a display (a window would need one) and without
+# creating or changing a file in the program's folder, the home folder or the current folder.
 check_command_line_answers() {
     local program=$1
     local scratch errors
@@ -193,8 +193,23 @@ check_command_line_answers() {
         *) [[ "$output" == "Dust Deal 1.0" ]] || fail "dustdeal $option printed: $output" ;;
         esac
     done
+    # An unknown argument is answered with the usage on standard error and status 2, whether a
+    # display is named (one that would not answer) or none is.
+    local display status arguments
+    for display in "" ":4242"; do
+        for arguments in --bogus "-style fusion extra.ini" "-- --help"; do
+            status=0
+            # shellcheck disable=SC2086 # the arguments are words
+            output=$(cd "$scratch/here" && env -i PATH=/usr/bin:/bin HOME="$scratch/home" \
+                ${display:+DISPLAY=$display} "$program" $arguments 2>"$errors") || status=$?
+            ((status == 2)) || fail "dustdeal $arguments (display '$display') ended with $status"
+            [[ -z "$output" ]] || fail "dustdeal $arguments printed on standard output: $output"
+            [[ "$(head -n 1 "$errors")" == "Usage: dustdeal [--help | --version]" ]] ||
+                fail "dustdeal $arguments wrote: $(cat "$errors")"
+        done
+    done
     rm "$errors"
     [[ "$(folder_snapshot "${folders[@]}")" == "$before" ]] ||
-        fail "dustdeal --help or --version created or changed a file"
+        fail "dustdeal --help, --version or an unknown argument created or changed a file"
     rm -rf "$scratch"
 }
