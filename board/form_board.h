@@ -37,6 +37,7 @@ class CursorTable;
 class GameLog;
 class HelpViewer;
 class KeyRouter;
+class HouseRulesDialog;
 class OptionDlg;
 class Prompts;
 class SettingsStore;
@@ -87,6 +88,7 @@ public:
     void ItemOddsClick();
     void ItemStatisticsClick();
     void ItemOptionsClick();
+    void ItemHouseRulesClick();
     void ItemContentsClick();
     void AboutClick();
     void ButtonTurnClick();
@@ -171,7 +173,8 @@ private:
 
     AboutBox* aboutBox_ = nullptr;
     OptionDlgBuilder buildOptionDlg_;
-    OptionDlg* optionDlg_ = nullptr;  // built on the first Edit, Options
+    OptionDlg* optionDlg_ = nullptr;             // built on the first Edit, Options
+    HouseRulesDialog* houseRulesDlg_ = nullptr;  // built on the first Edit, House Rules
     CloseQuestion* closeQuestion_ = nullptr;
 
     // Built with the betting controls they change.

@@ -7,6 +7,7 @@
 #include "call_turn_dialog.h"
 #include "command_dispatcher.h"
 #include "form_board.h"
+#include "house_rules_dialog.h"
 #include "odds_window.h"
 #include "prompts.h"
 #include "statistics_library.h"
@@ -36,6 +37,18 @@ void FormBoard::buildAnnouncer() {
 
 void FormBoard::ItemCallTurnClick() {
     commands_->dispatch({CommandKind::CallTurn});
+}
+
+// Confirmed house rules are options like the others: they reach the table by the same command.
+void FormBoard::ItemHouseRulesClick() {
+    if (houseRulesDlg_ == nullptr) {
+        houseRulesDlg_ = new HouseRulesDialog(this);
+    }
+    if (const auto rules = houseRulesDlg_->askHouseRules(table_.settings().houseRules)) {
+        GameSettings options = table_.settings();
+        options.houseRules = *rules;
+        commands_->dispatch(optionsApplied(options));
+    }
 }
 
 void FormBoard::ItemOddsClick() {

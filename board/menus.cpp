@@ -43,6 +43,8 @@ const ItemEntry kEditItems[] = {
      &FormBoard::ItemCallTurnClick},
     {"MenuLine2", "-", nullptr},
     {"ItemOptions", QT_TRANSLATE_NOOP("Menus", "&Options..."), &FormBoard::ItemOptionsClick},
+    {"ItemHouseRules", QT_TRANSLATE_NOOP("Menus", "House &Rules..."),
+     &FormBoard::ItemHouseRulesClick},
 };
 const ItemEntry kViewItems[] = {
     {"ItemOdds", QT_TRANSLATE_NOOP("Menus", "&Odds"), &FormBoard::ItemOddsClick, true},

@@ -3,6 +3,7 @@
 // the loader accepts. Nothing else in the program spells a key.
 #pragma once
 
+#include "house_rules.h"
 #include "types.h"
 
 #include <array>
@@ -56,6 +57,18 @@ inline constexpr SettingKey kCheque{{}, "cheque", SettingType::Integer, 100, kIn
 // The seat's running balance.
 inline constexpr SettingKey kEighty6{{},   "eighty6", SettingType::Integer,
                                      -100, kInt32Min, kInt32Max};
+
+// The house rules, in a section of their own: a file without it plays by the defaults.
+inline constexpr std::string_view kHouse = "House";
+// What a right call of a cat-hop pays: 0 two to one, 1 one to one.
+inline constexpr SettingKey kCatHop{kHouse, "cathop", SettingType::Integer, 0, 0, 1};
+// The plain and running limits are kept.
+inline constexpr SettingKey kLimits{kHouse, "limits", SettingType::Boolean, 0, 0, 1};
+// The plain limit on a spot; the running limit is four times it.
+inline constexpr SettingKey kLimit{
+    kHouse, "limit", SettingType::Integer, HouseRules{}.plainLimit, kMinPlainLimit, kMaxPlainLimit};
+// No seat places more than its checks in hand.
+inline constexpr SettingKey kNoCredit{kHouse, "nocredit", SettingType::Boolean, 0, 0, 1};
 
 struct SeatSection {
     std::string_view name;

@@ -32,6 +32,22 @@ void writeNumber(ProfileWrites& writes, std::string_view section, const keys::Se
     }
 }
 
+HouseRules readHouseRules(const ProfileDocument& file) {
+    HouseRules rules;
+    rules.catHopPayout = static_cast<CatHopPayout>(readBounded(file, keys::kHouse, keys::kCatHop));
+    rules.limits = readProfileBool(file, keys::kHouse, keys::kLimits.name, rules.limits);
+    rules.plainLimit = static_cast<std::int32_t>(readBounded(file, keys::kHouse, keys::kLimit));
+    rules.noCredit = readProfileBool(file, keys::kHouse, keys::kNoCredit.name, rules.noCredit);
+    return rules;
+}
+
+void writeHouseRules(ProfileWrites& writes, const HouseRules& rules) {
+    writeNumber(writes, keys::kHouse, keys::kCatHop, static_cast<int>(rules.catHopPayout));
+    writeNumber(writes, keys::kHouse, keys::kLimits, rules.limits);
+    writeNumber(writes, keys::kHouse, keys::kLimit, rules.plainLimit);
+    writeNumber(writes, keys::kHouse, keys::kNoCredit, rules.noCredit);
+}
+
 void readSeat(const ProfileDocument& file, Seat seat, bool& occupied, SeatPurse& purse) {
     const auto& section = keys::kSeatSections[seat];
     occupied = readProfileBool(file, section.name, keys::kDrunk.name, section.occupiedByDefault);
@@ -87,6 +103,8 @@ LoadedSettings SettingsStore::load() {
     if (marker == keys::kMarkerInitialised && !readInitialisedFile(file, loaded.table)) {
         marker = keys::kMarkerNew;
     }
+    // Our own section, read from any file: the design's sections never hold it.
+    loaded.table.settings.houseRules = readHouseRules(file);
     seatSomebody(loaded.table.settings);
     if (marker == keys::kMarkerNew && !savesWillFail_) {
         try {
@@ -146,6 +164,7 @@ ProfileWrites SettingsStore::gatheredWrites() const {
     for (int seat = kSeatCount - 1; seat >= 0; --seat) {
         saveSeat(static_cast<Seat>(seat), writes);
     }
+    writeHouseRules(writes, settings.houseRules);
     return writes;
 }
 

@@ -182,6 +182,10 @@
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
+    <message>
+        <source>House &amp;Rules...</source>
+        <translation>&amp;Hausregeln...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
@@ -954,6 +958,49 @@
     <message>
         <source>Home</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>dd::HouseRulesDialog</name>
+    <message>
+        <source>House Rules</source>
+        <translation>Hausregeln</translation>
+    </message>
+    <message>
+        <source>A right call of a cat-hop pays</source>
+        <translation>Eine richtige Ansage eines Cat-Hops zahlt</translation>
+    </message>
+    <message>
+        <source>&amp;Two to one</source>
+        <translation>&amp;Zwei zu eins</translation>
+    </message>
+    <message>
+        <source>&amp;One to one</source>
+        <translation>E&amp;ins zu eins</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>&amp;Limit every spot</source>
+        <translation>&amp;Limits auf jedem Feld</translation>
+    </message>
+    <message>
+        <source>&amp;Plain limit:</source>
+        <translation>&amp;Grundlimit:</translation>
+    </message>
+    <message>
+        <source>Plain limit in checks</source>
+        <translation>Grundlimit in Jetons</translation>
+    </message>
+    <message>
+        <source>&amp;No credit: nobody bets more than the checks in hand</source>
+        <translation>&amp;Kein Kredit: Niemand setzt Einsätze über die Jetons in der Hand hinaus</translation>
+    </message>
+    <message>
+        <source>Running limit: %1, four times the plain limit, for Parlee winnings left to ride.</source>
+        <translation>Laufendes Limit: %1, das Vierfache des Grundlimits, für Paroli-Gewinne, die stehen bleiben.</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,10 @@
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
+    <message>
+        <source>House &amp;Rules...</source>
+        <translation>Reglas de la &amp;casa...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
@@ -954,6 +958,49 @@
     <message>
         <source>Home</source>
         <translation>Inicio</translation>
+    </message>
+</context>
+<context>
+    <name>dd::HouseRulesDialog</name>
+    <message>
+        <source>House Rules</source>
+        <translation>Reglas de la casa</translation>
+    </message>
+    <message>
+        <source>A right call of a cat-hop pays</source>
+        <translation>Un canto acertado de un cat-hop paga</translation>
+    </message>
+    <message>
+        <source>&amp;Two to one</source>
+        <translation>&amp;Dos a uno</translation>
+    </message>
+    <message>
+        <source>&amp;One to one</source>
+        <translation>&amp;Uno a uno</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>&amp;Limit every spot</source>
+        <translation>&amp;Limitar cada casilla</translation>
+    </message>
+    <message>
+        <source>&amp;Plain limit:</source>
+        <translation>Límite &amp;normal:</translation>
+    </message>
+    <message>
+        <source>Plain limit in checks</source>
+        <translation>Límite normal en fichas</translation>
+    </message>
+    <message>
+        <source>&amp;No credit: nobody bets more than the checks in hand</source>
+        <translation>Sin &amp;crédito: nadie apuesta más que las fichas en mano</translation>
+    </message>
+    <message>
+        <source>Running limit: %1, four times the plain limit, for Parlee winnings left to ride.</source>
+        <translation>Límite corrido: %1, cuatro veces el límite normal, para las ganancias de paroli que siguen en juego.</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,10 @@
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
+    <message>
+        <source>House &amp;Rules...</source>
+        <translation>Règles de la &amp;maison...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>
@@ -954,6 +958,49 @@
     <message>
         <source>Home</source>
         <translation>Accueil</translation>
+    </message>
+</context>
+<context>
+    <name>dd::HouseRulesDialog</name>
+    <message>
+        <source>House Rules</source>
+        <translation>Règles de la maison</translation>
+    </message>
+    <message>
+        <source>A right call of a cat-hop pays</source>
+        <translation>Une annonce juste sur un cat-hop paie</translation>
+    </message>
+    <message>
+        <source>&amp;Two to one</source>
+        <translation>&amp;Deux contre un</translation>
+    </message>
+    <message>
+        <source>&amp;One to one</source>
+        <translation>&amp;Un contre un</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>&amp;Limit every spot</source>
+        <translation>&amp;Limiter chaque case</translation>
+    </message>
+    <message>
+        <source>&amp;Plain limit:</source>
+        <translation>Limite &amp;simple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Plain limit in checks</source>
+        <translation>Limite simple en jetons</translation>
+    </message>
+    <message>
+        <source>&amp;No credit: nobody bets more than the checks in hand</source>
+        <translation>&amp;Pas de crédit&#xa0;: personne ne mise plus que ses jetons en main</translation>
+    </message>
+    <message>
+        <source>Running limit: %1, four times the plain limit, for Parlee winnings left to ride.</source>
+        <translation>Limite courante&#xa0;: %1, quatre fois la limite simple, pour les gains de paroli laissés en jeu.</translation>
     </message>
 </context>
 <context>

@@ -258,7 +258,8 @@ TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
               "[Lantern]\neighty6=-3\ndrunk=0\ncheque=30\n\n"
               "[Kettle]\ndrunk=1\ncheque=20\neighty6=-2\n\n"
               "[Harness]\ndrunk=0\neighty6=-1\ncheque=10\n\n"
-              "[Anvil]\neighty6=0\ndrunk=1\ncheque=0\n");
+              "[Anvil]\neighty6=0\ndrunk=1\ncheque=0\n\n"
+              "[House]\ncathop=0\nlimits=0\nlimit=25\nnocredit=0\n");
 
     restart();
     EXPECT_EQ(settings.standardBet, 25);
@@ -268,6 +269,33 @@ TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
               (std::array<bool, kSeatCount>{true, false, true, false, false, false, true}));
     EXPECT_EQ(table.purses()[4].Checks, 40);
     EXPECT_EQ(table.purses()[4].Balance, -4);
+}
+
+TEST_F(SettingsStoreTest, TheHouseRulesComeBackFromTheirOwnSection) {
+    start();
+    EXPECT_EQ(settings.houseRules, HouseRules{}) << "a file without the section plays as before";
+    settings.houseRules = {
+        .catHopPayout = CatHopPayout::OneToOne, .limits = true, .plainLimit = 40, .noCredit = true};
+    store->SaveSettings();
+    EXPECT_NE(readBytes(file).find("[House]\ncathop=1\nlimits=1\nlimit=40\nnocredit=1\n"),
+              std::string::npos);
+    restart();
+    EXPECT_EQ(settings.houseRules, (HouseRules{.catHopPayout = CatHopPayout::OneToOne,
+                                               .limits = true,
+                                               .plainLimit = 40,
+                                               .noCredit = true}));
+}
+
+TEST_F(SettingsStoreTest, HouseRulesOutOfRangeTakeTheirDefaultsAndTheRestLoads) {
+    writeBytes(file,
+               "[Nevada]\nfowl=teal\nfriend=7\nfirkin=2\n[House]\ncathop=5\nlimits=1\n"
+               "limit=2500\n");
+    start();
+    EXPECT_EQ(settings.houseRules,
+              (HouseRules{.catHopPayout = CatHopPayout::TwoToOne, .limits = true}));
+    EXPECT_EQ(settings.houseRules.plainLimit, 25);
+    EXPECT_EQ(settings.standardBet, 7);
+    EXPECT_EQ(settings.betMode, BetMode::Parlee);
 }
 
 TEST_F(SettingsStoreTest, CommentsAndUnknownKeysSurviveASave) {
@@ -299,7 +327,8 @@ TEST_F(SettingsStoreTest, AFileDeletedBeforeASaveComesBackWholeAndLoadsAgain) {
               "[Lantern]\neighty6=-100\ndrunk=0\ncheque=100\n\n"
               "[Kettle]\ndrunk=0\ncheque=100\neighty6=-100\n\n"
               "[Harness]\ndrunk=0\neighty6=200\ncheque=300\n\n"
-              "[Anvil]\neighty6=-100\ndrunk=1\ncheque=100\n");
+              "[Anvil]\neighty6=-100\ndrunk=1\ncheque=100\n\n"
+              "[House]\ncathop=0\nlimits=0\nlimit=25\nnocredit=0\n");
 
     restart();
     EXPECT_EQ(settings.standardBet, 12);
