@@ -30,9 +30,9 @@ void restoreSavedTable(BoardProgram& program, Prompts& prompts) {
 
 std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile, Prompts& prompts,
                                            OptionDlg::ProgramEnd endProgram,
-                                           const PictureLoader& loadPicture,
+                                           const PictureSource& pictures,
                                            SeedSource seedSource) {
-    SharedGraphics graphics = loadSharedGraphics(loadPicture);
+    SharedGraphics graphics = loadSharedGraphics(pictures);
     installToolTipDelay();
     // The application's name, not its display name: the X platform appends a display name to
     // every caption.
@@ -64,9 +64,9 @@ std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile,
 std::unique_ptr<BoardProgram> startProgramOrReport(const SettingsLocation& settingsFile,
                                                    Prompts& prompts,
                                                    OptionDlg::ProgramEnd endProgram,
-                                                   const PictureLoader& loadPicture) {
+                                                   const PictureSource& pictures) {
     try {
-        return startProgram(settingsFile, prompts, std::move(endProgram), loadPicture);
+        return startProgram(settingsFile, prompts, std::move(endProgram), pictures);
     } catch (const ResourceError& error) {
         // Resources carry upper-case names, as the program's own tables spell them.
         prompts.error(QCoreApplication::translate("BoardProgram", "Unable to load the resource %1.")

@@ -21,15 +21,15 @@ struct BoardProgram {
     std::unique_ptr<SettingsStore> store;
 };
 
-// Loads the shared graphics through loadPicture, then creates the board (dealing the first
-// deal), the about box and the settings store on settingsFile, whose load the board then
-// restores (a problem reading or first writing the file shown in an error box); the options
-// dialog follows on the board's first Edit, Options. Nothing is shown. Throws ResourceError
-// when a resource is missing. The table shuffles from seedSource: the system's entropy unless
-// a test fixes every deck.
+// Finds the shared graphics in pictures (decoding NULL, looking for every card), then creates
+// the board (dealing the first deal), the about box and the settings store on settingsFile,
+// whose load the board then restores (a problem reading or first writing the file shown in an
+// error box); the options dialog follows on the board's first Edit, Options. Nothing is shown.
+// Throws ResourceError when a resource is missing. The table shuffles from seedSource: the
+// system's entropy unless a test fixes every deck.
 std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile, Prompts& prompts,
                                            OptionDlg::ProgramEnd endProgram,
-                                           const PictureLoader& loadPicture = &ImageLibrary::pixmap,
+                                           const PictureSource& pictures = {},
                                            SeedSource seedSource = entropySeed);
 
 // startProgram for main: a resource that cannot be loaded is named in an error box
@@ -37,7 +37,7 @@ std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile,
 // and the result is then null with no window left behind.
 std::unique_ptr<BoardProgram> startProgramOrReport(
     const SettingsLocation& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
-    const PictureLoader& loadPicture = &ImageLibrary::pixmap);
+    const PictureSource& pictures = {});
 
 // Shows the started board and runs the message loop until it closes; returns the exit code.
 // Meanwhile SIGTERM, SIGHUP and the session manager's commit request save the table.

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <utility>
+
 namespace dd {
 
 namespace {
@@ -40,10 +42,10 @@ QLabel* makeCardLabel(QWidget* canvas, const char* name, const QRect& place, con
 
 }  // namespace
 
-CardDisplay::CardDisplay(QWidget* canvas, const std::array<QPixmap, kCardCount>& cardPictures,
+CardDisplay::CardDisplay(QWidget* canvas, std::shared_ptr<const CardFaces> cardFaces,
                          const std::array<QPixmap, 4>& boxIcons, QObject* parent)
     : QObject(parent),
-      cardPictures_(cardPictures),
+      cardFaces_(std::move(cardFaces)),
       imageBanker_(makeCardImage(canvas, "ImageBanker", kImageBanker, tr("Bankers card"))),
       imagePlayer_(makeCardImage(canvas, "ImagePlayer", kImagePlayer, tr("Players card"))),
       labelBanker_(makeCardLabel(canvas, "LabelBanker", kLabelBanker, tr("Banker"))),
@@ -69,13 +71,13 @@ void CardDisplay::ShowSodaCard(Card soda) {
     imageBanker_->hide();
     labelBanker_->hide();
     labelPlayer_->setText(tr("Soda"));
-    imagePlayer_->setPixmap(cardPictures_[soda]);
+    imagePlayer_->setPixmap(cardFaces_->face(soda));
     imagePlayer_->setAccessibleName(tr("Soda: %1").arg(localCardName(soda)));
 }
 
 void CardDisplay::ShowTurnCards(Card player, Card banker, bool labels) {
-    imagePlayer_->setPixmap(cardPictures_[player]);
-    imageBanker_->setPixmap(cardPictures_[banker]);
+    imagePlayer_->setPixmap(cardFaces_->face(player));
+    imageBanker_->setPixmap(cardFaces_->face(banker));
     imageBanker_->show();
     if (labels) {
         labelBanker_->show();

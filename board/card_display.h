@@ -2,12 +2,14 @@
 // The dealing box with the player's card, the banker's card and their labels.
 #pragma once
 
+#include "card_faces.h"
 #include "types.h"
 
 #include <QObject>
 #include <QPixmap>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QWidget;
@@ -18,7 +20,7 @@ class CardDisplay : public QObject {
     Q_OBJECT
 public:
     // boxIcons in the order BOXNE, BOXNW, BOXSE, BOXSW.
-    CardDisplay(QWidget* canvas, const std::array<QPixmap, kCardCount>& cardPictures,
+    CardDisplay(QWidget* canvas, std::shared_ptr<const CardFaces> cardFaces,
                 const std::array<QPixmap, 4>& boxIcons, QObject* parent = nullptr);
 
     void ShowSodaCard(Card soda);
@@ -37,7 +39,7 @@ public:
 private:
     void buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIcons);
 
-    std::array<QPixmap, kCardCount> cardPictures_;
+    std::shared_ptr<const CardFaces> cardFaces_;
     QLabel* imageBanker_;
     QLabel* imagePlayer_;
     QLabel* labelBanker_;

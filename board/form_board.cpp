@@ -106,7 +106,7 @@ void FormBoard::loadSeatIcons() {
 
 void FormBoard::buildDisplayParts() {
     const SpotDisplay::Icons icons{checkIcons_, copperIcons_, graphics_.emptySpot};
-    spotDisplay_ = new SpotDisplay(canvas_, table_, icons, graphics_.cardPictures,
+    spotDisplay_ = new SpotDisplay(canvas_, table_, icons, *graphics_.cardFaces,
                                    ImageLibrary::pixmap(QStringLiteral("hicard")), this);
     SpotFocus::Coins coins{};
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
@@ -118,7 +118,7 @@ void FormBoard::buildDisplayParts() {
                                           ImageLibrary::pixmap(QStringLiteral("boxnw")),
                                           ImageLibrary::pixmap(QStringLiteral("boxse")),
                                           ImageLibrary::pixmap(QStringLiteral("boxsw"))};
-    cardDisplay_ = new CardDisplay(canvas_, graphics_.cardPictures, boxIcons, this);
+    cardDisplay_ = new CardDisplay(canvas_, graphics_.cardFaces, boxIcons, this);
 }
 
 void FormBoard::buildBettingParts() {

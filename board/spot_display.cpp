@@ -62,12 +62,12 @@ QString seatHint(Seat seat) {
 }  // namespace
 
 SpotDisplay::SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons,
-                         const std::array<QPixmap, kCardCount>& cardPictures, const QPixmap& hicard,
+                         const CardFaces& cardFaces, const QPixmap& hicard,
                          QObject* parent)
     : QObject(parent), table_(table), icons_(icons) {
     // Each new control lies above those made before it: creation order is the stacking order.
     buildFelt(canvas);
-    buildRankCards(canvas, cardPictures, hicard);
+    buildRankCards(canvas, cardFaces, hicard);
     buildSpots(canvas);
     buildStacks(canvas);
     buildRing(canvas);
@@ -79,15 +79,14 @@ void SpotDisplay::buildFelt(QWidget* canvas) {
     felt->setGeometry(toRect(geometry::kFelt));
 }
 
-void SpotDisplay::buildRankCards(QWidget* canvas,
-                                 const std::array<QPixmap, kCardCount>& cardPictures,
+void SpotDisplay::buildRankCards(QWidget* canvas, const CardFaces& cardFaces,
                                  const QPixmap& hicard) {
     for (Rank rank = 0; rank < kRankCount; ++rank) {
         const auto& card = geometry::kRankCards[rank];
         const geometry::Box box{card.place.left, card.place.top, geometry::kRankCardWidth,
                                 geometry::kRankCardHeight};
         QLabel* picture =
-            makePicture(canvas, QString::fromLatin1(card.name), box, cardPictures[rank]);
+            makePicture(canvas, QString::fromLatin1(card.name), box, cardFaces.face(static_cast<Card>(rank)));
         picture->setAccessibleName(localRankName(rank));
     }
     makePicture(canvas, QStringLiteral("hicardImage"), geometry::kHiCard, hicard);

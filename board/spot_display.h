@@ -2,6 +2,7 @@
 // The felt, the rank cards, the 54 spots with their amounts, the seats' stacks and the ring.
 #pragma once
 
+#include "card_faces.h"
 #include "table.h"
 #include "types.h"
 
@@ -31,7 +32,7 @@ public:
 
     // Reads the current seat and the ledger from the table on every redraw.
     SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons,
-                const std::array<QPixmap, kCardCount>& cardPictures, const QPixmap& hicard,
+                const CardFaces& cardFaces, const QPixmap& hicard,
                 QObject* parent = nullptr);
 
     void ShowSeatBet(Seat seat, SpotIndex spot);
@@ -59,8 +60,7 @@ signals:
 
 private:
     void buildFelt(QWidget* canvas);
-    void buildRankCards(QWidget* canvas, const std::array<QPixmap, kCardCount>& cardPictures,
-                        const QPixmap& hicard);
+    void buildRankCards(QWidget* canvas, const CardFaces& cardFaces, const QPixmap& hicard);
     void buildSpots(QWidget* canvas);
     void buildStacks(QWidget* canvas);
     void buildRing(QWidget* canvas);

@@ -33,16 +33,24 @@ constexpr std::array kCursorHotSpots = {
 const QString kImageFolder = QStringLiteral(":/images/");
 const QString kCursorFolder = QStringLiteral(":/images/cursors/");
 
+QString pathOf(const QString& folder, const QString& name) {
+    return folder + name.toLower() + QStringLiteral(".png");
+}
+
+// A name is one file name; a path would reach into the other kind's folder.
+bool isThere(const QString& path, const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && QFile::exists(path);
+}
+
 // Decoded once per run; QImage copies share the pixels until someone draws into one.
 QImage load(const QString& folder, const QString& name) {
     static QHash<QString, QImage> cache;
-    const QString path = folder + name.toLower() + QStringLiteral(".png");
+    const QString path = pathOf(folder, name);
     const auto cached = cache.constFind(path);
     if (cached != cache.constEnd()) {
         return *cached;
     }
-    // A name is one file name; a path would reach into the other kind's folder.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || !QFile::exists(path)) {
+    if (!isThere(path, name)) {
         throw ResourceError(name);
     }
     QImage image(path);
@@ -62,6 +70,10 @@ ResourceError::ResourceError(const QString& name)
 
 QImage ImageLibrary::image(const QString& name) {
     return load(kImageFolder, name);
+}
+
+bool ImageLibrary::exists(const QString& name) {
+    return isThere(pathOf(kImageFolder, name), name);
 }
 
 QPixmap ImageLibrary::pixmap(const QString& name) {

@@ -25,6 +25,8 @@ class ImageLibrary {
 public:
     // Names are matched without regard to case: "CARD7", "card7".
     static QImage image(const QString& name);
+    // Whether image() would find the picture, without decoding it.
+    static bool exists(const QString& name);
     // The picture ready for the screen: see crisp().
     static QPixmap pixmap(const QString& name);
     // A cursor resource ("coin2", "copper2", "hand2") with its hot spot, drawn at the whole

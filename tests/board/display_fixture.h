@@ -30,8 +30,8 @@ class DisplayTest : public ::testing::Test {
 protected:
     DisplayTest()
         : table(board, [] { return 1859u; }),
-          cards(CardPictures()),
-          spots(&canvas, table, seatIcons(), cards, solidPixmap(kHiCardColour, 72, 24)),
+          cards(std::make_shared<const CardFaces>(CardPictures())),
+          spots(&canvas, table, seatIcons(), *cards, solidPixmap(kHiCardColour, 72, 24)),
           cardDisplay(&canvas, cards,
                       {solidPixmap(Qt::gray, 32, 32), solidPixmap(Qt::gray, 32, 32),
                        solidPixmap(Qt::gray, 32, 32), solidPixmap(Qt::gray, 32, 32)}),
@@ -50,7 +50,7 @@ protected:
     Table table;
     TableSetUp tableSetUp{table};
     GameSettings& settings = tableSetUp.settings();
-    std::array<QPixmap, kCardCount> cards;
+    std::shared_ptr<const CardFaces> cards;
     QWidget canvas;
     SpotDisplay spots;
     CardDisplay cardDisplay;

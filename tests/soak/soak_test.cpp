@@ -114,7 +114,7 @@ protected:
                     dialog->reject();
                 }
             },
-            &ImageLibrary::pixmap, tableSeeds(seed_));
+            PictureSource{}, tableSeeds(seed_));
         program_->board->show();
         QApplication::processEvents();
         controls_ = findControls(*program_->board);
@@ -214,7 +214,7 @@ TEST_F(SoakTest, TheRunsSeedDealsTheSameDecksAgain) {
         const auto file = std::filesystem::path(folder.path().toStdString()) / "dustdeal.ini";
         std::ofstream(file) << kStartingSettings;
         const std::unique_ptr<BoardProgram> program = startProgram(
-            file, prompts_, [](int) {}, &ImageLibrary::pixmap, tableSeeds(seed));
+            file, prompts_, [](int) {}, PictureSource{}, tableSeeds(seed));
         return program->board->table().state().Deck;
     };
     EXPECT_EQ(deckOf(seed_), program_->board->table().state().Deck);

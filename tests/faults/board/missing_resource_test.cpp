@@ -16,24 +16,52 @@
 namespace dd::test {
 namespace {
 
+enum class Fault {
+    Throws,   // the loader throws
+    IsEmpty,  // the loader hands back an empty picture
+    Missing,  // the resource is not there at all
+};
+
 struct BrokenResource {
     const char* name;  // as the program asks for it
-    bool throws;       // or hands back an empty picture
+    Fault fault;
     const char* message;
 };
 
+const char* faultName(Fault fault) {
+    switch (fault) {
+    case Fault::Throws:
+        return "Throws";
+    case Fault::IsEmpty:
+        return "IsEmpty";
+    case Fault::Missing:
+        return "IsMissing";
+    }
+    return "";
+}
+
 class MissingResourceTest : public ::testing::TestWithParam<BrokenResource> {
 protected:
+    bool isBroken(const QString& name) const {
+        return name.compare(QLatin1String(GetParam().name), Qt::CaseInsensitive) == 0;
+    }
     // The real pictures, except the broken one.
-    QPixmap load(const QString& name) const {
-        const BrokenResource& broken = GetParam();
-        if (name.compare(QLatin1String(broken.name), Qt::CaseInsensitive) != 0) {
-            return ImageLibrary::pixmap(name);
-        }
-        if (broken.throws) {
+    PictureSource pictures() const {
+        PictureSource source;
+        source.exists = [this](const QString& name) {
+            return !(isBroken(name) && GetParam().fault == Fault::Missing) &&
+                   ImageLibrary::exists(name);
+        };
+        source.load = [this](const QString& name) {
+            if (!isBroken(name)) {
+                return ImageLibrary::pixmap(name);
+            }
+            if (GetParam().fault == Fault::IsEmpty) {
+                return QPixmap();
+            }
             throw ResourceError(name);
-        }
-        return {};
+        };
+        return source;
     }
 
     QTemporaryDir folder;
@@ -46,8 +74,7 @@ TEST_P(MissingResourceTest, IsNamedInAnErrorBoxAndTheProgramEndsWithoutShowingTh
     int programEnds = 0;
 
     auto program = startProgramOrReport(
-        settingsFile, prompts, [&](int) { ++programEnds; },
-        [this](const QString& name) { return load(name); });
+        settingsFile, prompts, [&](int) { ++programEnds; }, pictures());
 
     EXPECT_EQ(program, nullptr);
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -64,12 +91,15 @@ TEST_P(MissingResourceTest, IsNamedInAnErrorBoxAndTheProgramEndsWithoutShowingTh
 
 INSTANTIATE_TEST_SUITE_P(
     SharedGraphics, MissingResourceTest,
-    ::testing::Values(BrokenResource{"null", true, "Unable to load the resource NULL."},
-                      BrokenResource{"card0", true, "Unable to load the resource CARD0."},
-                      BrokenResource{"card51", true, "Unable to load the resource CARD51."},
-                      BrokenResource{"card17", false, "Unable to load the resource CARD17."}),
+    ::testing::Values(BrokenResource{"null", Fault::Throws, "Unable to load the resource NULL."},
+                      BrokenResource{"null", Fault::IsEmpty, "Unable to load the resource NULL."},
+                      BrokenResource{"card0", Fault::Missing, "Unable to load the resource CARD0."},
+                      BrokenResource{"card51", Fault::Missing,
+                                     "Unable to load the resource CARD51."},
+                      BrokenResource{"card17", Fault::Missing,
+                                     "Unable to load the resource CARD17."}),
     [](const ::testing::TestParamInfo<BrokenResource>& testInfo) {
-        return std::string(testInfo.param.name) + (testInfo.param.throws ? "Throws" : "IsEmpty");
+        return std::string(testInfo.param.name) + faultName(testInfo.param.fault);
     });
 
 }  // namespace
