@@ -98,11 +98,14 @@ BENCHMARK(BM_BoardTurn)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The same busy turn with the odds and the statistics windows open beside the board.
+// The same busy turn with the odds and the statistics windows open beside the board, on a
+// fresh board and after an evening of the given number of turns (played before the windows
+// open, which then catch up on it).
 void BM_BoardTurnWithWindows(benchmark::State& state) {
     ShownBoard shown;
     FormBoard& board = shown.board();
     seatEverySeat(board);
+    playEvening(board, static_cast<int>(state.range(0)));
     board.findChild<QAction*>(QStringLiteral("ItemOdds"))->trigger();
     board.findChild<QAction*>(QStringLiteral("ItemStatistics"))->trigger();
     if (board.findChild<QWidget*>(QStringLiteral("StatisticsWindow")) == nullptr) {
@@ -121,7 +124,13 @@ void BM_BoardTurnWithWindows(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_BoardTurnWithWindows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BoardTurnWithWindows)
+    ->ArgName("turns")
+    ->Arg(0)
+    ->Arg(200)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Each click places the first bet on an empty spot, the spots taken in turn; once all are
 // taken the layout and the log are cleared outside the timing.

@@ -6,6 +6,9 @@
 #include "game_settings.h"
 #include "table_set_up.h"
 
+#include <QApplication>
+#include <QPushButton>
+
 #include <cstdint>
 
 namespace dd::bench {
@@ -36,6 +39,27 @@ void betOnEverySpot(FormBoard& board) {
     }
     board.RedrawAllSpots();
     board.UpdatePullItems();
+}
+
+void playEvening(FormBoard& board, int turns) {
+    constexpr int kTurnsBetweenPaints = 50;
+    auto* play = board.findChild<QPushButton*>(QStringLiteral("ButtonTurn"));
+    Table& table = board.table();
+    for (int turn = 0; turn < turns; ++turn) {
+        if (table.state().DeckPosition >= kLastTurnPosition) {
+            table.StartDeal();
+        }
+        TableSetUp bets(table);
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            bets.ledger().Bets[seat][static_cast<std::size_t>(seat)] = kBetPerSpot;
+            bets.purse(seat).Checks = kChecksInHand;
+        }
+        play->click();
+        if (turn % kTurnsBetweenPaints == 0) {
+            QApplication::processEvents();
+        }
+    }
+    QApplication::processEvents();
 }
 
 }  // namespace dd::bench

@@ -17,4 +17,8 @@ void seatEverySeat(FormBoard& board);
 // 7 x 54 bets.
 void betOnEverySpot(FormBoard& board);
 
+// Plays turns by pressing Play, each seat betting on one spot of its own, with the board's
+// redraws painted now and then: an evening behind the turns that are timed.
+void playEvening(FormBoard& board, int turns);
+
 }  // namespace dd::bench

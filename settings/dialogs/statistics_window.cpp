@@ -26,7 +26,7 @@ namespace {
 enum SeatColumn { kSeatName, kTurns, kWon, kLost, kSplits, kBest, kWorst, kWorthNow };
 constexpr int kSeatColumns = 8;
 constexpr int kGap = 8;
-constexpr std::size_t kMostPointsPlotted = 256;
+constexpr std::size_t kMostPointsPlotted = 64;
 
 QString signedText(std::int64_t amount) {
     return amount > 0 ? QStringLiteral("+%1").arg(amount) : QString::number(amount);
@@ -84,6 +84,10 @@ void StatisticsWindow::buildChart() {
         chart_->addSeries(line);
         line->attachAxis(turnAxis_);
         line->attachAxis(worthAxis_);
+        // Named in the legend once the seat has sat through a turn.
+        for (QLegendMarker* marker : chart_->legend()->markers(line)) {
+            marker->setVisible(false);
+        }
         series_[seat] = line;
     }
     chartView_ = new QChartView(chart_, this);
@@ -127,27 +131,29 @@ void StatisticsWindow::follow() {
 void StatisticsWindow::addNewPoints() {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const auto& worth = night_.seat(seat).worth;
+        if (plotted_[seat] == worth.size()) {
+            continue;
+        }
         for (std::size_t i = plotted_[seat]; i < worth.size(); ++i) {
             lowest_ = anyPoint_ ? std::min(lowest_, worth[i].worth) : worth[i].worth;
             highest_ = anyPoint_ ? std::max(highest_, worth[i].worth) : worth[i].worth;
             anyPoint_ = true;
         }
-        if (plotted_[seat] != worth.size()) {
-            plotSeat(seat);
-        }
-    }
-    // Only seats that have sat through a turn are named in the legend.
-    for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        const bool shown = plotted_[seat] > 0;
-        for (QLegendMarker* marker : chart_->legend()->markers(series_[seat])) {
-            marker->setVisible(shown);
+        plotSeat(seat);
+        // Only seats that have sat through a turn are named in the legend.
+        if (!named_[seat]) {
+            named_[seat] = true;
+            for (QLegendMarker* marker : chart_->legend()->markers(series_[seat])) {
+                marker->setVisible(true);
+            }
         }
     }
 }
 
 void StatisticsWindow::plotSeat(Seat seat) {
-    // A long evening is drawn from every stride-th turn and the last one: the plot never holds
-    // more points than it has pixels to show them, so a turn's update stays cheap.
+    // A long evening is drawn from every stride-th turn and the last one, so that the plot
+    // holds at most about kMostPointsPlotted points a seat; the table keeps the exact totals.
+    // The seat's points are replaced at once, so its line is rebuilt once a turn.
     const auto& worth = night_.seat(seat).worth;
     const auto point = [&worth](std::size_t i) {
         return QPointF(static_cast<qreal>(worth[i].turn), worth[i].worth);
@@ -156,28 +162,15 @@ void StatisticsWindow::plotSeat(Seat seat) {
     while (worth.size() / stride > kMostPointsPlotted) {
         stride *= 2;
     }
-    QLineSeries* line = series_[seat];
-    const std::size_t before = plotted_[seat];
-    if (stride != strides_[seat] || before == 0) {
-        QList<QPointF> points;
-        for (std::size_t i = 0; i < worth.size(); i += stride) {
-            points.append(point(i));
-        }
-        if ((worth.size() - 1) % stride != 0) {
-            points.append(point(worth.size() - 1));
-        }
-        line->replace(points);
-    } else {
-        if ((before - 1) % stride != 0) {
-            line->remove(line->count() - 1);  // the last turn, drawn off the stride
-        }
-        for (std::size_t i = before; i < worth.size(); ++i) {
-            if (i % stride == 0 || i + 1 == worth.size()) {
-                line->append(point(i));
-            }
-        }
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(worth.size() / stride + 2));
+    for (std::size_t i = 0; i < worth.size(); i += stride) {
+        points.append(point(i));
     }
-    strides_[seat] = stride;
+    if ((worth.size() - 1) % stride != 0) {
+        points.append(point(worth.size() - 1));
+    }
+    series_[seat]->replace(points);
     plotted_[seat] = worth.size();
 }
 

@@ -223,6 +223,39 @@ TEST_F(BoardViewTest, StatisticsPlotEachSeatedSeatsWorthInItsColour) {
     EXPECT_FALSE(markers(1).value(0)->isVisible());
 }
 
+// A long evening: each press of Play changes each seat's line at most once (one rebuild of
+// its geometry), the plot keeps to about 64 points a seat ending on the last turn, and the
+// table keeps the exact totals.
+TEST_F(BoardViewTest, StatisticsPlotALongEveningFromAFewPointsAndTheTableExactly) {
+    startWith("[Anvil]\ndrunk=1\n");
+    clickMenu("ItemStatistics");
+    QLineSeries* tin = statistics().series(0);
+    int changes = 0;
+    const auto count = [&changes] { ++changes; };
+    QObject::connect(tin, &QXYSeries::pointAdded, count);
+    QObject::connect(tin, &QXYSeries::pointRemoved, count);
+    QObject::connect(tin, &QXYSeries::pointsRemoved, count);
+    QObject::connect(tin, &QXYSeries::pointReplaced, count);
+    QObject::connect(tin, &QXYSeries::pointsReplaced, count);
+    constexpr std::int64_t kTurns = 300;
+    int turns = 0;
+    while (turns < kTurns) {
+        clickStack(0);
+        clickCoin(turns % kRankCount);
+        changes = 0;
+        click("ButtonTurn");
+        const int settled = statisticsCell(0, 1).toInt();
+        ASSERT_EQ(changes, settled > turns ? 1 : 0) << "after turn " << settled;
+        turns = settled;
+    }
+    EXPECT_LE(tin->count(), 65);
+    EXPECT_GE(tin->count(), 33);
+    EXPECT_EQ(tin->at(0).x(), 1);
+    EXPECT_EQ(tin->at(tin->count() - 1).x(), kTurns);
+    EXPECT_EQ(tin->at(tin->count() - 1).y(), board().table().SeatWorth(0));
+    EXPECT_EQ(statisticsCell(0, 7), QString::number(board().table().SeatWorth(0)));
+}
+
 TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
     // Tin backs the player's card's rank every turn: a bet of 2 wins 2, or loses 1 to a split
     // when both cards are of that rank. The window opens only afterwards and catches up.
