@@ -30,8 +30,7 @@ void restoreSavedTable(BoardProgram& program, Prompts& prompts) {
 
 std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile, Prompts& prompts,
                                            OptionDlg::ProgramEnd endProgram,
-                                           const PictureSource& pictures,
-                                           SeedSource seedSource) {
+                                           const PictureSource& pictures, SeedSource seedSource) {
     SharedGraphics graphics = loadSharedGraphics(pictures);
     installToolTipDelay();
     // The application's name, not its display name: the X platform appends a display name to

@@ -14,7 +14,7 @@
 namespace dd {
 
 struct SharedGraphics {
-    QPixmap emptySpot;                         // NULL
+    QPixmap emptySpot;                           // NULL
     std::shared_ptr<const CardFaces> cardFaces;  // CARD0..CARD51, indexed by Card
 };
 

@@ -62,8 +62,7 @@ QString seatHint(Seat seat) {
 }  // namespace
 
 SpotDisplay::SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons,
-                         const CardFaces& cardFaces, const QPixmap& hicard,
-                         QObject* parent)
+                         const CardFaces& cardFaces, const QPixmap& hicard, QObject* parent)
     : QObject(parent), table_(table), icons_(icons) {
     // Each new control lies above those made before it: creation order is the stacking order.
     buildFelt(canvas);
@@ -85,8 +84,8 @@ void SpotDisplay::buildRankCards(QWidget* canvas, const CardFaces& cardFaces,
         const auto& card = geometry::kRankCards[rank];
         const geometry::Box box{card.place.left, card.place.top, geometry::kRankCardWidth,
                                 geometry::kRankCardHeight};
-        QLabel* picture =
-            makePicture(canvas, QString::fromLatin1(card.name), box, cardFaces.face(static_cast<Card>(rank)));
+        QLabel* picture = makePicture(canvas, QString::fromLatin1(card.name), box,
+                                      cardFaces.face(static_cast<Card>(rank)));
         picture->setAccessibleName(localRankName(rank));
     }
     makePicture(canvas, QStringLiteral("hicardImage"), geometry::kHiCard, hicard);

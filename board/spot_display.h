@@ -31,9 +31,8 @@ public:
     };
 
     // Reads the current seat and the ledger from the table on every redraw.
-    SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons,
-                const CardFaces& cardFaces, const QPixmap& hicard,
-                QObject* parent = nullptr);
+    SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons, const CardFaces& cardFaces,
+                const QPixmap& hicard, QObject* parent = nullptr);
 
     void ShowSeatBet(Seat seat, SpotIndex spot);
     void RedrawSpot(SpotIndex spot);

@@ -54,7 +54,7 @@ private:
     QValueAxis* worthAxis_ = nullptr;
     std::array<QLineSeries*, kSeatCount> series_{};
     std::array<std::size_t, kSeatCount> plotted_{};  // points of the record already in the plot
-    std::array<bool, kSeatCount> named_{};  // the seat's legend marker is shown
+    std::array<bool, kSeatCount> named_{};           // the seat's legend marker is shown
     QTableWidget* seats_ = nullptr;
     std::int32_t lowest_ = 0;
     std::int32_t highest_ = 0;

@@ -2,8 +2,9 @@
 // The card faces are decoded when first shown: a face once, the first paint only those it
 // shows, and a face that will not decode shown empty while the game goes on.
 
-#include "board_program.h"
 #include "card_faces.h"
+
+#include "board_program.h"
 #include "form_board.h"
 #include "image_library.h"
 #include "scripted_prompts.h"
@@ -65,8 +66,9 @@ protected:
             }
             return ImageLibrary::pixmap(name);
         };
-        program = startProgram(std::filesystem::path(folder.path().toStdString()) / "dustdeal.ini",
-                               prompts, [](int) {}, pictures);
+        program = startProgram(
+            std::filesystem::path(folder.path().toStdString()) / "dustdeal.ini", prompts,
+            [](int) {}, pictures);
         program->board->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(program->board.get()));
         QApplication::processEvents();
@@ -95,9 +97,8 @@ TEST_F(BoardCardFacesTest, TheFirstPaintDecodesTheRankCardsAndTheSodaAndATurnIts
     shown.insert(state().Deck[1]);
     shown.insert(state().Deck[2]);
     EXPECT_EQ(decoded(), shown);
-    EXPECT_FALSE(program->board->findChild<QLabel*>(QStringLiteral("ImageBanker"))
-                     ->pixmap()
-                     .isNull());
+    EXPECT_FALSE(
+        program->board->findChild<QLabel*>(QStringLiteral("ImageBanker"))->pixmap().isNull());
 }
 
 }  // namespace

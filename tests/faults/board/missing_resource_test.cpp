@@ -30,12 +30,12 @@ struct BrokenResource {
 
 const char* faultName(Fault fault) {
     switch (fault) {
-    case Fault::Throws:
-        return "Throws";
-    case Fault::IsEmpty:
-        return "IsEmpty";
-    case Fault::Missing:
-        return "IsMissing";
+        case Fault::Throws:
+            return "Throws";
+        case Fault::IsEmpty:
+            return "IsEmpty";
+        case Fault::Missing:
+            return "IsMissing";
     }
     return "";
 }
@@ -91,13 +91,12 @@ TEST_P(MissingResourceTest, IsNamedInAnErrorBoxAndTheProgramEndsWithoutShowingTh
 
 INSTANTIATE_TEST_SUITE_P(
     SharedGraphics, MissingResourceTest,
-    ::testing::Values(BrokenResource{"null", Fault::Throws, "Unable to load the resource NULL."},
-                      BrokenResource{"null", Fault::IsEmpty, "Unable to load the resource NULL."},
-                      BrokenResource{"card0", Fault::Missing, "Unable to load the resource CARD0."},
-                      BrokenResource{"card51", Fault::Missing,
-                                     "Unable to load the resource CARD51."},
-                      BrokenResource{"card17", Fault::Missing,
-                                     "Unable to load the resource CARD17."}),
+    ::testing::Values(
+        BrokenResource{"null", Fault::Throws, "Unable to load the resource NULL."},
+        BrokenResource{"null", Fault::IsEmpty, "Unable to load the resource NULL."},
+        BrokenResource{"card0", Fault::Missing, "Unable to load the resource CARD0."},
+        BrokenResource{"card51", Fault::Missing, "Unable to load the resource CARD51."},
+        BrokenResource{"card17", Fault::Missing, "Unable to load the resource CARD17."}),
     [](const ::testing::TestParamInfo<BrokenResource>& testInfo) {
         return std::string(testInfo.param.name) + faultName(testInfo.param.fault);
     });
