@@ -35,9 +35,10 @@ std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile,
 // startProgram for main: a resource that cannot be loaded is named in an error box
 // ("Unable to load the resource CARD7."), any other failure to start is shown likewise,
 // and the result is then null with no window left behind.
-std::unique_ptr<BoardProgram> startProgramOrReport(
-    const SettingsLocation& settingsFile, Prompts& prompts, OptionDlg::ProgramEnd endProgram,
-    const PictureSource& pictures = {});
+std::unique_ptr<BoardProgram> startProgramOrReport(const SettingsLocation& settingsFile,
+                                                   Prompts& prompts,
+                                                   OptionDlg::ProgramEnd endProgram,
+                                                   const PictureSource& pictures = {});
 
 // Shows the started board and runs the message loop until it closes; returns the exit code.
 // Meanwhile SIGTERM, SIGHUP and the session manager's commit request save the table.
