@@ -22,9 +22,9 @@ namespace {
 
 constexpr int kDefaultRuns = 15;
 constexpr int kProcessTimeoutMs = 60'000;
-constexpr double kStartupGoal = 1.3;
-constexpr double kMemoryGoal = 1.3;
-constexpr double kTranslatedMemoryGoal = 1.25;
+constexpr double kStartupGoal = 1.2;
+constexpr double kMemoryGoal = 1.12;
+constexpr double kTranslatedMemoryGoal = 1.12;
 
 struct Reading {
     double startupMs = 0;

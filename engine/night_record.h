@@ -5,6 +5,7 @@
 #include "types.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,8 +26,14 @@ struct SeatNight {
     // The largest gain and loss of worth in one turn; meaningful once a turn is settled.
     std::int64_t bestTurn = 0;
     std::int64_t worstTurn = 0;
+    // The seat's worth after every turn it sat through, up to kMostWorthPoints turns; a longer
+    // evening keeps every worthStride-th of them (the first among them) and always the latest,
+    // so that an evening of any length keeps a few thousand points a seat.
     std::vector<WorthPoint> worth;
+    std::int64_t worthStride = 1;
 };
+
+inline constexpr std::size_t kMostWorthPoints = 4096;
 
 class NightRecord {
 public:
@@ -39,6 +46,8 @@ public:
     const SeatNight& seat(Seat seat) const { return seats_.at(seat); }
 
 private:
+    static void keepWorth(SeatNight& night, WorthPoint point);
+
     std::int64_t turnsPlayed_ = 0;
     std::array<SeatNight, kSeatCount> seats_{};
 };

@@ -130,15 +130,11 @@ void StatisticsWindow::follow() {
 
 void StatisticsWindow::addNewPoints() {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        const auto& worth = night_.seat(seat).worth;
-        if (plotted_[seat] == worth.size()) {
+        const std::int64_t settled = night_.seat(seat).turnsSettled;
+        if (plottedTurns_[seat] == settled) {
             continue;
         }
-        for (std::size_t i = plotted_[seat]; i < worth.size(); ++i) {
-            lowest_ = anyPoint_ ? std::min(lowest_, worth[i].worth) : worth[i].worth;
-            highest_ = anyPoint_ ? std::max(highest_, worth[i].worth) : worth[i].worth;
-            anyPoint_ = true;
-        }
+        plottedTurns_[seat] = settled;
         plotSeat(seat);
         // Only seats that have sat through a turn are named in the legend.
         if (!named_[seat]) {
@@ -151,27 +147,29 @@ void StatisticsWindow::addNewPoints() {
 }
 
 void StatisticsWindow::plotSeat(Seat seat) {
-    // A long evening is drawn from every stride-th turn and the last one, so that the plot
-    // holds at most about kMostPointsPlotted points a seat; the table keeps the exact totals.
-    // The seat's points are replaced at once, so its line is rebuilt once a turn.
+    // A long evening is drawn from every stride-th point the record keeps and the last one, so
+    // that the plot holds at most about kMostPointsPlotted points a seat; the table keeps the
+    // exact totals. The seat's points are replaced at once, so its line is rebuilt once a turn.
     const auto& worth = night_.seat(seat).worth;
-    const auto point = [&worth](std::size_t i) {
-        return QPointF(static_cast<qreal>(worth[i].turn), worth[i].worth);
-    };
     std::size_t stride = 1;
     while (worth.size() / stride > kMostPointsPlotted) {
         stride *= 2;
     }
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(worth.size() / stride + 2));
+    const auto plot = [&](const WorthPoint& kept) {
+        points.append(QPointF(static_cast<qreal>(kept.turn), kept.worth));
+        lowest_ = anyPoint_ ? std::min(lowest_, kept.worth) : kept.worth;
+        highest_ = anyPoint_ ? std::max(highest_, kept.worth) : kept.worth;
+        anyPoint_ = true;
+    };
     for (std::size_t i = 0; i < worth.size(); i += stride) {
-        points.append(point(i));
+        plot(worth[i]);
     }
     if ((worth.size() - 1) % stride != 0) {
-        points.append(point(worth.size() - 1));
+        plot(worth.back());
     }
     series_[seat]->replace(points);
-    plotted_[seat] = worth.size();
 }
 
 void StatisticsWindow::fitAxes() {

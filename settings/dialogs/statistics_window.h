@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 class QChart;
 class QChartView;
@@ -53,8 +54,8 @@ private:
     QValueAxis* turnAxis_ = nullptr;
     QValueAxis* worthAxis_ = nullptr;
     std::array<QLineSeries*, kSeatCount> series_{};
-    std::array<std::size_t, kSeatCount> plotted_{};  // points of the record already in the plot
-    std::array<bool, kSeatCount> named_{};           // the seat's legend marker is shown
+    std::array<std::int64_t, kSeatCount> plottedTurns_{};  // the seat's turns already plotted
+    std::array<bool, kSeatCount> named_{};                 // the seat's legend marker is shown
     QTableWidget* seats_ = nullptr;
     std::int32_t lowest_ = 0;
     std::int32_t highest_ = 0;

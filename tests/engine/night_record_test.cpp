@@ -54,6 +54,31 @@ TEST_F(NightRecordTest, FollowingTheTableRecordsEachTurnOnce) {
     EXPECT_EQ(night.seat(0).worth.size(), 25u);
 }
 
+// A long evening keeps a few thousand points a seat: every stride-th turn, evenly spaced from
+// the first, and always the latest, while the totals count every turn.
+TEST_F(NightRecordTest, ALongEveningKeepsEvenlySpacedPointsAndTheLatest) {
+    table.StartDeal();
+    for (const std::int64_t turns :
+         {std::int64_t{4096}, std::int64_t{4097}, std::int64_t{10'001}}) {
+        while (night.turnsPlayed() < turns) {
+            table.PlayTurn();
+            night.follow(table);
+        }
+        const SeatNight& tin = night.seat(0);
+        EXPECT_EQ(tin.turnsSettled, turns);
+        ASSERT_LE(tin.worth.size(), kMostWorthPoints) << turns;
+        EXPECT_GT(tin.worth.size(), kMostWorthPoints / 2) << turns;
+        EXPECT_EQ(tin.worth.front().turn, 1);
+        EXPECT_EQ(tin.worth.back().turn, turns);
+        EXPECT_EQ(tin.worth.back().worth, table.SeatWorth(0));
+        for (std::size_t i = 1; i + 1 < tin.worth.size(); ++i) {
+            ASSERT_EQ(tin.worth[i].turn - tin.worth[i - 1].turn, tin.worthStride)
+                << turns << " turns, point " << i;
+        }
+    }
+    EXPECT_EQ(night.seat(0).worthStride, 4);
+}
+
 TEST_F(NightRecordTest, AScriptedEveningGivesEachSeatsTotalsAndWorth) {
     seatOnly({0, 1});
     settings.betMode = BetMode::Maintain;  // the bets stand from turn to turn
