@@ -4,6 +4,7 @@
 #include "help_viewer.h"
 
 #include "help_accessibility.h"
+#include "help_page.h"
 #include "program_translators.h"
 #include "prompts.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QUrl>
 
@@ -20,7 +22,12 @@
 namespace dd {
 namespace {
 
-constexpr QSize kViewerSize(560, 520);
+// The widest picture of the help, the labelled board, is this wide; the window holds it whole
+// beside the page's margins and the vertical scroll bar.
+constexpr int kWidestPicture = 640;
+constexpr int kViewerHeight = 520;
+// Keeps the text off the window's edges.
+constexpr qreal kPageMargin = 12;
 
 QString missingFileMessage(const QStringList& folders) {
     return HelpViewer::tr("The help file %1 was not found in %2.")
@@ -42,7 +49,9 @@ HelpViewer::HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent)
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowFlag(Qt::Window);
     setWindowTitle(tr("Dust Deal Help"));
-    resize(kViewerSize);
+    const int pageWidth = kWidestPicture + 2 * static_cast<int>(kPageMargin);
+    resize(pageWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth(),
+           kViewerHeight);
     setOpenExternalLinks(true);
 }
 
@@ -58,7 +67,7 @@ void HelpViewer::buildNavigation() {
     back_->setEnabled(false);
     forward_->setEnabled(false);
     connect(back_, &QAction::triggered, this, &QTextBrowser::backward);
-    connect(forward_, &QAction::triggered, this, &QTextBrowser::forward);
+    connect(forward_, &QAction::triggered, this, &HelpViewer::goForward);
     connect(home_, &QAction::triggered, this, [this] { showContext(kContentsContext); });
     connect(this, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
     connect(this, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
@@ -81,6 +90,33 @@ QAction* HelpViewer::addNavigation(const QString& text, QStyle::StandardPixmap i
     // The keys work wherever the focus is in the viewer, the page included.
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
+}
+
+// The browser brings a page back at the place it kept for it, which for a topic reached through
+// its anchor is the top of the file, where Contents stands: the topic's anchor says where it is.
+void HelpViewer::goForward() {
+    forward();
+    const QString topic = source().fragment();
+    if (!topic.isEmpty()) {
+        scrollToAnchor(topic);
+    }
+}
+
+// A picture missing from the help's folder would show as a placeholder blown up to its size.
+QVariant HelpViewer::loadResource(int type, const QUrl& name) {
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
+        const QDir folder = QFileInfo(name.toLocalFile()).dir();
+        return withMissingPicturesAsText(QString::fromUtf8(resource.toByteArray()), folder);
+    }
+    return resource;
+}
+
+// Every page keeps its margin, and none opens scrolled sideways.
+void HelpViewer::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+    QTextBrowser::doSetSource(name, type);
+    document()->setDocumentMargin(kPageMargin);
+    horizontalScrollBar()->setValue(0);
 }
 
 void HelpViewer::resizeEvent(QResizeEvent* event) {

@@ -42,14 +42,18 @@ public:
     QAction* homeAction() const { return home_; }
     QToolBar* navigationBar() const { return navigation_; }
 
+    QVariant loadResource(int type, const QUrl& name) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
 private:
     QString findFile(const QString& name) const;  // in the first folder that has it
     void buildNavigation();
     QAction* addNavigation(const QString& text, QStyle::StandardPixmap icon,
                            const QKeySequence& key);
+    void goForward();
 
     Prompts& prompts_;
     QStringList folders_;

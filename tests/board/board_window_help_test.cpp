@@ -7,7 +7,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
 
@@ -153,6 +155,58 @@ TEST_F(HelpViewerTest, BackForwardAndHomeWalkThePagesAndEscCloses) {
 
     QTest::keyClick(&viewer, Qt::Key_Escape);
     EXPECT_FALSE(viewer.isVisible());
+}
+
+// The labelled picture of the board fits the window whole: no page scrolls sideways, and the
+// text keeps off the window's left edge.
+TEST_F(HelpViewerTest, ThePictureFitsAndNoPageScrollsSideways) {
+    copyHelpInto(first);
+    copyPictureInto(first);
+    HelpViewer viewer(prompts, {first.path()});
+    for (int context : {301, 313, 310}) {
+        ASSERT_TRUE(viewer.showContext(context));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+        QApplication::processEvents();
+        EXPECT_EQ(viewer.horizontalScrollBar()->maximum(), 0) << context;
+        EXPECT_LE(viewer.document()->idealWidth(), viewer.viewport()->width()) << context;
+        EXPECT_GE(viewer.document()->documentMargin(), 8) << context;
+    }
+}
+
+TEST_F(HelpViewerTest, ReopenedAtATopicItShowsItFromItsStart) {
+    copyHelpInto(first);
+    copyPictureInto(first);
+    HelpViewer fresh(prompts, {first.path()});
+    ASSERT_TRUE(fresh.showContext(301));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    const int contentsAt = fresh.verticalScrollBar()->value();
+    HelpViewer viewer(prompts, {first.path()});
+    ASSERT_TRUE(viewer.showContext(313));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    // As wide as the page could scroll were it wider than the window.
+    viewer.resize(400, viewer.height());
+    QApplication::processEvents();
+    viewer.horizontalScrollBar()->setValue(viewer.horizontalScrollBar()->maximum());
+    viewer.verticalScrollBar()->setValue(viewer.verticalScrollBar()->maximum());
+    viewer.close();
+
+    ASSERT_TRUE(viewer.showContext(301));
+    QApplication::processEvents();
+    EXPECT_EQ(viewer.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(viewer.verticalScrollBar()->value(), contentsAt);
+}
+
+// Without its picture file the page reads the picture's alternative text where it stood,
+// instead of a placeholder blown up to the picture's size.
+TEST_F(HelpViewerTest, AMissingPictureReadsAsItsAlternativeText) {
+    copyHelpInto(first);
+    HelpViewer viewer(prompts, {first.path()});
+    ASSERT_TRUE(viewer.showContext(313));
+    QApplication::processEvents();
+
+    EXPECT_TRUE(viewer.toPlainText().contains(QStringLiteral("The board with its parts numbered")));
+    EXPECT_FALSE(viewer.toHtml().contains(QStringLiteral("help_board.png")));
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 // F1 on the board is Help, Contents: the viewer opens at Contents, or the missing file is named.
