@@ -73,7 +73,7 @@ void FormBoard::FormCreate() {
     setWindowTitle(QString::fromStdString(textOf(productTexts_, ProductText::Title) + " " +
                                           textOf(productTexts_, ProductText::Version)));
     programIcon_ = ImageLibrary::pixmap(QStringLiteral("mainicon"));
-    setWindowIcon(programIcon_);
+    setWindowIcon(ImageLibrary::windowIcon());
     spotDisplay_->setRingVisible(false);
     buildExtras();
     buildDispatcher();

@@ -15,6 +15,9 @@ namespace dd {
 
 namespace {
 
+// The sizes of the icon installed for the menus, embedded for the window.
+constexpr std::array<int, 6> kWindowIconSizes{16, 32, 48, 64, 128, 256};
+
 struct CursorHotSpot {
     const char* name;
     QPoint hotSpot;
@@ -78,6 +81,15 @@ bool ImageLibrary::exists(const QString& name) {
 
 QPixmap ImageLibrary::pixmap(const QString& name) {
     return crisp(image(name));
+}
+
+QIcon ImageLibrary::windowIcon() {
+    QIcon icon;
+    for (int size : kWindowIconSizes) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/dustdeal.png").arg(size),
+                     QSize(size, size));
+    }
+    return icon;
 }
 
 int ImageLibrary::artScale(qreal devicePixelRatio) {

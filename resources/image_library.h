@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -32,6 +33,9 @@ public:
     // A cursor resource ("coin2", "copper2", "hand2") with its hot spot, drawn at the whole
     // multiple of the screen's pixel ratio, its hot spot with it.
     static QCursor cursor(const QString& name);
+    // The program's icon in every size the desktop is given (16 to 256 pixels), so that a
+    // task bar or switcher picks the one it draws instead of scaling one up.
+    static QIcon windowIcon();
 
     // Pixel art for a screen of the given device pixel ratio: enlarged by artScale() with
     // nearest-neighbour sampling, every art pixel a solid block, and tagged with the ratio, so

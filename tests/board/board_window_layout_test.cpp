@@ -124,6 +124,16 @@ TEST_F(BoardWindowTest, MaximisedTheLogPaneShowsAndRestoredTheNormalSizeReturns)
     EXPECT_EQ(board().clientArea()->viewport()->size(), QSize(498, 396));
 }
 
+// The desktop gets the icon in every size installed, not one 32-pixel picture to scale.
+TEST_F(BoardWindowTest, WindowIconComesInEverySizeInstalled) {
+    start();
+    const QList<QSize> expected{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    EXPECT_EQ(board().windowIcon().availableSizes(), expected);
+    for (const QSize& size : expected) {
+        EXPECT_EQ(board().windowIcon().pixmap(size).size(), size) << size.width();
+    }
+}
+
 TEST_F(BoardWindowTest, PlaceButtonLiesInFrontOfPullButton) {
     start();
     QWidget* place = control("ButtonPlace");

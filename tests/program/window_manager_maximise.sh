@@ -196,6 +196,13 @@ inside_display() {
     board_window=$(visible_window "$board_caption") || fail "no window captioned '$board_caption'"
     xdotool windowactivate --sync "$board_window" 2>/dev/null || true
 
+    # The icon the window manager and the task bars read, in every size installed up to 128
+    # pixels: the toolkit's X back end leaves the 256-pixel one out of the property.
+    local icons
+    icons=$(xprop -id "$board_window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    [[ "$icons" == "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128)"* ]] ||
+        fail "the window's _NET_WM_ICON holds only: $icons"
+
     local actions
     actions=$(xprop -id "$board_window" _NET_WM_ALLOWED_ACTIONS)
     [[ "$actions" == *_NET_WM_ACTION_MAXIMIZE_HORZ* && "$actions" == *_NET_WM_ACTION_RESIZE* ]] ||
