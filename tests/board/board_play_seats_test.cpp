@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <QTimer>
 
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace dd::test {
 namespace {
@@ -118,9 +118,10 @@ TEST_F(BoardPlayTest, ConfirmedOptionsMakeTheLowestSeatedSeatCurrentAgain) {
     EXPECT_EQ(amountText(0), QStringLiteral("2"));  // redrawn for Brass
 }
 
-// Confirms the options dialog once it is open, with the seat boxes set as given.
-void confirmOptionsWith(std::initializer_list<std::pair<Seat, bool>> seats) {
-    QTimer::singleShot(0, [seats] {
+// Confirms the options dialog once it is open, with the seat boxes set as given. The timer
+// keeps its own copy: an initializer list's elements die with the call.
+void confirmOptionsWith(std::vector<std::pair<Seat, bool>> seats) {
+    QTimer::singleShot(0, [seats = std::move(seats)] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         for (const auto& [seat, seated] : seats) {
