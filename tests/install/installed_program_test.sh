@@ -43,6 +43,16 @@ check_statistics() {
     xdotool windowfocus --sync "$board" || true
 }
 
+# Runs the program from / as the chosen user, with a clean environment of its own folders under
+# home.
+run_as_user() {
+    local home=$1 program=$2
+    cd /
+    "${runner[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" \
+        HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+        QT_QPA_PLATFORM=xcb "$program"
+}
+
 # Runs program as the chosen user with a clean environment of its own folders under home,
 # opens the help and the statistics when asked, chooses File, Exit by keyboard and checks the exit code.
 inside_display() {
@@ -52,12 +62,10 @@ inside_display() {
     chmod a+r "$XAUTHORITY"
     local errors
     errors=$(mktemp)
-    (cd / && "${runner[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" \
-        HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
-        QT_QPA_PLATFORM=xcb "$program") 2> >(tee "$errors" >&2) &
-    local pid=$! window status=0
+    start_keeping_errors "$errors" run_as_user "$home" "$program"
+    local pid=$started_pid window status=0
     window=$(wait_for_window "$board_caption" "$window_timeout" "$pid") || status=$?
-    ((status == 0)) || fail_without_board "$pid" "$status" "$errors"
+    ((status == 0)) || fail_without_board "$pid" "$status" "$errors" "$copier_pid"
     rm -f "$errors"
     xdotool windowfocus --sync "$window" || true
     if [[ "$help" == with-help ]]; then

@@ -46,13 +46,36 @@ wait_for_exit() {
     wait "$pid" || exit_code=$?
 }
 
-# Fails for a program whose board did not show, given its process, what wait_for_window returned
-# and the file of its standard error.
+# Starts a command in the background with its standard error shown as usual and copied into the
+# file; sets started_pid, and copier_pid for the copy, which ends once the command and all it
+# started have closed their standard error.
+start_keeping_errors() {
+    local errors=$1 pipe writer
+    shift
+    pipe=$(mktemp -u)
+    mkfifo "$pipe"
+    tee "$errors" <"$pipe" >&2 &
+    copier_pid=$!
+    # Opening the writing end waits for the copy to open its end; then the name can go.
+    exec {writer}>"$pipe"
+    rm "$pipe"
+    "$@" 2>&"$writer" &
+    started_pid=$!
+    exec {writer}>&-
+}
+
+# Fails for a program whose board did not show, given its process, what wait_for_window returned,
+# the file of its standard error and the process that copies it there.
 fail_without_board() {
-    local pid=$1 status=$2 errors=$3
+    local pid=$1 status=$2 errors=$3 copier=$4 tenth
     if ((status == 2)); then
         status=0
         wait "$pid" || status=$?
+        # What the program wrote reaches the file once the copy has read it all.
+        for ((tenth = 0; tenth < 50; ++tenth)); do
+            kill -0 "$copier" 2>/dev/null || break
+            sleep 0.1
+        done
         fail "the program ended with exit status $status before its window showed;" \
             "it wrote: $(cat "$errors")"
     fi
@@ -67,10 +90,10 @@ start_board() {
     local program=$1 errors status=0
     errors=$(mktemp)
     # The test runner may ask for the offscreen platform; these tests need the X server.
-    QT_QPA_PLATFORM=xcb "$program" 2> >(tee "$errors" >&2) &
-    program_pid=$!
+    start_keeping_errors "$errors" env QT_QPA_PLATFORM=xcb "$program"
+    program_pid=$started_pid
     board_window=$(wait_for_window "$board_caption" "$window_timeout" "$program_pid") || status=$?
-    ((status == 0)) || fail_without_board "$program_pid" "$status" "$errors"
+    ((status == 0)) || fail_without_board "$program_pid" "$status" "$errors" "$copier_pid"
     rm -f "$errors"
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$board_window")"

@@ -148,16 +148,27 @@ table_picture() {
     rm -f "$shot"
 }
 
+# Whether the picture shows the felt's green at both its ends. Under a loaded window manager a
+# part of the window not drawn yet may stay black for longer than two pictures apart.
+felt_at_both_ends() {
+    local file=$1 point
+    for point in 20,250 470,250; do
+        [[ "$(convert "$file" -format "%[pixel:p{$point}]" info:)" == "srgb(0,128,0)" ]] || return 1
+    done
+}
+
 # The table as it stands once painted: on a loaded machine the first pictures may show parts
-# not drawn yet, so two pictures a moment apart must agree.
+# not drawn yet, so two pictures a moment apart must agree, with the felt drawn end to end.
 settled_table_picture() {
     local window=$1 client_top=$2 file=$3 deadline=$((SECONDS + 10))
     table_picture "$window" "$client_top" "$file"
     while true; do
         sleep 0.5
         table_picture "$window" "$client_top" "$scratch/table_again.png"
-        [[ "$(compare -metric AE "$file" "$scratch/table_again.png" null: 2>&1 || true)" != 0 ]] ||
+        if [[ "$(compare -metric AE "$file" "$scratch/table_again.png" null: 2>&1 || true)" == 0 ]] &&
+            felt_at_both_ends "$file"; then
             return 0
+        fi
         ((SECONDS < deadline)) || fail "the table never stood still"
         mv "$scratch/table_again.png" "$file"
     done
@@ -171,7 +182,12 @@ expect_table_unchanged() {
         table_picture "$window" "$client_top" "$scratch/table_now.png"
         differing=$(compare -metric AE "$before" "$scratch/table_now.png" null: 2>&1 || true)
         [[ "$differing" != 0 ]] || return 0
-        ((SECONDS < deadline)) || fail "$what, $differing pixels of the table changed"
+        if ((SECONDS >= deadline)); then
+            local kept
+            kept=$(mktemp -d "${TMPDIR:-/tmp}/dustdeal-maximise.XXXXXX")
+            cp "$before" "$scratch/table_now.png" "$kept/"
+            fail "$what, $differing pixels of the table changed (both pictures are in $kept)"
+        fi
         sleep 0.3
     done
 }
