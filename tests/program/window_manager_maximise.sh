@@ -148,6 +148,15 @@ table_picture() {
     rm -f "$shot"
 }
 
+# Keeps the given pictures and one of the whole screen for a failure's report; prints the folder.
+keep_screen() {
+    local kept
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/dustdeal-maximise.XXXXXX")
+    cp "$@" "$kept/"
+    import -window root "$kept/screen.png"
+    echo "$kept"
+}
+
 # Whether the picture shows the felt's green at both its ends. Under a loaded window manager a
 # part of the window not drawn yet may stay black for longer than two pictures apart.
 felt_at_both_ends() {
@@ -169,7 +178,8 @@ settled_table_picture() {
             felt_at_both_ends "$file"; then
             return 0
         fi
-        ((SECONDS < deadline)) || fail "the table never stood still"
+        ((SECONDS < deadline)) ||
+            fail "the table never stood still drawn end to end (the screen is in $(keep_screen "$file"))"
         mv "$scratch/table_again.png" "$file"
     done
 }
@@ -182,12 +192,8 @@ expect_table_unchanged() {
         table_picture "$window" "$client_top" "$scratch/table_now.png"
         differing=$(compare -metric AE "$before" "$scratch/table_now.png" null: 2>&1 || true)
         [[ "$differing" != 0 ]] || return 0
-        if ((SECONDS >= deadline)); then
-            local kept
-            kept=$(mktemp -d "${TMPDIR:-/tmp}/dustdeal-maximise.XXXXXX")
-            cp "$before" "$scratch/table_now.png" "$kept/"
-            fail "$what, $differing pixels of the table changed (both pictures are in $kept)"
-        fi
+        ((SECONDS < deadline)) || fail "$what, $differing pixels of the table changed" \
+            "(the pictures are in $(keep_screen "$before" "$scratch/table_now.png"))"
         sleep 0.3
     done
 }
