@@ -36,7 +36,11 @@ start_window_manager() {
             /etc/xdg/openbox/rc.xml >"$scratch/rc.xml"
         openbox --config-file "$scratch/rc.xml" >/dev/null 2>&1 &
         ;;
+    # Their compositors redraw the screen from the windows' pictures, and on a loaded machine
+    # leave parts of it stale for seconds (the board's menu bar and half its table black); off,
+    # the screen shows what the board drew.
     xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & ;;
+    metacity) metacity --no-composite >/dev/null 2>&1 & ;;
     *) "$wm" >/dev/null 2>&1 & ;;
     esac
     wm_pid=$!
