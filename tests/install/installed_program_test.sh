@@ -33,14 +33,23 @@ check_help() {
 
 # Opens View, Statistics by keyboard and waits for its window: the library that holds it was
 # found and loaded.
+# The help window has just taken the focus, and on a loaded machine the board may get it back
+# after the menu's letter was typed: the menu is then closed with Escape and chosen again.
 check_statistics() {
-    local board=$1
-    xdotool key --clearmodifiers alt+v
-    sleep 0.5
-    xdotool key --clearmodifiers s
-    wait_for_window "$statistics_caption" >/dev/null ||
-        fail "View, Statistics showed no statistics window"
-    xdotool windowfocus --sync "$board" || true
+    local board=$1 attempt
+    for attempt in 1 2 3; do
+        xdotool windowactivate --sync "$board" 2>/dev/null ||
+            xdotool windowfocus --sync "$board" 2>/dev/null || true
+        xdotool key --clearmodifiers alt+v
+        sleep 0.5
+        xdotool key --clearmodifiers s
+        if wait_for_window "$statistics_caption" 10 >/dev/null; then
+            xdotool windowfocus --sync "$board" || true
+            return 0
+        fi
+        xdotool key Escape Escape 2>/dev/null || true
+    done
+    fail "View, Statistics showed no statistics window"
 }
 
 # Runs the program from / as the chosen user, with a clean environment of its own folders under
