@@ -7,6 +7,7 @@
 #include "call_turn_dialog.h"
 #include "command_dispatcher.h"
 #include "form_board.h"
+#include "help_viewer.h"
 #include "house_rules_dialog.h"
 #include "odds_window.h"
 #include "prompts.h"
@@ -14,6 +15,7 @@
 #include "statistics_view.h"
 #include "translatable.h"
 #include "turn_call_command.h"
+#include "view_window_keys.h"
 
 #include <QAction>
 
@@ -56,6 +58,7 @@ void FormBoard::ItemOddsClick() {
         oddsWindow_ = new OddsWindow(table_, this);
         connect(oddsWindow_, &OddsWindow::shownChanged, itemOdds_, &QAction::setChecked);
         connect(commands_, &CommandDispatcher::tableChanged, oddsWindow_, &OddsWindow::follow);
+        installViewWindowKeys(*oddsWindow_, [this] { helpViewer_->showContext(kOddsContext); });
     }
     oddsWindow_->setVisible(itemOdds_->isChecked());
 }
@@ -76,6 +79,8 @@ void FormBoard::ItemStatisticsClick() {
         StatisticsView* view = statisticsView_;
         connect(commands_, &CommandDispatcher::tableChanged, view->widget(),
                 [view] { view->follow(); });
+        installViewWindowKeys(*view->widget(),
+                              [this] { helpViewer_->showContext(kStatisticsContext); });
     }
     QWidget* window = statisticsView_->widget();
     window->show();

@@ -17,6 +17,9 @@ class Prompts;
 inline constexpr char kHelpFileName[] = "dustdeal.hlp";
 // Help, Contents and the viewer's Home.
 inline constexpr int kContentsContext = 301;
+// The topics of the View windows, which F1 opens there.
+inline constexpr int kOddsContext = 316;
+inline constexpr int kStatisticsContext = 317;
 
 class HelpViewer : public QTextBrowser {
     Q_OBJECT

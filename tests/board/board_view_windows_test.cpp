@@ -3,6 +3,7 @@
 // play, mark the current seat's bets and plot each seat's worth after every turn.
 
 #include "board_play_fixture.h"
+#include "help_viewer.h"
 #include "odds_window.h"
 #include "seat_colours.h"
 #include "statistics_parts.h"
@@ -10,6 +11,9 @@
 #include <QAccessible>
 #include <QChart>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
@@ -59,6 +63,45 @@ TEST_F(BoardViewTest, OddsOpensBesideTheBoardAndClosingUnchecksTheItem) {
     EXPECT_TRUE(odds()->isVisible());
     item->trigger();
     EXPECT_FALSE(odds()->isVisible());
+}
+
+// Escape closes a View window as it closes the help; F1 there opens the help at its topic.
+TEST_F(BoardViewTest, EscapeClosesAViewWindowAndF1OpensItsHelpTopic) {
+    startWith("[Anvil]\ndrunk=1\n");
+    // The board's help viewer looks beside the program, here the test's own folder.
+    const QString help =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kHelpFileName));
+    const bool copied = QFile::copy(QStringLiteral(DUSTDEAL_SOURCE_HELP_FILE), help);
+    ASSERT_TRUE(QFileInfo::exists(help));
+    const struct {
+        const char* item;
+        int topic;
+    } windows[] = {{"ItemOdds", kOddsContext}, {"ItemStatistics", kStatisticsContext}};
+    for (const auto& view : windows) {
+        clickMenu(view.item);
+        QWidget* window =
+            view.topic == kOddsContext ? static_cast<QWidget*>(odds()) : statistics().window();
+        ASSERT_NE(window, nullptr) << view.item;
+        ASSERT_TRUE(window->isVisible()) << view.item;
+        // The offscreen platform leaves the board the active window.
+        QApplication::setActiveWindow(window);
+
+        QTest::keyClick(window, Qt::Key_F1);
+        auto* viewer = board().findChild<HelpViewer*>(QStringLiteral("HelpViewer"));
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible()) << view.item;
+        EXPECT_EQ(viewer->source().fragment(), QString::number(view.topic)) << view.item;
+        viewer->close();
+        // The offscreen platform leaves the board the active window.
+        QApplication::setActiveWindow(window);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << view.item;
+    }
+    EXPECT_FALSE(control<QAction>("ItemOdds")->isChecked());
+    if (copied) {
+        QFile::remove(help);
+    }
 }
 
 TEST_F(BoardViewTest, OddsShowEverySpotFromTheCardsLeftAfterEveryTurn) {
