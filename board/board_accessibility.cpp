@@ -50,7 +50,7 @@ private:
 // A seat's stack: selected while its seat is current, its checks as its value.
 class AccessibleStack : public AccessibleClickable, public QAccessibleValueInterface {
 public:
-    explicit AccessibleStack(SeatStack* stack) : AccessibleClickable(stack, false) {}
+    explicit AccessibleStack(SeatStack* stack) : AccessibleClickable(stack, true) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) {

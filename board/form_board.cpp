@@ -26,6 +26,7 @@
 #include "seats_and_keys.h"
 #include "spot_display.h"
 #include "spot_focus.h"
+#include "stack_focus.h"
 #include "tooltip_switch.h"
 #include "turn_call_command.h"
 
@@ -113,6 +114,12 @@ void FormBoard::buildDisplayParts() {
         coins[spot] = spotDisplay_->coin(spot);
     }
     spotFocus_ = new SpotFocus(canvas_, coins, this);
+    StackFocus::Stacks stacks{};
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        stacks[seat] = spotDisplay_->stackImage(seat);
+    }
+    stackFocus_ = new StackFocus(
+        canvas_, stacks, [this] { return table_.state().CurrentSeat; }, this);
     caseKeeper_ = new CaseKeeper(canvas_, ImageLibrary::image(QStringLiteral("case")), this);
     const std::array<QPixmap, 4> boxIcons{ImageLibrary::pixmap(QStringLiteral("boxne")),
                                           ImageLibrary::pixmap(QStringLiteral("boxnw")),
@@ -154,6 +161,12 @@ void FormBoard::wireParts() {
     connect(spotDisplay_, &SpotDisplay::spotClicked, this, &FormBoard::betareaClick);
     connect(spotDisplay_, &SpotDisplay::stackClicked, this, &FormBoard::LabelCheckClick);
     connect(spotFocus_, &SpotFocus::spotActivated, this, &FormBoard::betareaClick);
+    connect(stackFocus_, &StackFocus::stackActivated, this, &FormBoard::LabelCheckClick);
+    connect(commands_, &CommandDispatcher::tableChanged, stackFocus_, &StackFocus::follow);
+    // A control reached by the arrow keys is scrolled into view with its ring, as Tab does.
+    const auto showRing = [this](QWidget* ring) { clientArea_->ensureWidgetVisible(ring, 0, 0); };
+    connect(spotFocus_, &SpotFocus::focusShown, this, showRing);
+    connect(stackFocus_, &StackFocus::focusShown, this, showRing);
     wireKeys();
 }
 
@@ -165,11 +178,16 @@ void FormBoard::wireKeys() {
                                       buttons[layout::kButtonPlace], buttons[layout::kButtonTurn]},
                                      this);
     keyRouter_ = new KeyRouter([this](const QKeyEvent& event) { FormKeyDown(event); }, this);
+    keyRouter_->setReleaseHandler(
+        [this](const QKeyEvent& event) { commands_->keyUp(keyStrokeOf(event).key); });
     for (int button : {layout::kButtonTurn, layout::kButtonPlace, layout::kButtonCopper}) {
         keyRouter_->watch(buttons[button]);
     }
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         keyRouter_->watch(spotDisplay_->coin(spot));
+    }
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        keyRouter_->watch(spotDisplay_->stackImage(seat));
     }
     // ButtonPull and the log pane keep the other keys to themselves.
     boardWideKeys_ = new KeyRouter(
@@ -180,6 +198,9 @@ void FormBoard::wireKeys() {
         this);
     boardWideKeys_->watch(buttons[layout::kButtonPull]);
     boardWideKeys_->watch(gameLog_->memo());
+    for (KeyRouter* router : {keyRouter_, boardWideKeys_}) {
+        router->setBacktabHandler([this] { commands_->focusMovedBack(); });
+    }
 }
 
 void FormBoard::arrangeTabOrder() {
@@ -189,6 +210,7 @@ void FormBoard::arrangeTabOrder() {
     setTabOrder(buttons[layout::kButtonPull], buttons[layout::kButtonPlace]);
     setTabOrder(buttons[layout::kButtonPlace], buttons[layout::kButtonCopper]);
     spotFocus_->placeInTabOrder(buttons[layout::kButtonCopper], gameLog_->memo());
+    stackFocus_->placeInTabOrder(gameLog_->memo(), turn);
     turn->setFocus();
 }
 

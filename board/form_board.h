@@ -44,6 +44,7 @@ class SettingsStore;
 class SeatsAndKeys;
 class SpotDisplay;
 class SpotFocus;
+class StackFocus;
 class TooltipSwitch;
 class TurnCallCommand;
 
@@ -122,6 +123,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
@@ -155,6 +157,7 @@ private:
     TooltipSwitch* tooltips_ = nullptr;
     SpotDisplay* spotDisplay_ = nullptr;
     SpotFocus* spotFocus_ = nullptr;
+    StackFocus* stackFocus_ = nullptr;
     CaseKeeper* caseKeeper_ = nullptr;
     CardDisplay* cardDisplay_ = nullptr;
     GameLog* gameLog_ = nullptr;

@@ -134,6 +134,14 @@ void FormBoard::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+void FormBoard::keyReleaseEvent(QKeyEvent* event) {
+    QWidget* focus = focusWidget();
+    if (focus == nullptr || focus == this) {
+        commands_->keyUp(keyStrokeOf(*event).key);
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
 void FormBoard::ApplyLabels() {
     cardDisplay_->applyLabelsSetting(table_.settings().labels);
     bettingControls_->applyLabels(table_.settings().labels);

@@ -3,6 +3,7 @@
 
 #include "key_router.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -18,8 +19,22 @@ void KeyRouter::watch(QWidget* control) {
 }
 
 bool KeyRouter::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        handler_(*static_cast<QKeyEvent*>(event));
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            handler_(*static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::KeyRelease:
+            if (release_) {
+                release_(*static_cast<QKeyEvent*>(event));
+            }
+            break;
+        case QEvent::FocusIn:
+            if (backtab_ && static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason) {
+                backtab_();
+            }
+            break;
+        default:
+            break;
     }
     return false;
 }

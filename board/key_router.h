@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <utility>
 
 class QKeyEvent;
 class QWidget;
@@ -18,6 +19,10 @@ public:
 
     explicit KeyRouter(Handler handler, QObject* parent = nullptr);
 
+    // Key releases, and the focus arriving by Shift+Tab, reach these as well when set.
+    void setReleaseHandler(Handler handler) { release_ = std::move(handler); }
+    void setBacktabHandler(std::function<void()> handler) { backtab_ = std::move(handler); }
+
     // The control's key presses reach the handler first, then the control itself
     // (so Space still presses a button).
     void watch(QWidget* control);
@@ -27,6 +32,8 @@ protected:
 
 private:
     Handler handler_;
+    Handler release_;
+    std::function<void()> backtab_;
 };
 
 }  // namespace dd

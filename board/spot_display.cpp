@@ -213,13 +213,22 @@ void SpotDisplay::announceCurrentSeat() {
     }
     QAccessible::State selected;
     selected.selected = true;
-    for (const Seat seat : {announcedSeat_, current}) {
+    const Seat previous = announcedSeat_;
+    announcedSeat_ = current;
+    for (const Seat seat : {previous, current}) {
         if (seat < kSeatCount) {
+            describeStack(seat);
             QAccessibleStateChangeEvent event(stackImages_[seat], selected);
             QAccessible::updateAccessibility(&event);
         }
     }
-    announcedSeat_ = current;
+}
+
+// "98 checks, current": what a reader says of a stack beside its name.
+void SpotDisplay::describeStack(Seat seat) {
+    const QString checks = tr("%n checks", nullptr, table_.purses()[seat].Checks);
+    stackImages_[seat]->setAccessibleDescription(
+        seat == announcedSeat_ ? tr("%1, current").arg(checks) : checks);
 }
 
 void SpotDisplay::HideAmountLabel(SpotIndex spot) {
@@ -228,11 +237,14 @@ void SpotDisplay::HideAmountLabel(SpotIndex spot) {
 
 void SpotDisplay::SetChecksLabel(Seat seat, const QString& text) {
     stackLabels_[seat]->setText(text);
-    stackImages_[seat]->setAccessibleDescription(tr("%n checks", nullptr, text.toInt()));
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(stackImages_[seat], table_.purses()[seat].Checks);
+    describeStack(seat);
+    // A turn sets every seated stack; readers hear only of a purse that changed.
+    const std::int32_t checks = table_.purses()[seat].Checks;
+    if (QAccessible::isActive() && checks != toldChecks_[seat]) {
+        QAccessibleValueChangeEvent event(stackImages_[seat], checks);
         QAccessible::updateAccessibility(&event);
     }
+    toldChecks_[seat] = checks;
 }
 
 void SpotDisplay::placeRing(Seat seat) {

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -65,6 +67,7 @@ private:
     void buildRing(QWidget* canvas);
     void describeBets(SpotIndex spot);
     void announceCurrentSeat();
+    void describeStack(Seat seat);
 
     const Table& table_;
     Icons icons_;
@@ -74,6 +77,8 @@ private:
     std::array<ClickImage*, kSeatCount> stackLabels_{};
     QWidget* ring_ = nullptr;
     Seat announcedSeat_ = 0;  // the seat that readers were last told is current
+    // The checks readers were last told of, per seat; none yet.
+    std::array<std::optional<std::int32_t>, kSeatCount> toldChecks_{};
 };
 
 }  // namespace dd

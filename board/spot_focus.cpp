@@ -4,10 +4,10 @@
 #include "spot_focus.h"
 
 #include "board_layout.h"
+#include "focus_ring.h"
 #include "spot_navigation.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,8 +15,6 @@
 
 namespace dd {
 namespace {
-
-constexpr int kRingWidth = 2;
 
 std::optional<Direction> arrowDirection(int key) {
     switch (key) {
@@ -39,34 +37,9 @@ bool isActivationKey(int key) {
 
 }  // namespace
 
-// Two pixels round the coin: white outside, black inside, so that one of them stands out on
-// the felt, on a white card and on every seat's checks.
-class FocusRing : public QWidget {
-public:
-    explicit FocusRing(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("SpotFocusRing"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-    void surround(SpotIndex spot) {
-        const geometry::Box coin = geometry::coinBox(spot);
-        setGeometry(QRect(coin.left, coin.top, coin.width, coin.height)
-                        .adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(Qt::white);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
-};
-
 SpotFocus::SpotFocus(QWidget* canvas, const Coins& coins, QObject* parent)
     : QObject(parent), coins_(coins), ring_(new FocusRing(canvas)) {
+    ring_->setObjectName(QStringLiteral("SpotFocusRing"));
     for (QWidget* coin : coins_) {
         coin->setFocusPolicy(Qt::NoFocus);
         coin->installEventFilter(this);
@@ -120,9 +93,9 @@ bool SpotFocus::keyPressed(SpotIndex spot, const QKeyEvent& event) {
 
 void SpotFocus::focusArrived(SpotIndex spot) {
     moveStop(spot);
-    ring_->surround(spot);
-    ring_->raise();
-    ring_->show();
+    const geometry::Box coin = geometry::coinBox(spot);
+    ring_->surround(QRect(coin.left, coin.top, coin.width, coin.height));
+    emit focusShown(ring_);
 }
 
 // Tab reaches the layout at the spot that last had the focus; the other coins stay out of

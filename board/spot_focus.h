@@ -37,6 +37,8 @@ public:
 signals:
     // Space or Enter on the focused spot: a click on it.
     void spotActivated(dd::SpotIndex spot);
+    // The focus reached a spot: the ring round it is to be brought into view.
+    void focusShown(QWidget* ring);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,12 +12,13 @@
 namespace dd {
 
 enum class CommandKind {
-    BetOnSpot,       // place, pull or copper on the spot, by the betting mode
-    PullBets,        // switch between placing and pulling
-    PullAll,         // return all the current seat's bets
-    Copper,          // arm or disarm copper mode
-    CopperByCursor,  // the Shift key: arm or disarm copper by the cursor alone
-    Deal,            // the next turn, or a new deal when the deal is over
+    BetOnSpot,          // place, pull or copper on the spot, by the betting mode
+    PullBets,           // switch between placing and pulling
+    PullAll,            // return all the current seat's bets
+    Copper,             // arm or disarm copper mode
+    CopperByCursor,     // the Shift key: arm or disarm copper by the cursor alone
+    CopperBeforeShift,  // Shift+Tab: the copper and cursor as before the Shift key came down
+    Deal,               // the next turn, or a new deal when the deal is over
     NextSeat,
     PreviousSeat,
     TakeSeat,  // a click on the seat's stack

@@ -10,6 +10,8 @@
 #include "table.h"
 #include "turn_call_command.h"
 
+#include <vector>
+
 namespace dd {
 
 CommandDispatcher::CommandDispatcher(const Parts& parts, QObject* parent)
@@ -19,17 +21,35 @@ void CommandDispatcher::dispatch(const BoardCommand& command) {
     run(command);
     // The Shift key changes the board's cursor alone, which no view of the table shows, and a
     // question changes nothing.
-    if (command.kind != CommandKind::CopperByCursor && !isQuestion(command.kind)) {
+    if (command.kind != CommandKind::CopperByCursor &&
+        command.kind != CommandKind::CopperBeforeShift && !isQuestion(command.kind)) {
         emit tableChanged();
     }
     emit commandRun(command);
 }
 
 bool CommandDispatcher::keyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad) {
-    for (const BoardCommand& command : commandsForKeyDown(key, modifiers, isKeypad)) {
+    const std::vector<BoardCommand> commands = commandsForKeyDown(key, modifiers, isKeypad);
+    if (key == Qt::Key_Shift && !shiftHeld_ && !commands.empty()) {
+        shiftHeld_ = true;
+        parts_.seats.rememberCopperBeforeShift();
+    }
+    for (const BoardCommand& command : commands) {
         dispatch(command);
     }
     return CommandForKey(key, isKeypad).has_value();
+}
+
+void CommandDispatcher::keyUp(int key) {
+    if (key == Qt::Key_Shift) {
+        shiftHeld_ = false;
+    }
+}
+
+void CommandDispatcher::focusMovedBack() {
+    if (shiftHeld_) {
+        dispatch({CommandKind::CopperBeforeShift});
+    }
 }
 
 bool CommandDispatcher::boardWideKeyDown(int key, bool isKeypad) {
@@ -57,6 +77,8 @@ void CommandDispatcher::run(const BoardCommand& command) {
             return betting.ButtonCopperClick();
         case CommandKind::CopperByCursor:
             return seats.toggleCopperByCursor();
+        case CommandKind::CopperBeforeShift:
+            return seats.restoreCopperBeforeShift();
         case CommandKind::Deal:
             return table.PlayTurn();
         case CommandKind::NextSeat:

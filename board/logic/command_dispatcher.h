@@ -35,6 +35,10 @@ public:
     // A key-down on the board or one of its key-handling controls: its commands in order.
     // True when the key itself gave a command; other keys are the focused control's.
     bool keyDown(int key, Qt::KeyboardModifiers modifiers, bool isKeypad);
+    void keyUp(int key);
+    // The focus moved back by Shift+Tab: the copper goes back to how it was before the Shift
+    // key held for it came down (its key-downs toggled it; Tab itself never reaches the board).
+    void focusMovedBack();
     // A key-down on a control that keeps the other keys to itself: only the seat and deal keys
     // act. True when the key gave a command.
     bool boardWideKeyDown(int key, bool isKeypad);
@@ -55,6 +59,7 @@ private:
     void restoreSaved(const SavedTable& saved);
 
     Parts parts_;
+    bool shiftHeld_ = false;
 };
 
 }  // namespace dd

@@ -68,6 +68,16 @@ Seat SeatsAndKeys::neighbourSeat(int step) const {
     return current;
 }
 
+void SeatsAndKeys::rememberCopperBeforeShift() {
+    cursorBeforeShift_ = view_.cursorNumber();
+    copperBeforeShift_ = view_.CopperMode();
+}
+
+void SeatsAndKeys::restoreCopperBeforeShift() {
+    view_.setCursorNumber(cursorBeforeShift_);
+    view_.SetCopperMode(copperBeforeShift_);
+}
+
 void SeatsAndKeys::toggleCopperByCursor() {
     const bool arm = view_.cursorNumber() == BoardCursor::Placing;
     view_.setCursorNumber(arm ? BoardCursor::CopperArmed : BoardCursor::Placing);

@@ -3,6 +3,7 @@
 // switch and the copper toggle of the Shift key.
 #pragma once
 
+#include "betting_view.h"
 #include "types.h"
 
 namespace dd {
@@ -28,6 +29,10 @@ public:
     void ApplyHints();
     // The Shift key: arms copper mode under the placing cursor, disarms it under any other.
     void toggleCopperByCursor();
+    // Shift+Tab leaves the copper as it was: the state when the Shift key came down is kept,
+    // and put back once the focus has moved.
+    void rememberCopperBeforeShift();
+    void restoreCopperBeforeShift();
     // The seated seat after or before the current one, round the table; the current seat
     // itself when it is the only one.
     Seat neighbourSeat(int step) const;
@@ -37,6 +42,8 @@ private:
     BettingCommands& betting_;
     BoardRequests& board_;
     BettingView& view_;
+    BoardCursor cursorBeforeShift_ = BoardCursor::Placing;
+    bool copperBeforeShift_ = false;
 };
 
 }  // namespace dd

@@ -1193,6 +1193,10 @@
             <numerusform>%n Jetons</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, current</source>
+        <translation>%1, am Zug</translation>
+    </message>
 </context>
 <context>
     <name>dd::StatisticsWindow</name>

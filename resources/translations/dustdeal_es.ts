@@ -1193,6 +1193,10 @@
             <numerusform>%n fichas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, current</source>
+        <translation>%1, en juego</translation>
+    </message>
 </context>
 <context>
     <name>dd::StatisticsWindow</name>

@@ -91,7 +91,9 @@ TEST_F(BoardAccessibilityTest, StacksAreButtonsWithTheirChecksAndTheCurrentSeatS
 
     press(reader("coin5"));
     EXPECT_EQ(brass->valueInterface()->currentValue().toInt(), 28);
-    EXPECT_EQ(description(brass), QStringLiteral("28 checks"));
+    EXPECT_EQ(description(brass), QStringLiteral("28 checks, current"));
+    EXPECT_EQ(description(reader("ImageCheck0")), QStringLiteral("100 checks"));
+    EXPECT_TRUE(brass->state().focusable);
 }
 
 TEST_F(BoardAccessibilityTest, TheCanvasShowsReadersTheControlsButNotTheAmountsOrDecorations) {

@@ -189,8 +189,10 @@ public:
             }
             const QString checks = QString::fromStdString(table.ChecksLabel(seat));
             EXPECT_EQ(stackText(seat), checks) << "seat " << int(seat);
-            EXPECT_EQ(board().spotDisplay().stackImage(seat)->accessibleDescription(),
-                      QStringLiteral("%1 checks").arg(checks));
+            const QString told = QStringLiteral("%1 checks").arg(table.purses()[seat].Checks);
+            EXPECT_EQ(
+                board().spotDisplay().stackImage(seat)->accessibleDescription(),
+                seat == table.state().CurrentSeat ? told + QStringLiteral(", current") : told);
             QAccessibleInterface* stack =
                 QAccessible::queryAccessibleInterface(board().spotDisplay().stackImage(seat));
             EXPECT_EQ(stack->state().selected, seat == table.state().CurrentSeat)

@@ -2,11 +2,13 @@
 // The whole board by keyboard: the layout's one Tab stop and its ring, the arrow keys, Space and
 // Enter on a spot, the arrows on the buttons, and the seat and deal keys.
 
+#include "announcer.h"
 #include "board_play_fixture.h"
 #include "spot_focus.h"
 
 #include <QImage>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace dd::test {
 namespace {
@@ -31,13 +33,13 @@ TEST_F(BoardFocusTest, TabEntersTheLayoutArrowsMoveTheRingAndTabLeaves) {
     tabToLayout();
     EXPECT_EQ(focusName(), QStringLiteral("coin0"));
     EXPECT_TRUE(ring()->isVisible());
-    EXPECT_EQ(ring()->geometry(), QRect(432, 172, 36, 36));
+    EXPECT_EQ(ring()->geometry(), QRect(430, 170, 40, 40));
 
     keyClick(Qt::Key_Left);   // Ace & Deuce
     keyClick(Qt::Key_Down);   // Ace & Queen
     keyClick(Qt::Key_Right);  // Ace & King
     EXPECT_EQ(focusName(), QStringLiteral("coin26"));
-    EXPECT_EQ(ring()->geometry(), QRect(432, 214, 36, 36));
+    EXPECT_EQ(ring()->geometry(), QRect(430, 212, 40, 40));
 
     keyClick(Qt::Key_Tab);
     EXPECT_EQ(focusName(), QStringLiteral("MemoLog"));
@@ -53,7 +55,7 @@ TEST_F(BoardFocusTest, TabEntersTheLayoutArrowsMoveTheRingAndTabLeaves) {
     EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off");
 }
 
-TEST_F(BoardFocusTest, TheRingIsTwoPixelsWhiteOutsideBlackInside) {
+TEST_F(BoardFocusTest, TheRingIsTwoPixelsOfWhiteOutsideTwoOfBlack) {
     tabToLayout();
     keyClick(Qt::Key_Left);  // Ace & Deuce, its coin at (400, 174) between the Deuce and the Ace
     const QImage canvas = board().clientArea()->widget()->grab().toImage();
@@ -61,10 +63,13 @@ TEST_F(BoardFocusTest, TheRingIsTwoPixelsWhiteOutsideBlackInside) {
         QPoint place;
         QColor colour;
     } pixels[] = {
-        {{398, 190}, Qt::white}, {{399, 190}, Qt::black},  // over the Deuce's card
-        {{433, 190}, Qt::white}, {{432, 190}, Qt::black},  // over the Ace's card
-        {{416, 172}, Qt::white}, {{416, 173}, Qt::black},  // over the felt
-        {{416, 207}, Qt::white}, {{416, 206}, Qt::black},
+        // Over the Deuce's card, over the Ace's card, over the felt above and below.
+        {{396, 190}, Qt::white}, {{397, 190}, Qt::white}, {{398, 190}, Qt::black},
+        {{399, 190}, Qt::black}, {{435, 190}, Qt::white}, {{434, 190}, Qt::white},
+        {{433, 190}, Qt::black}, {{432, 190}, Qt::black}, {{416, 170}, Qt::white},
+        {{416, 171}, Qt::white}, {{416, 172}, Qt::black}, {{416, 173}, Qt::black},
+        {{416, 209}, Qt::white}, {{416, 208}, Qt::white}, {{416, 207}, Qt::black},
+        {{416, 206}, Qt::black},
     };
     for (const auto& pixel : pixels) {
         EXPECT_EQ(canvas.pixelColor(pixel.place), pixel.colour)
@@ -180,6 +185,68 @@ TEST_F(BoardFocusTest, TheSeatAndDealKeysActWhereverTheFocusIsOnTheBoard) {
     // The log pane still keeps the key map's keys to itself.
     keyClick(Qt::Key_K);
     EXPECT_EQ(ledger().Bets[current][12], 0);
+}
+
+// The log lies right of the normal window: Tab scrolls to it, and an arrow key back on the
+// layout brings the focused spot and its whole ring into view again.
+TEST_F(BoardFocusTest, TheFocusedSpotAndItsRingAreAlwaysInsideTheWindow) {
+    QScrollArea* area = board().clientArea();
+    tabToLayout();
+    keyClick(Qt::Key_Tab);
+    ASSERT_EQ(focusName(), QStringLiteral("MemoLog"));
+    ASSERT_GT(area->horizontalScrollBar()->maximum(), 0);
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    keyClick(Qt::Key_Backtab);
+    // Left across the layout to the Seven, then down.
+    for (int step = 0; step < 13; ++step) {
+        keyClick(step < 12 ? Qt::Key_Left : Qt::Key_Down);
+        const QRect shown(ring()->mapTo(area->viewport(), QPoint(0, 0)), ring()->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(shown))
+            << focusName().toStdString() << " ring at " << shown.x() << "," << shown.y();
+    }
+}
+
+// The stacks are one Tab stop after the log, at the current seat's stack; Left and Right go
+// round the seated seats, Space takes the seat, and readers hear the seat, checks and current.
+TEST_F(BoardFocusTest, StacksTakeTheFocusAndSpaceMakesTheirSeatCurrent) {
+    startWith("[Anvil]\ndrunk=1\n[Kettle]\ndrunk=1\ncheque=40\n[Wagon]\ndrunk=1\n", 1);
+    focus("MemoLog");
+    keyClick(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("ImageCheck0"));
+    QWidget* stackRing = board().findChild<QWidget*>(QStringLiteral("StackFocusRing"));
+    ASSERT_NE(stackRing, nullptr);
+    EXPECT_TRUE(stackRing->isVisible());
+    EXPECT_EQ(stackRing->geometry(), QRect(12, 316, 40, 40));
+    EXPECT_EQ(board().spotDisplay().stackImage(0)->accessibleDescription(),
+              QStringLiteral("100 checks, current"));
+
+    keyClick(Qt::Key_Left);  // round to Lime, the last seated seat
+    EXPECT_EQ(focusName(), QStringLiteral("ImageCheck5"));
+    keyClick(Qt::Key_Right);
+    keyClick(Qt::Key_Right);
+    EXPECT_EQ(focusName(), QStringLiteral("ImageCheck2"));
+    EXPECT_EQ(board().spotDisplay().stackImage(2)->accessibleDescription(),
+              QStringLiteral("40 checks"));
+    keyClick(Qt::Key_Space);
+    EXPECT_EQ(board().table().state().CurrentSeat, 2);
+    EXPECT_EQ(board().announcer().lastAnnouncement(),
+              QStringLiteral("Grape is playing, 40 in hand"));
+    EXPECT_EQ(board().spotDisplay().stackImage(2)->accessibleDescription(),
+              QStringLiteral("40 checks, current"));
+    EXPECT_EQ(board().spotDisplay().stackImage(0)->accessibleDescription(),
+              QStringLiteral("100 checks"));
+    // The key map works on a stack as on a spot, for the current seat.
+    keyClick(Qt::Key_A);
+    EXPECT_EQ(ledger().Bets[2][0], 1);
+    EXPECT_EQ(board().announcer().lastAnnouncement(),
+              QStringLiteral("Grape: 1 on the Ace bet, 39 in hand"));
+    // The Tab stop follows the current seat, whichever way it changed.
+    keyClick(Qt::Key_N);
+    focus("MemoLog");
+    keyClick(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("ImageCheck5"));
+    keyClick(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("ButtonTurn"));
 }
 
 }  // namespace

@@ -113,6 +113,20 @@ TEST_F(BoardKeysTest, EveryAutoRepeatOfShiftTogglesAgain) {
     EXPECT_EQ(board().bettingControls().cursorNumber(), BoardCursor::CopperArmed);
 }
 
+// Shift+Tab moves the focus back and nothing else, from every control whose keys arm the copper.
+TEST_F(BoardKeysTest, ShiftTabMovesTheFocusBackAndLeavesTheCopperAlone) {
+    for (const char* from : {"ButtonTurn", "ButtonPlace", "ButtonCopper", "coin0"}) {
+        focus(from);
+        QTest::keyPress(board().windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+        ASSERT_TRUE(board().bettingControls().CopperMode()) << from;
+        QTest::keyClick(board().windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyRelease(board().windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+        EXPECT_NE(QApplication::focusWidget(), control(from)) << from;
+        EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off")
+            << from;
+    }
+}
+
 TEST_F(BoardKeysTest, ShiftHeldThenA) {
     struct Case {
         bool pulling;

@@ -171,11 +171,12 @@ TEST_F(BoardWindowTest, CaptionsUnderlineTheirAccessLetterAndReadWithoutTheAmper
     EXPECT_EQ(control<QLabel>("LabelCopper")->text(), QStringLiteral("&Copper"));
 }
 
-// The layout is one stop, at the spot that last had the focus: the Ace bet at first.
-TEST_F(BoardWindowTest, TabOrderRunsFromPlayThroughTheButtonsAndTheLayoutToTheLog) {
+// The layout is one stop, at the spot that last had the focus (the Ace bet at first), and the
+// stacks another, at the current seat's.
+TEST_F(BoardWindowTest, TabOrderRunsFromPlayThroughTheButtonsAndTheLayoutToTheLogAndStacks) {
     start();
     const char* order[] = {"ButtonTurn", "ButtonPull", "ButtonPlace", "ButtonCopper",
-                           "coin0",      "MemoLog",    "ButtonTurn"};
+                           "coin0",      "MemoLog",    "ImageCheck0", "ButtonTurn"};
     QWidget* widget = control(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         do {

@@ -134,10 +134,12 @@ TEST_F(DisplayTest, HintsNameTheSpotsSeatsAndCards) {
     EXPECT_EQ(spots.amount(33)->toolTip(), QStringLiteral("Deuce & four bet"));
     EXPECT_EQ(spots.stackImage(0)->toolTip(), QStringLiteral("Tin Player checks"));
     EXPECT_EQ(spots.stackImage(3)->toolTip(), QString());
-    // The stack image's hint is its name for readers; its description, the checks.
+    // The stack image's hint is its name for readers; its description, the checks in full
+    // where the label shows the last three digits.
     EXPECT_EQ(spots.stackImage(3)->accessibleName(), QStringLiteral("Cherry Player checks"));
+    tableSetUp.purse(3).Checks = 1040;
     spots.SetChecksLabel(3, QStringLiteral("40"));
-    EXPECT_EQ(spots.stackImage(3)->accessibleDescription(), QStringLiteral("40 checks"));
+    EXPECT_EQ(spots.stackImage(3)->accessibleDescription(), QStringLiteral("1040 checks"));
     EXPECT_EQ(spots.stackLabel(3)->toolTip(), QStringLiteral("Cherry Player checks"));
     EXPECT_EQ(cardDisplay.imagePlayer()->toolTip(), QStringLiteral("Players card"));
     EXPECT_EQ(cardDisplay.imageBanker()->toolTip(), QStringLiteral("Bankers card"));

@@ -83,6 +83,35 @@ TEST_F(DispatcherTest, TheQuestionKeysAreToldToTheAnnouncerAndChangeNothing) {
     EXPECT_EQ(run.back(), BoardCommand{CommandKind::CopperByCursor});
 }
 
+// Shift+Tab: the Shift key-down toggled the copper, the focus then moved back; the copper and
+// the cursor are as before, in placing and in pulling mode. Once Shift is up, a later focus
+// change by Shift+Tab's reason alone changes nothing.
+TEST_F(DispatcherTest, ShiftTabLeavesTheCopperAsItWas) {
+    for (const bool pulling : {false, true}) {
+        SCOPED_TRACE(pulling ? "pulling" : "placing");
+        bet(0, kAce) = pulling ? 4 : 0;
+        if (pulling) {
+            betting.ItemPullBetsClick();
+        }
+        const BoardCursor cursor = board.cursor;
+        commands.keyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
+        commands.keyDown(Qt::Key_Shift, Qt::ShiftModifier, false);  // an auto-repeat
+        commands.keyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
+        ASSERT_NE(board.cursor, cursor);
+        commands.focusMovedBack();
+        EXPECT_EQ(board.cursor, cursor);
+        EXPECT_FALSE(board.copperMode);
+        commands.keyUp(Qt::Key_Shift);
+    }
+    board.cursor = BoardCursor::Placing;
+    commands.keyDown(Qt::Key_Shift, Qt::ShiftModifier, false);
+    commands.keyUp(Qt::Key_Shift);
+    ASSERT_TRUE(board.copperMode);
+    commands.focusMovedBack();
+    EXPECT_TRUE(board.copperMode);
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(DispatcherTest, ALeavingSeatTakesItsBetsHome) {
     settings.seatOccupied[1] = true;
     bet(1, kAce) = 6;

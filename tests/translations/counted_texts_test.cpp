@@ -5,6 +5,7 @@
 #include "board_window_fixture.h"
 #include "program_translators.h"
 #include "spot_display.h"
+#include "table_set_up.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -49,8 +50,10 @@ class StackCountTest : public CountedTextsTest,
 
 TEST_P(StackCountTest, AStackIsDescribedInTheFormOfItsCount) {
     startIn(GetParam().language);
-    board().spotDisplay().SetChecksLabel(0, QString::fromLatin1(GetParam().purse));
-    EXPECT_EQ(board().spotDisplay().stackImage(0)->accessibleDescription(),
+    // Brass, not the current seat, whose stack is told without "current"; its purse in full.
+    TableSetUp(board().table()).purse(1).Checks = QString::fromLatin1(GetParam().purse).toInt();
+    board().spotDisplay().SetChecksLabel(1, QString::fromLatin1(GetParam().purse));
+    EXPECT_EQ(board().spotDisplay().stackImage(1)->accessibleDescription(),
               QString::fromUtf8(GetParam().stackDescription));
 }
 
