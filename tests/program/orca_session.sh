@@ -3,6 +3,9 @@
 # instead of a sound card. Sourced after accessibility_session.sh.
 
 readonly orca_timeout=40
+# Orca runs once per user: a test started while another test's Orca runs (another build's suite
+# on the same machine) waits this long for it to finish.
+readonly other_orca_timeout=300
 
 # Prints why Orca cannot run here, or nothing when it can.
 orca_missing() {
@@ -41,7 +44,7 @@ CONF
 }
 
 # Starts speech-dispatcher and Orca with settings of their own; sets spoken_file, speech_pid
-# and orca_pid. Orca's own record of its work goes to orca-debug.txt beside the spoken file.
+# and orca_pid.
 start_orca() {
     local folder=$1
     spoken_file=$folder/spoken.txt
@@ -59,13 +62,29 @@ start_orca() {
         sleep 0.2
     done
     mkdir -p "$folder/orca-settings"
-    orca --user-prefs "$folder/orca-settings" --debug-file "$folder/orca-debug.txt" \
-        2>"$folder/orca.err" &
-    orca_pid=$!
+    local waiting_until=$((SECONDS + other_orca_timeout))
+    launch_orca "$folder"
     until grep -q "Screen reader on" "$spoken_file"; do
+        if ! kill -0 "$orca_pid" 2>/dev/null; then
+            grep -q "Another screen reader process is already running" "$folder/orca.err" ||
+                fail "Orca ended: $(tail -5 "$folder/orca.err")"
+            ((SECONDS < waiting_until)) || fail "another Orca ran for ${other_orca_timeout}s"
+            sleep 2
+            launch_orca "$folder"
+            deadline=$((SECONDS + orca_timeout))
+        fi
         ((SECONDS < deadline)) || fail "Orca did not start: $(tail -5 "$folder/orca.err")"
         sleep 0.2
     done
+}
+
+# Orca with a settings folder of its own (its defaults, as a new user has them), its record of
+# events and speech in orca-debug.txt.
+launch_orca() {
+    local folder=$1
+    orca --user-prefs "$folder/orca-settings" --debug --debug-file "$folder/orca-debug.txt" \
+        >"$folder/orca.err" 2>&1 &
+    orca_pid=$!
 }
 
 stop_orca() {
