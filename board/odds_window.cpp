@@ -193,14 +193,18 @@ void OddsWindow::showOdds() {
         const SpotOdds& s = odds_.spots[spot];
         if (odds_.turnLeft) {
             setCell(*spots_, spot, kDecided, chanceText(s.decided, exact), fractionText(s.decided));
+        } else {
+            setCell(*spots_, spot, kDecided, {});
+        }
+        // A spot the turn cannot decide has no chance to win once decided, and no edge.
+        if (odds_.turnLeft && s.decided != Fraction{}) {
             setCell(*spots_, spot, kWinIfDecided, chanceText(s.winIfDecided, exact),
                     fractionText(s.winIfDecided));
             setCell(*spots_, spot, kEdge, amountText(s.edgePer100, exact),
                     fractionText(s.edgePer100));
         } else {
-            for (const int column : {kDecided, kWinIfDecided, kEdge}) {
-                setCell(*spots_, spot, column, {});
-            }
+            setCell(*spots_, spot, kWinIfDecided, {});
+            setCell(*spots_, spot, kEdge, {});
         }
         const bool rankSpot = spot < kRankCount && odds_.cardsLeft > 0;
         const Fraction hock = rankSpot ? odds_.hock[spot] : Fraction{};

@@ -134,9 +134,12 @@ TEST_F(BoardViewTest, OddsShowEverySpotFromTheCardsLeftAfterEveryTurn) {
                 oddsCell(rank, kDecided),
                 fraction(2 * left(rank) * others + left(rank) * (left(rank) - 1), n * (n - 1)))
                 << "turn " << turn << " rank " << rank;
+            // A rank with no card left cannot be decided, so it has no chance to win then.
             EXPECT_EQ(oddsCell(rank, kWinIfDecided),
-                      fraction(left(rank) * others,
-                               2 * left(rank) * others + left(rank) * (left(rank) - 1)));
+                      left(rank) == 0
+                          ? QString()
+                          : fraction(left(rank) * others,
+                                     2 * left(rank) * others + left(rank) * (left(rank) - 1)));
             EXPECT_EQ(oddsCell(rank, kHock), fraction(left(rank), n));
         }
         EXPECT_TRUE(oddsCell(13, kHock).isEmpty()) << "only the ranks can be the hock";
@@ -207,6 +210,14 @@ TEST_F(BoardViewTest, OddsListTheCallsBeforeTheLastTurnAndMarkTheSeatsCall) {
     const auto calls = board().table().PossibleTurnCalls();
     if (calls.size() < 2) {
         GTEST_SKIP() << "this deal ended on three cards of one rank";
+    }
+    // Three cards left: most ranks are gone, and a spot nothing can decide shows no chances.
+    for (Rank rank = 0; rank < kRankCount; ++rank) {
+        if (left(rank) == 0) {
+            EXPECT_EQ(oddsCell(rank, kDecided), QStringLiteral("0.0%"));
+            EXPECT_TRUE(oddsCell(rank, kWinIfDecided).isEmpty()) << "rank " << rank;
+            EXPECT_TRUE(oddsCell(rank, kEdge).isEmpty()) << "rank " << rank;
+        }
     }
     QTableWidget* shown = odds()->callTable();
     EXPECT_TRUE(shown->isVisible());
