@@ -5,6 +5,7 @@
 
 #include "prompts.h"
 #include "session_end.h"
+#include "string_table.h"
 #include "tooltip_switch.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile,
                              &board);
     };
     program->store =
-        std::make_unique<SettingsStore>(settingsFile, board.table(), board.productTexts());
+        std::make_unique<SettingsStore>(settingsFile, board.table(), loadEnglishProductTexts());
     restoreSavedTable(*program, prompts);
     board.attachWindows(*program->aboutBox, std::move(buildOptionDlg), *program->store);
     return program;

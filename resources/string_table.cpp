@@ -121,25 +121,38 @@ std::string firstCharacters(const std::string& text, std::size_t count) {
 }
 constexpr int kProductTextBuffer = 48;
 
-}  // namespace
-
-std::string LoadString(int number, int bufferSize) {
+std::string loadEntry(int number, int bufferSize, bool translated) {
     const auto* entry = std::find_if(std::begin(kStrings), std::end(kStrings),
                                      [number](const StringEntry& e) { return e.number == number; });
     if (entry == std::end(kStrings) || bufferSize <= 1) {
         return {};
     }
     // A buffer of n keeps n - 1 characters and the terminating zero, in every language.
-    return firstCharacters(TranslateText("StringTable", entry->text),
+    return firstCharacters(translated ? TranslateText("StringTable", entry->text) : entry->text,
                            static_cast<std::size_t>(bufferSize - 1));
 }
 
-ProductTexts loadProductTexts() {
+ProductTexts loadProductTexts(bool translated) {
     ProductTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = LoadString(kProductTextFirst + static_cast<int>(i), kProductTextBuffer);
+        texts[i] =
+            loadEntry(kProductTextFirst + static_cast<int>(i), kProductTextBuffer, translated);
     }
     return texts;
+}
+
+}  // namespace
+
+std::string LoadString(int number, int bufferSize) {
+    return loadEntry(number, bufferSize, true);
+}
+
+ProductTexts loadProductTexts() {
+    return loadProductTexts(true);
+}
+
+ProductTexts loadEnglishProductTexts() {
+    return loadProductTexts(false);
 }
 
 }  // namespace dd

@@ -28,6 +28,8 @@ enum class ProductText {
 // Indexed by ProductText: index 0 is text 1.
 using ProductTexts = std::array<std::string, 9>;
 ProductTexts loadProductTexts();
+// As the settings file keeps them: written in English whatever the player's language.
+ProductTexts loadEnglishProductTexts();
 
 inline const std::string& textOf(const ProductTexts& texts, ProductText which) {
     return texts.at(static_cast<std::size_t>(which));

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace dd::test {
@@ -164,6 +165,22 @@ TEST_P(TranslatedProgramTest, MenusMessagesAndTheLogSpeakTheLanguage) {
                                     " cops ", "coppered", "Tin", "Ace"}) {
             EXPECT_FALSE(line.contains(QLatin1String(english))) << line.toStdString();
         }
+    }
+}
+
+// Sections, keys and values are never translated: a first start in another language writes the
+// Welcome section's product texts in English, whatever language the next start speaks.
+TEST_P(TranslatedProgramTest, AFirstStartWritesTheSettingsFileInEnglish) {
+    translators =
+        std::make_unique<ProgramTranslators>(QStringList{QString::fromLatin1(GetParam().language)});
+    start();
+    const std::string written = readSettings();
+    for (const char* english :
+         {"[Welcome]\ntitle=Dust Deal\n", "owner=The Dust Deal Developers\n", "box=P.O. Box 1859\n",
+          "quote=The bank never sleeps, but it does blink.\n"}) {
+        EXPECT_NE(written.find(english), std::string::npos)
+            << GetParam().language << ": no \"" << english << "\" in\n"
+            << written;
     }
 }
 
