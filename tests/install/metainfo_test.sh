@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The AppStream metainfo: valid without the network, and naming what software centres show: the
-# menu entry it launches, the binary, a screenshot and a release of this version.
+# menu entry it launches, the binary, a screenshot and a release of this version, with the
+# summary, the description and the release notes in German, Spanish and French too.
 set -euo pipefail
 
 fail() {
@@ -33,6 +34,13 @@ main() {
     for language in de es fr; do
         [[ -n "$(xpath_text "$file" "/component/summary[@xml:lang='$language']")" ]] ||
             fail "no summary in $language"
+        [[ -n "$(xpath_text "$file" "/component/description/p[@xml:lang='$language']")" ]] ||
+            fail "no description in $language"
+        [[ "$(xpath_text "$file" "count(/component/description/ul/li[@xml:lang='$language'])")" == \
+            "$(xpath_text "$file" "count(/component/description/ul/li[not(@xml:lang)])")" ]] ||
+            fail "not every point of the description is in $language"
+        [[ -n "$(xpath_text "$file" "/component/releases/release[1]/description/p[@xml:lang='$language']")" ]] ||
+            fail "no release notes in $language"
     done
     echo "PASS"
 }
