@@ -19,6 +19,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dd {
 namespace {
@@ -27,6 +28,25 @@ enum SeatColumn { kSeatName, kTurns, kWon, kLost, kSplits, kBest, kWorst, kWorth
 constexpr int kSeatColumns = 8;
 constexpr int kGap = 8;
 constexpr std::size_t kMostPointsPlotted = 64;
+
+// Ticks a whole step apart, anchored at zero: a step of 1, 2 or 5 times a power of ten that
+// gives about five of them over the span. An even split of the span instead writes rounded
+// labels for ticks that fall between whole numbers ("0, 1, 3, 5, 7").
+void placeTicks(QValueAxis& axis) {
+    constexpr qreal kTicksWanted = 5;
+    const qreal rough = std::max<qreal>(1, (axis.max() - axis.min()) / kTicksWanted);
+    const qreal power = std::pow(10, std::floor(std::log10(rough)));
+    qreal step = 10 * power;
+    for (const qreal multiple : {1, 2, 5}) {
+        if (rough <= multiple * power) {
+            step = multiple * power;
+            break;
+        }
+    }
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(step);
+}
 
 QString signedText(std::int64_t amount) {
     return amount > 0 ? QStringLiteral("+%1").arg(amount) : QString::number(amount);
@@ -178,6 +198,7 @@ void StatisticsWindow::fitAxes() {
     const std::int64_t turns = std::max<std::int64_t>(night_.turnsPlayed(), 1);
     if (static_cast<qreal>(turns) > turnAxis_->max()) {
         turnAxis_->setRange(0, static_cast<qreal>(turns + std::max<std::int64_t>(5, turns / 10)));
+        placeTicks(*turnAxis_);
     }
     // A margin of a tenth each side; refitted only once a worth leaves it or it grows too loose.
     const qreal margin = std::max<qreal>(10, (highest_ - lowest_) / 10.0);
@@ -188,6 +209,7 @@ void StatisticsWindow::fitAxes() {
     if (!anyPoint_ || outside || loose) {
         if (worthAxis_->min() != low || worthAxis_->max() != high) {
             worthAxis_->setRange(low, high);
+            placeTicks(*worthAxis_);
         }
     }
 }

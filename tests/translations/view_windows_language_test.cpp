@@ -14,11 +14,16 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTableWidget>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace dd::test {
 namespace {
@@ -64,6 +69,69 @@ TEST_P(StatisticsHeadingsTest, EveryHeadingFitsItsColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, StatisticsHeadingsTest,
+                         ::testing::Values("en", "de", "es", "fr"));
+
+// The values an axis writes a label for, as its tick settings place them over its range.
+std::vector<qreal> tickValues(const QValueAxis& axis) {
+    std::vector<qreal> ticks;
+    if (axis.tickType() == QValueAxis::TicksDynamic) {
+        const qreal interval = axis.tickInterval();
+        qreal tick =
+            axis.tickAnchor() + std::ceil((axis.min() - axis.tickAnchor()) / interval) * interval;
+        for (; tick <= axis.max() && interval > 0; tick += interval) {
+            ticks.push_back(tick);
+        }
+    } else {
+        for (int i = 0; i < axis.tickCount(); ++i) {
+            ticks.push_back(axis.min() + i * (axis.max() - axis.min()) / (axis.tickCount() - 1));
+        }
+    }
+    return ticks;
+}
+
+// A nice step is 1, 2 or 5 times a power of ten.
+bool isNiceStep(qreal step) {
+    const qreal power = std::pow(10, std::floor(std::log10(step)));
+    const qreal multiple = step / power;
+    constexpr std::array<qreal, 3> kNice = {1, 2, 5};
+    return std::any_of(kNice.begin(), kNice.end(),
+                       [multiple](qreal nice) { return std::abs(multiple - nice) < 1e-9; });
+}
+
+class StatisticsAxesTest : public ViewWindowsLanguageTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+// The axes' labels are whole numbers, so every tick must be one, a nice step from the next.
+TEST_P(StatisticsAxesTest, EveryTickIsAWholeNumberANiceStepFromTheNext) {
+    startIn(GetParam());
+    for (int turn = 0; turn < 7; ++turn) {
+        clickCoin(static_cast<SpotIndex>(turn));
+        click("ButtonTurn");
+    }
+    clickMenu("ItemStatistics");
+    const StatisticsParts window = statisticsOf(board());
+    ASSERT_TRUE(window.isVisible());
+    const QList<QAbstractAxis*> axes = window.chart()->axes();
+    ASSERT_EQ(axes.size(), 2);
+    for (QAbstractAxis* abstract : axes) {
+        const auto* axis = qobject_cast<QValueAxis*>(abstract);
+        ASSERT_NE(axis, nullptr);
+        const std::vector<qreal> ticks = tickValues(*axis);
+        ASSERT_GE(ticks.size(), 3u) << axis->titleText().toStdString();
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            EXPECT_EQ(ticks[i], std::round(ticks[i]))
+                << GetParam() << ": " << axis->titleText().toStdString() << " ticks at "
+                << ticks[i];
+            if (i > 0) {
+                EXPECT_TRUE(isNiceStep(ticks[i] - ticks[i - 1]))
+                    << GetParam() << ": " << axis->titleText().toStdString() << " steps by "
+                    << ticks[i] - ticks[i - 1];
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, StatisticsAxesTest,
                          ::testing::Values("en", "de", "es", "fr"));
 
 // The window comes from a library of its own: its Qt texts and its copy of the plain C++ texts
