@@ -332,15 +332,15 @@
     </message>
     <message>
         <source>bet mode Maintain</source>
-        <translation>Einsatzart Liegen lassen</translation>
+        <translation>Abrechnungsart Liegen lassen</translation>
     </message>
     <message>
         <source>bet mode Parlee</source>
-        <translation>Einsatzart Paroli</translation>
+        <translation>Abrechnungsart Paroli</translation>
     </message>
     <message>
         <source>bet mode Collect</source>
-        <translation>Einsatzart Kassieren</translation>
+        <translation>Abrechnungsart Kassieren</translation>
     </message>
     <message>
         <source>placing bets</source>

@@ -118,7 +118,7 @@
     <name>CloseQuestion</name>
     <message>
         <source>Save the table before leaving?</source>
-        <translation>Enregistrer la table avant de partir ?</translation>
+        <translation>Enregistrer la table avant de partir&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -214,31 +214,31 @@
     </message>
     <message>
         <source>Unable to read %1: the file is too large</source>
-        <translation>Impossible de lire %1 : le fichier est trop volumineux</translation>
+        <translation>Impossible de lire %1&#xa0;: le fichier est trop volumineux</translation>
     </message>
     <message>
         <source>Unable to read %1: the file is not valid UTF-16 text</source>
-        <translation>Impossible de lire %1 : le fichier n’est pas un texte UTF-16 valide</translation>
+        <translation>Impossible de lire %1&#xa0;: le fichier n’est pas un texte UTF-16 valide</translation>
     </message>
     <message>
         <source>Unable to write to %1: another copy of Dust Deal is saving the same file</source>
-        <translation>Impossible d’écrire dans %1 : une autre copie de Dust Deal enregistre le même fichier</translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: une autre copie de Dust Deal enregistre le même fichier</translation>
     </message>
     <message>
         <source>Unable to write to %1: the file would be too large</source>
-        <translation>Impossible d’écrire dans %1 : le fichier serait trop volumineux</translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: le fichier serait trop volumineux</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2 is not a regular file, so nothing will be saved</source>
-        <translation>Impossible d’écrire dans %1 : %2 n’est pas un fichier ordinaire, rien ne sera donc enregistré</translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2 n’est pas un fichier ordinaire, rien ne sera donc enregistré</translation>
     </message>
     <message>
         <source>Unable to write to %1: the folder %2 cannot be created, so nothing will be saved</source>
-        <translation>Impossible d’écrire dans %1 : le dossier %2 ne peut pas être créé, rien ne sera donc enregistré</translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: le dossier %2 ne peut pas être créé, rien ne sera donc enregistré</translation>
     </message>
     <message>
         <source>Unable to write to %1: the folder %2 cannot be written, so nothing will be saved</source>
-        <translation>Impossible d’écrire dans %1 : le dossier %2 n’est pas accessible en écriture, rien ne sera donc enregistré</translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: le dossier %2 n’est pas accessible en écriture, rien ne sera donc enregistré</translation>
     </message>
 </context>
 <context>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>New deal: the soda is %1.</source>
-        <translation>Nouvelle taille : le soda est %1.</translation>
+        <translation>Nouvelle taille&#xa0;: la soda est %1.</translation>
     </message>
     <message>
         <source>%1 wins %2</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Turn %1: player&apos;s card %2, banker&apos;s card %3.</source>
-        <translation>Coup %1 : carte du joueur %2, carte de la banque %3.</translation>
+        <translation>Coup %1&#xa0;: carte du joueur %2, carte de la banque %3.</translation>
     </message>
     <message>
         <source>The deal is over.</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>%1 is playing, %2</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>%1 is playing: %2, %3 on the layout; %4, %5; %6. %7</source>
-        <translation>%1 joue : %2, %3 sur le tableau ; %4, %5 ; %6. %7</translation>
+        <translation>%1 joue&#xa0;: %2, %3 sur le tableau&#x202f;; %4, %5&#x202f;; %6. %7</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>Cards to come: %1.</source>
-        <translation>Cartes à venir : %1.</translation>
+        <translation>Cartes à venir&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1070,7 +1070,7 @@
     </message>
     <message>
         <source>Decided: the chance that the next turn decides the spot. Win if decided: a plain bet&apos;s chance to win once it is decided. Bank&apos;s edge: what the bank keeps of a decided bet, per 100 checks, a split taking half. Expected: what your bet gains or loses at the next turn, in checks, an odd check of a split going to the bank. Hock: the chance that the rank is the last card in the box.</source>
-        <translation>Décidée&#xa0;: la chance que le prochain coup décide la case. Gagne si décidée&#xa0;: la chance qu’une mise ordinaire gagne une fois décidée. Avantage de la banque&#xa0;: ce que la banque garde d’une mise décidée, pour 100 jetons, un doublet en prenant la moitié. Espérance&#xa0;: ce que votre mise gagne ou perd en moyenne au prochain coup, en jetons&#xa0;; le jeton impair d’un doublet va à la banque. Hock&#xa0;: la chance que la dernière carte du sabot soit de ce rang.</translation>
+        <translation>Décidée&#xa0;: la chance que le prochain coup décide la case. Gagne si décidée&#xa0;: la chance qu’une mise ordinaire gagne une fois décidée. Avantage de la banque&#xa0;: ce que la banque garde d’une mise décidée, pour 100 jetons, un doublet en prenant la moitié. Espérance&#xa0;: ce que votre mise gagne ou perd en moyenne au prochain coup, en jetons&#x202f;; le jeton impair d’un doublet va à la banque. Hock&#xa0;: la chance que la dernière carte du sabot soit de ce rang.</translation>
     </message>
     <message>
         <source>A copper reverses the bet but not the edge: a coppered bet wins where a plain one loses, and the bank keeps the same share.</source>

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace dd::test {
 namespace {
 
@@ -87,6 +89,30 @@ TEST(Catalogues, EveryTranslationKeepsItsTemplatesArguments) {
                 << language.toStdString() << ": " << describe(message).toStdString();
         }
     }
+}
+
+// French sets a no-break space (U+00A0 or the narrow U+202F) before : ; ? ! and inside
+// guillemets; a plain space there lets a line break leave the sign alone at a row's start.
+QString plainSpaceBeforeFrenchSign(const QString& text) {
+    static const QRegularExpression plain(u"(?: [:;?!»]|« )"_s);
+    const QRegularExpressionMatch match = plain.match(text);
+    return match.hasMatch() ? text.mid(std::max<qsizetype>(0, match.capturedStart() - 20), 40)
+                            : QString();
+}
+
+TEST(Catalogues, FrenchSetsNoBreakSpacesBeforeItsSigns) {
+    const auto messages = readCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_fr.ts"));
+    for (const CatalogueMessage& message : messages) {
+        for (const QString& text : message.texts()) {
+            EXPECT_EQ(plainSpaceBeforeFrenchSign(text), QString())
+                << describe(message).toStdString();
+        }
+    }
+    QFile help(QStringLiteral(DUSTDEAL_SOURCE_DIR "/resources/dustdeal_fr.hlp"));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    static const QRegularExpression tag(u"<[^>]*>"_s);
+    const QString words = QString::fromUtf8(help.readAll()).replace(tag, u"\x01"_s);
+    EXPECT_EQ(plainSpaceBeforeFrenchSign(words), QString()) << "dustdeal_fr.hlp";
 }
 
 // The board's labels underline the letter of the key that does their work (C coppers, P
