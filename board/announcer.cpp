@@ -83,6 +83,11 @@ void Announcer::commandRun(const BoardCommand& command) {
     if (command.kind == CommandKind::CaseKeeper) {
         return announce(describeCaseKeeper(now.state.CaseCounts));
     }
+    // The Shift key's copper toggle is told once the key is up or the next key comes down:
+    // Shift+Tab undoes it, and a toggle told then would be wrong.
+    if (command.kind == CommandKind::CopperByCursor) {
+        return;
+    }
     Touched touched;
     if (command.kind == CommandKind::BetOnSpot) {
         touched.spot = command.spot;

@@ -178,8 +178,6 @@ void FormBoard::wireKeys() {
                                       buttons[layout::kButtonPlace], buttons[layout::kButtonTurn]},
                                      this);
     keyRouter_ = new KeyRouter([this](const QKeyEvent& event) { FormKeyDown(event); }, this);
-    keyRouter_->setReleaseHandler(
-        [this](const QKeyEvent& event) { commands_->keyUp(keyStrokeOf(event).key); });
     for (int button : {layout::kButtonTurn, layout::kButtonPlace, layout::kButtonCopper}) {
         keyRouter_->watch(buttons[button]);
     }
@@ -200,6 +198,8 @@ void FormBoard::wireKeys() {
     boardWideKeys_->watch(gameLog_->memo());
     for (KeyRouter* router : {keyRouter_, boardWideKeys_}) {
         router->setBacktabHandler([this] { commands_->focusMovedBack(); });
+        router->setReleaseHandler(
+            [this](const QKeyEvent& event) { commands_->keyUp(keyStrokeOf(event).key); });
     }
 }
 

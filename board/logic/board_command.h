@@ -18,6 +18,7 @@ enum class CommandKind {
     Copper,             // arm or disarm copper mode
     CopperByCursor,     // the Shift key: arm or disarm copper by the cursor alone
     CopperBeforeShift,  // Shift+Tab: the copper and cursor as before the Shift key came down
+    ShiftUp,            // the Shift key came up: readers hear what its key-downs did
     Deal,               // the next turn, or a new deal when the deal is over
     NextSeat,
     PreviousSeat,

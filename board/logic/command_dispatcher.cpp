@@ -22,7 +22,8 @@ void CommandDispatcher::dispatch(const BoardCommand& command) {
     // The Shift key changes the board's cursor alone, which no view of the table shows, and a
     // question changes nothing.
     if (command.kind != CommandKind::CopperByCursor &&
-        command.kind != CommandKind::CopperBeforeShift && !isQuestion(command.kind)) {
+        command.kind != CommandKind::CopperBeforeShift && command.kind != CommandKind::ShiftUp &&
+        !isQuestion(command.kind)) {
         emit tableChanged();
     }
     emit commandRun(command);
@@ -41,8 +42,9 @@ bool CommandDispatcher::keyDown(int key, Qt::KeyboardModifiers modifiers, bool i
 }
 
 void CommandDispatcher::keyUp(int key) {
-    if (key == Qt::Key_Shift) {
+    if (key == Qt::Key_Shift && shiftHeld_) {
         shiftHeld_ = false;
+        dispatch({CommandKind::ShiftUp});
     }
 }
 
@@ -79,6 +81,8 @@ void CommandDispatcher::run(const BoardCommand& command) {
             return seats.toggleCopperByCursor();
         case CommandKind::CopperBeforeShift:
             return seats.restoreCopperBeforeShift();
+        case CommandKind::ShiftUp:
+            return;
         case CommandKind::Deal:
             return table.PlayTurn();
         case CommandKind::NextSeat:

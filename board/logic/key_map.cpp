@@ -66,7 +66,8 @@ std::optional<BoardCommand> CommandForKey(int key, bool isKeypad) {
 std::vector<BoardCommand> commandsForKeyDown(int key, Qt::KeyboardModifiers modifiers,
                                              bool isKeypad) {
     std::vector<BoardCommand> commands;
-    if (isShiftAlone(modifiers)) {
+    // Tab with Shift moves the focus back and leaves the copper alone.
+    if (isShiftAlone(modifiers) && key != Qt::Key_Backtab && key != Qt::Key_Tab) {
         commands.push_back({CommandKind::CopperByCursor});
     }
     if (const auto command = CommandForKey(key, isKeypad)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The keyboard on the real board: spot and command keys, Shift, and where the keys go.
 
+#include "announcer.h"
 #include "board_play_fixture.h"
 
 #include <QApplication>
@@ -124,7 +125,16 @@ TEST_F(BoardKeysTest, ShiftTabMovesTheFocusBackAndLeavesTheCopperAlone) {
         EXPECT_NE(QApplication::focusWidget(), control(from)) << from;
         EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off")
             << from;
+        // Readers are not told of a toggle that Shift+Tab undid.
+        EXPECT_FALSE(board().announcer().lastAnnouncement().contains(QStringLiteral("Copper")))
+            << from;
     }
+    // Shift alone is told once it is up.
+    focus("ButtonTurn");
+    QTest::keyPress(board().windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_FALSE(board().announcer().lastAnnouncement().contains(QStringLiteral("Copper")));
+    QTest::keyRelease(board().windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(board().announcer().lastAnnouncement(), QStringLiteral("Copper armed"));
 }
 
 TEST_F(BoardKeysTest, ShiftHeldThenA) {

@@ -48,6 +48,8 @@ TEST_F(DispatcherTest, ShiftWithAKeyGivesTheToggleThenTheKeysCommand) {
                 ::testing::ElementsAre(betOnSpot(0)));
     EXPECT_THAT(commandsForKeyDown(Qt::Key_Shift, Qt::ShiftModifier, false),
                 ::testing::ElementsAre(BoardCommand{CommandKind::CopperByCursor}));
+    EXPECT_THAT(commandsForKeyDown(Qt::Key_Backtab, Qt::ShiftModifier, false),
+                ::testing::IsEmpty());
 }
 
 TEST_F(DispatcherTest, OnlyTheSeatAndDealKeysActBoardWide) {

@@ -143,6 +143,19 @@ def played_with_orca(board, ear):
         f"Brass is playing: {worth} in hand, 0 on the layout; placing bets, copper off; "
         "bet mode Collect. 47 cards left.",
     )
+    # Shift+Tab from Play to the stacks: the copper stays off and is not mentioned; the stack
+    # says its seat, checks and "current"; Right and Space take the next seat.
+    ear.hear(
+        ["shift+Tab"], "left shift", "Brass Player checks push button.", f"{worth} checks, current."
+    )
+    ear.hear(["Right"], "Tin Player checks push button.", "100 checks.")
+    ear.hear(["space"], "space", "Tin is playing, 100 in hand.")
+    ear.hear(
+        ["s"],
+        "s",
+        "Tin is playing: 100 in hand, 0 on the layout; placing bets, copper off; "
+        "bet mode Collect. 47 cards left.",
+    )
     counts = ear.hear(["r"], "r", re.compile(rf"Cards to come: ((({RANKS}) [0-4](, )?)+)\."))[-1]
     if counts is not None:
         left = [int(rank.split()[1]) for rank in counts[1].split(", ")]
