@@ -199,6 +199,10 @@ bool isSavedKey(std::string_view section, std::string_view key) {
         return sameName(key, keys::kFriend.name) || sameName(key, keys::kFirkin.name) ||
                sameName(key, keys::kFritter.name) || sameName(key, keys::kFowl.name);
     }
+    if (sameName(section, keys::kHouse)) {
+        return sameName(key, keys::kCatHop.name) || sameName(key, keys::kLimits.name) ||
+               sameName(key, keys::kLimit.name) || sameName(key, keys::kNoCredit.name);
+    }
     const bool seat = std::any_of(keys::kSeatSections.begin(), keys::kSeatSections.end(),
                                   [&](const auto& s) { return sameName(section, s.name); });
     return seat && (sameName(key, keys::kDrunk.name) || sameName(key, keys::kCheque.name) ||
