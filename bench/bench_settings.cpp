@@ -55,7 +55,7 @@ const LargeSettingsFile& file() {
 void BM_OneRead(benchmark::State& state) {
     const ProfileFile profile(file().path());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(profile.readInteger("Wagon", "cheque", 0));
+        benchmark::DoNotOptimize(readProfileInteger(profile.read(), "Wagon", "cheque", 0));
     }
 }
 BENCHMARK(BM_OneRead)->Unit(benchmark::kMillisecond)->UseRealTime();

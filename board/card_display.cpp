@@ -63,7 +63,6 @@ void CardDisplay::buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIco
         part->setPixmap(boxIcons[i]);
         part->setAlignment(Qt::AlignCenter);
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
-        boxImages_[i] = part;
     }
 }
 

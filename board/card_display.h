@@ -34,7 +34,6 @@ public:
     QLabel* labelPlayer() const { return labelPlayer_; }
     QLabel* labelBanker() const { return labelBanker_; }
     // BOXNE, BOXNW, BOXSE, BOXSW, bottom to top.
-    const std::array<QLabel*, 4>& boxImages() const { return boxImages_; }
 
 private:
     void buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIcons);
@@ -44,7 +43,6 @@ private:
     QLabel* imagePlayer_;
     QLabel* labelBanker_;
     QLabel* labelPlayer_;
-    std::array<QLabel*, 4> boxImages_{};
 };
 
 }  // namespace dd

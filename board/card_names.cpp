@@ -7,22 +7,9 @@
 
 #include <QCoreApplication>
 
-#include <array>
-
 namespace dd {
-namespace {
 
-// In the order of the card numbers: spades, clubs, hearts, diamonds.
-constexpr std::array<const char*, 4> kSuitNames = {
-    QT_TRANSLATE_NOOP("CardNames", "Spades"),
-    QT_TRANSLATE_NOOP("CardNames", "Clubs"),
-    QT_TRANSLATE_NOOP("CardNames", "Hearts"),
-    QT_TRANSLATE_NOOP("CardNames", "Diamonds"),
-};
-
-}  // namespace
-
-// The log's rank names: a screen reader says the same word the log writes.
+// The log's rank and suit names: a screen reader says the same word the log writes.
 QString localRankName(Rank rank) {
     return QString::fromStdString(rankName(rank));
 }
@@ -30,8 +17,7 @@ QString localRankName(Rank rank) {
 QString localCardName(Card card) {
     //: A card: %1 its rank, %2 its suit.
     return QCoreApplication::translate("CardNames", "%1 of %2")
-        .arg(localRankName(rankOf(card)),
-             QCoreApplication::translate("CardNames", kSuitNames.at(card / kRankCount)));
+        .arg(localRankName(rankOf(card)), QString::fromStdString(suitName(card)));
 }
 
 }  // namespace dd

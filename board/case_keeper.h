@@ -2,7 +2,6 @@
 // The case keeper: bead wires drawn pixel for pixel into a copy of the CASE picture.
 #pragma once
 
-#include "board_requests.h"
 #include "types.h"
 
 #include <QImage>

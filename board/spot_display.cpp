@@ -9,6 +9,7 @@
 #include "card_names.h"
 #include "look.h"
 #include "shape_widget.h"
+#include "vga_palette.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -19,9 +20,8 @@ namespace dd {
 
 namespace {
 
-constexpr int kAmountModulus = 1000;  // labels show at most three digits
-const QColor kFeltGreen(0, 128, 0);
-const QColor kRingLime(0, 255, 0);
+constexpr QColor kFeltGreen = palette::colour(palette::kGreen);
+constexpr QColor kRingLime = palette::colour(palette::kLime);
 
 QRect toRect(const geometry::Box& box) {
     return {box.left, box.top, box.width, box.height};
@@ -156,7 +156,7 @@ void SpotDisplay::ShowSeatBet(Seat seat, SpotIndex spot) {
     ClickImage& amount = *amounts_[spot];
     setTextColour(amount, coppered ? Qt::white : Qt::black);
     amount.show();
-    amount.setText(QString::number(table_.ledger().Bets[seat][spot] % kAmountModulus));
+    amount.setText(QString::number(table_.ledger().Bets[seat][spot] % kLabelModulus));
     describeBets(spot);
 }
 

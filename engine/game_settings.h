@@ -10,6 +10,10 @@
 
 namespace dd {
 
+// The standard bet's range, for the options dialog and the settings file alike.
+inline constexpr int kMinStandardBet = 1;
+inline constexpr int kMaxStandardBet = 100;
+
 struct GameSettings {
     bool hints = true;
     bool labels = true;

@@ -39,9 +39,14 @@ struct BetsLedger {
     std::array<std::array<bool, kSpotCount>, kSeatCount> Coppered{};
 };
 
+// A seat's checks at a new game, and what its balance owes for them.
+inline constexpr std::int32_t kFreshStack = 100;
+// A stack label and a spot's amount show at most three digits.
+inline constexpr std::int32_t kLabelModulus = 1000;
+
 struct SeatPurse {
-    std::int32_t Checks = 100;
-    std::int32_t Balance = -100;
+    std::int32_t Checks = kFreshStack;
+    std::int32_t Balance = -kFreshStack;
 
     friend bool operator==(const SeatPurse&, const SeatPurse&) = default;
 };

@@ -17,7 +17,6 @@ constexpr int kLastTurnPosition = 2 * 25;
 // Words of entropy that seed the generator: more than one word, so that a deal seen does not
 // narrow the generator down to one of only 2^32 starting points.
 constexpr std::size_t kSeedWords = 8;
-constexpr std::int32_t kFreshStack = 100;
 
 std::mt19937 seededGenerator(const SeedSource& seedSource) {
     std::array<std::uint32_t, kSeedWords> words{};

@@ -7,11 +7,6 @@
 #include "translatable.h"
 
 namespace dd {
-namespace {
-
-constexpr std::int32_t kLabelModulus = 1000;
-
-}  // namespace
 
 void Table::ClearSeatBets(Seat seat) {
     ledger_.Bets.at(seat).fill(0);

@@ -23,8 +23,8 @@ constexpr std::array<const char*, kRankCount> kRankNames = {
     Translatable("Table", "Ten"),   Translatable("Table", "Jack"),  Translatable("Table", "Queen"),
     Translatable("Table", "King")};
 constexpr std::array<const char*, 4> kSuitNames = {
-    Translatable("Table", "spades"), Translatable("Table", "clubs"),
-    Translatable("Table", "hearts"), Translatable("Table", "diamonds")};
+    Translatable("Table", "Spades"), Translatable("Table", "Clubs"),
+    Translatable("Table", "Hearts"), Translatable("Table", "Diamonds")};
 
 }  // namespace
 

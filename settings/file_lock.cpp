@@ -98,9 +98,9 @@ FileLock::FileLock(const fs::path& lockFile, Kind kind, Wait wait) {
         std::this_thread::sleep_for(pause);
         pause = std::min<std::chrono::microseconds>(pause * 2, kLongestPause);
     }
-    if (::futimens(fd_.get(), nullptr) != 0) {
-        // Someone else's lock file: the lock holds all the same.
-    }
+    // Marks the hand-over for a copy waiting on the lock. On someone else's lock file this
+    // fails, and the lock holds all the same.
+    static_cast<void>(::futimens(fd_.get(), nullptr));
     state_ = State::Held;
 }
 

@@ -21,15 +21,6 @@ std::filesystem::path absolutePath(std::filesystem::path file) {
     return error ? file : absolute;
 }
 
-// The document for the convenience reads: a file that cannot be read reads as empty.
-ProfileDocument readOrEmpty(const ProfileFile& profile) {
-    try {
-        return profile.read();
-    } catch (const ProfileReadError&) {
-        return {};
-    }
-}
-
 constexpr char kContext[] = "ProfileFile";
 
 // The message in the player's language, with the file's full path for %1.
@@ -191,39 +182,6 @@ void ProfileFile::write(const ProfileWrites& writes, Existing existing, FileLock
     if (!replaceFileAtomically(file_, bytes)) {
         throw ProfileWriteError(file_);
     }
-}
-
-std::string ProfileFile::readString(std::string_view section, std::string_view key,
-                                    std::string_view fallback) const {
-    return readProfileString(readOrEmpty(*this), section, key, fallback);
-}
-
-long long ProfileFile::readInteger(std::string_view section, std::string_view key,
-                                   long long fallback) const {
-    return readProfileInteger(readOrEmpty(*this), section, key, fallback);
-}
-
-bool ProfileFile::readBool(std::string_view section, std::string_view key, bool fallback) const {
-    return readProfileBool(readOrEmpty(*this), section, key, fallback);
-}
-
-void ProfileFile::writeString(std::string_view section, std::string_view key,
-                              std::string_view value) {
-    ProfileWrites writes;
-    writes.writeString(section, key, value);
-    write(writes);
-}
-
-void ProfileFile::writeInteger(std::string_view section, std::string_view key, long long value) {
-    ProfileWrites writes;
-    writes.writeInteger(section, key, value);
-    write(writes);
-}
-
-void ProfileFile::writeBool(std::string_view section, std::string_view key, bool value) {
-    ProfileWrites writes;
-    writes.writeBool(section, key, value);
-    write(writes);
 }
 
 }  // namespace dd

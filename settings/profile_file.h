@@ -96,18 +96,6 @@ public:
     void write(const ProfileWrites& writes, Existing existing = Existing::Update,
                FileLock::Wait wait = FileLock::Wait::WhileItChangesHands);
 
-    // One value each, read from the file as it is now; a file that cannot be read gives
-    // the fallback.
-    std::string readString(std::string_view section, std::string_view key,
-                           std::string_view fallback) const;
-    long long readInteger(std::string_view section, std::string_view key, long long fallback) const;
-    bool readBool(std::string_view section, std::string_view key, bool fallback) const;
-
-    // One write each, as a batch of one.
-    void writeString(std::string_view section, std::string_view key, std::string_view value);
-    void writeInteger(std::string_view section, std::string_view key, long long value);
-    void writeBool(std::string_view section, std::string_view key, bool value);
-
 private:
     // The bytes of the file under the lock, or of the fallback while the file is missing.
     struct Current;

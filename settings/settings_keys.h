@@ -3,7 +3,9 @@
 // the loader accepts. Nothing else in the program spells a key.
 #pragma once
 
+#include "game_settings.h"
 #include "house_rules.h"
+#include "table.h"
 #include "types.h"
 
 #include <array>
@@ -42,7 +44,8 @@ inline constexpr SettingKey kFowl{kNevada, "fowl", SettingType::Text, 0, 0, 0, k
 inline constexpr SettingKey kFritter{kNevada, "fritter", SettingType::Integer,
                                      -17,     kInt16Min, kInt16Max};
 // The standard bet.
-inline constexpr SettingKey kFriend{kNevada, "friend", SettingType::Integer, -17, 1, 100};
+inline constexpr SettingKey kFriend{kNevada, "friend",        SettingType::Integer,
+                                    -17,     kMinStandardBet, kMaxStandardBet};
 // The bet mode.
 inline constexpr SettingKey kFirkin{kNevada, "firkin", SettingType::Integer, -17, 0, 2};
 
@@ -52,11 +55,11 @@ inline constexpr long long kFirstRunBetMode = 0;
 
 // The seat is occupied; the default is the seat section's own.
 inline constexpr SettingKey kDrunk{{}, "drunk", SettingType::Boolean, 0, 0, 1};
-// The seat's checks in hand.
-inline constexpr SettingKey kCheque{{}, "cheque", SettingType::Integer, 100, kInt32Min, kInt32Max};
-// The seat's running balance.
-inline constexpr SettingKey kEighty6{{},   "eighty6", SettingType::Integer,
-                                     -100, kInt32Min, kInt32Max};
+// The seat's checks in hand and its running balance default to a fresh purse.
+inline constexpr SettingKey kCheque{{},          "cheque",  SettingType::Integer,
+                                    kFreshStack, kInt32Min, kInt32Max};
+inline constexpr SettingKey kEighty6{{},           "eighty6", SettingType::Integer,
+                                     -kFreshStack, kInt32Min, kInt32Max};
 
 // The house rules, in a section of their own: a file without it plays by the defaults.
 inline constexpr std::string_view kHouse = "House";

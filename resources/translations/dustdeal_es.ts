@@ -93,22 +93,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>Spades</source>
-        <translation>picas</translation>
-    </message>
-    <message>
-        <source>Clubs</source>
-        <translation>tréboles</translation>
-    </message>
-    <message>
-        <source>Hearts</source>
-        <translation>corazones</translation>
-    </message>
-    <message>
-        <source>Diamonds</source>
-        <translation>diamantes</translation>
-    </message>
-    <message>
         <source>%1 of %2</source>
         <extracomment>A card: %1 its rank, %2 its suit.</extracomment>
         <translation>%1 de %2</translation>
@@ -772,19 +756,19 @@
         <translation>Rey</translation>
     </message>
     <message>
-        <source>spades</source>
+        <source>Spades</source>
         <translation>picas</translation>
     </message>
     <message>
-        <source>clubs</source>
+        <source>Clubs</source>
         <translation>tréboles</translation>
     </message>
     <message>
-        <source>hearts</source>
+        <source>Hearts</source>
         <translation>corazones</translation>
     </message>
     <message>
-        <source>diamonds</source>
+        <source>Diamonds</source>
         <translation>diamantes</translation>
     </message>
 </context>

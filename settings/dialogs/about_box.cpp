@@ -5,6 +5,7 @@
 #include "bevel_panel.h"
 #include "dialog_look.h"
 #include "look.h"
+#include "vga_palette.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,8 +42,8 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr auto kNormal = FontWeight::Normal;
 constexpr auto kBold = FontWeight::Bold;
 constexpr auto kUpright = FontSlant::Upright;
-constexpr QColor kBlack{0, 0, 0};
-constexpr QColor kWhite{255, 255, 255};
+constexpr QColor kBlack = palette::colour(palette::kBlack);
+constexpr QColor kWhite = palette::colour(palette::kWhite);
 
 // One label a row reads as the table it is.
 // clang-format off

@@ -2,6 +2,8 @@
 // The standard-bet field: any text may be typed; leaving the field corrects it to 1..100.
 #pragma once
 
+#include "game_settings.h"
+
 #include <QSpinBox>
 #include <QString>
 #include <QValidator>
@@ -9,9 +11,6 @@
 class QPaintEvent;
 
 namespace dd {
-
-inline constexpr int kMinStandardBet = 1;
-inline constexpr int kMaxStandardBet = 100;
 
 // The field's rule: a whole number is clamped to 1..100, any other text reads as 1.
 int standardBetFromText(const QString& text);

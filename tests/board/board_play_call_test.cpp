@@ -102,7 +102,7 @@ TEST_F(BoardCallTest, ARightCallIsMadeInTheDialogAndPaidAtTheLastTurn) {
     EXPECT_EQ(stackText(0), QStringLiteral("98"));
 
     click("ButtonTurn");
-    EXPECT_EQ(lastLogLines(2), (QStringList{QStringLiteral("The hock is the King of diamonds"),
+    EXPECT_EQ(lastLogLines(2), (QStringList{QStringLiteral("The hock is the King of Diamonds"),
                                             QStringLiteral("Tin player's call wins 8")}));
     EXPECT_EQ(stackText(0), QStringLiteral("108"));
 }
@@ -124,7 +124,7 @@ TEST_F(BoardCallTest, ACatHopOffersThreeOrdersAndAWrongCallLoses) {
     EXPECT_EQ(stake, QStringLiteral("A right call pays two to one."));
 
     click("ButtonTurn");
-    EXPECT_EQ(lastLogLines(2), (QStringList{QStringLiteral("The hock is the Ace of hearts"),
+    EXPECT_EQ(lastLogLines(2), (QStringList{QStringLiteral("The hock is the Ace of Hearts"),
                                             QStringLiteral("Tin player's call loses 2")}));
     EXPECT_EQ(stackText(0), QStringLiteral("98"));
 }

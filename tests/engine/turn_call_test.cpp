@@ -61,7 +61,7 @@ TEST_F(TurnCallTest, ARightCallOfThreeRanksPaysFourToOne) {
 
     table.PlayTurn();
     EXPECT_THAT(linesAfterSettlement(),
-                ElementsAre("The hock is the King of diamonds", "Tin player's call wins 8"));
+                ElementsAre("The hock is the King of Diamonds", "Tin player's call wins 8"));
     EXPECT_EQ(table.purses()[0].Checks, 108);
     EXPECT_EQ(board.checksLabel(0), "108");
     EXPECT_FALSE(table.CallOf(0).standing);
@@ -73,7 +73,7 @@ TEST_F(TurnCallTest, AWrongCallLosesItsStake) {
     ASSERT_TRUE(table.CallTheTurn(0, {Ace, Five, King}));
     table.PlayTurn();
     EXPECT_THAT(linesAfterSettlement(),
-                ElementsAre("The hock is the King of diamonds", "Tin player's call loses 2"));
+                ElementsAre("The hock is the King of Diamonds", "Tin player's call loses 2"));
     EXPECT_EQ(table.purses()[0].Checks, 98);
     EXPECT_EQ(table.SeatWorth(0), 98);
     EXPECT_EQ(table.TurnTally(0).lost, 2);
@@ -92,7 +92,7 @@ TEST_F(TurnCallTest, ARightCallOfACatHopPaysTwoToOneOrWhatTheHouseSays) {
         // The odds are fixed when the call is made.
         settings.houseRules = HouseRules{.catHopPayout = CatHopPayout::OneToOne};
         table.PlayTurn();
-        EXPECT_THAT(linesAfterSettlement(), ElementsAre("The hock is the Ace of hearts", line));
+        EXPECT_THAT(linesAfterSettlement(), ElementsAre("The hock is the Ace of Hearts", line));
         EXPECT_EQ(table.purses()[0].Checks, checks);
     }
 }
@@ -198,7 +198,7 @@ TEST_F(TurnCallTest, CallsAreSettledInSeatOrderAfterEverySeat) {
     table.PlayTurn();
     EXPECT_THAT(board.log(),
                 ElementsAre("Tin player starts 98", "Tin player ends 98", "Cherry player starts 98",
-                            "Cherry player ends 98", "The hock is the King of diamonds",
+                            "Cherry player ends 98", "The hock is the King of Diamonds",
                             "Tin player's call loses 2", "Cherry player's call wins 8"));
     EXPECT_EQ(board.calls().back(), "RedrawAllSpots");
 }

@@ -3,6 +3,7 @@
 // exists; the first save writes the user's file from it and leaves the old one alone.
 #include "child_process.h"
 #include "profile_file.h"
+#include "profile_values.h"
 #include "settings_file_path.h"
 #include "store_run.h"
 #include "temp_folder.h"
@@ -57,7 +58,7 @@ TEST_F(OldSettingsFileTest, IsReadUntilTheFirstSaveWritesTheUsersOwnFileFromIt) 
     EXPECT_EQ(readBytes(old), kOldFile);
     const std::string saved = readBytes(own);
     EXPECT_TRUE(saved.starts_with("; kept from the old place\n[Nevada]\nfowl=teal\n")) << saved;
-    EXPECT_EQ(ProfileFile(own).readInteger("Wagon", "cheque", 0), 400);
+    EXPECT_EQ(test::ProfileValues(own).readInteger("Wagon", "cheque", 0), 400);
 
     // From now on the user's own file is the one read.
     writeBytes(old, "[Nevada]\nfowl=teal\nfriend=99\nfirkin=0\n");
@@ -71,7 +72,7 @@ TEST_F(OldSettingsFileTest, AnOldFileThatIsNotInitialisedGivesItsKeysToTheFirstR
     StoreRun run(locateSettingsFile(program, config));
     EXPECT_EQ(run.table.purses()[0].Checks, 100);
     EXPECT_EQ(readBytes(old), "; an old file\n[Anvil]\ncheque=900\n");
-    const ProfileFile written(own);
+    const test::ProfileValues written(own);
     EXPECT_EQ(written.readString("Nevada", "fowl", ""), "teal");
     EXPECT_EQ(written.readInteger("Anvil", "cheque", 0), 900);
 }
@@ -103,7 +104,7 @@ TEST_F(OldSettingsFileTest, AFolderTheUserCannotWriteHasItsFileReadAndKept) {
     }
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readBytes(old), kOldFile);
-    EXPECT_EQ(ProfileFile(own).readInteger("Wagon", "cheque", 0), 678);
+    EXPECT_EQ(test::ProfileValues(own).readInteger("Wagon", "cheque", 0), 678);
     EXPECT_EQ(fs::status(config / "dustdeal").permissions(), fs::perms::owner_all);
 }
 
@@ -150,7 +151,7 @@ TEST_F(OldSettingsFileTest, AnOldFileThatCannotBeReadIsReportedAndTheNewOneWaits
         EXPECT_EQ(fs::status(old).permissions(), static_cast<fs::perms>(c.mode));
         EXPECT_EQ(fs::file_size(old),
                   c.size > 0 ? static_cast<std::uintmax_t>(c.size) : kOldFile.size());
-        EXPECT_EQ(ProfileFile(own).readInteger("Wagon", "cheque", 0), 678);
+        EXPECT_EQ(test::ProfileValues(own).readInteger("Wagon", "cheque", 0), 678);
     }
 }
 

@@ -3,6 +3,7 @@
 // taking the lock, and gives up only on a copy that keeps it without letting it go.
 #include "file_lock.h"
 #include "profile_file.h"
+#include "profile_values.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST(FileLock, ASaveGivesUpOnACopyThatKeepsTheLockAndLeavesTheFile) {
     });
     ASSERT_TRUE(holder.held());
 
-    ProfileFile profile(file);
+    test::ProfileValues profile(file);
     try {
         profile.writeString("S", "k", "new");
         ADD_FAILURE() << "the save did not give up";

@@ -3,6 +3,7 @@
 // atomic writes and their failures.
 #include "file_size_limit.h"
 #include "profile_file.h"
+#include "profile_values.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class ProfileFileTest : public ::testing::Test {
 protected:
     test::TempFolder folder;
     std::filesystem::path file = folder.path() / "dustdeal.ini";
-    ProfileFile profile{file};
+    test::ProfileValues profile{file};
 };
 
 TEST_F(ProfileFileTest, MatchesSectionsAndKeysWithoutRegardToCaseAndKeepsTheFilesSpelling) {
@@ -286,7 +287,7 @@ std::string expectedMessage(const std::filesystem::path& path) {
     return "Unable to write to " + path.string();
 }
 
-void expectWriteError(ProfileFile& profile, const std::filesystem::path& path) {
+void expectWriteError(test::ProfileValues& profile, const std::filesystem::path& path) {
     try {
         profile.writeString("S", "k", "v");
         ADD_FAILURE() << "the write did not fail";
@@ -331,7 +332,7 @@ TEST_F(ProfileFileTest, BytesBehindAUtf16MarkThatAreNotUtf16AreReportedAndKept) 
 TEST_F(ProfileFileTest, FailsWhenTheFolderIsARegularFile) {
     writeBytes(folder.path() / "plain", "not a folder");
     const auto inside = folder.path() / "plain" / "dustdeal.ini";
-    ProfileFile blocked(inside);
+    test::ProfileValues blocked(inside);
     expectWriteError(blocked, inside);
     EXPECT_EQ(blocked.readString("S", "k", "d"), "d");
     EXPECT_EQ(readBytes(folder.path() / "plain"), "not a folder");

@@ -3,6 +3,7 @@
 #include "bytes_read.h"
 #include "disk_file.h"
 #include "file_size_limit.h"
+#include "profile_values.h"
 #include "recording_board.h"
 #include "settings_store.h"
 #include "table.h"
@@ -127,7 +128,7 @@ TEST_F(SettingsStoreTest, AnInvalidStandardBetOrBetModeReinitialisesButKeepsSeat
         EXPECT_EQ(settings.gameCount, 12);
         EXPECT_TRUE(settings.seatOccupied[6]);
         EXPECT_EQ(table.purses()[6].Checks, 500);
-        ProfileFile written(file);
+        test::ProfileValues written(file);
         EXPECT_EQ(written.readInteger("Nevada", "friend", 0), 2);
         EXPECT_EQ(written.readInteger("Nevada", "firkin", 0), 0);
         EXPECT_EQ(written.readInteger("Nevada", "fritter", 0), 12);
@@ -172,7 +173,7 @@ TEST_F(SettingsStoreTest, AnUnknownMarkerIgnoresTheFileUntilASaveMarksItAgain) {
 
         table.SetPurse(0, {640, 540});
         store->SaveSettings();
-        EXPECT_EQ(ProfileFile(file).readString("Nevada", "fowl", "none"), "teal");
+        EXPECT_EQ(test::ProfileValues(file).readString("Nevada", "fowl", "none"), "teal");
         restart();
         EXPECT_EQ(table.purses()[0].Checks, 640);
         EXPECT_EQ(table.purses()[0].Balance, 540);
@@ -184,7 +185,7 @@ TEST_F(SettingsStoreTest, TheMarkerChickenIgnoresTheFileAndInitialisesIt) {
     start();
     expectWorkingDefaults();
     EXPECT_EQ(settings.standardBet, 2);
-    ProfileFile written(file);
+    test::ProfileValues written(file);
     EXPECT_EQ(written.readString("Nevada", "fowl", ""), "teal");
     EXPECT_EQ(written.readInteger("Nevada", "friend", 0), 2);
     EXPECT_EQ(written.readInteger("Anvil", "cheque", 0), 700);
@@ -230,7 +231,7 @@ TEST_F(SettingsStoreTest, SaveWritesEachSeatsWorthAsItsChecks) {
     table.AddToBet(1, 0, -3);
     table.AddToBet(1, 5, 10);
     store->SaveSettings();
-    ProfileFile saved(file);
+    test::ProfileValues saved(file);
     EXPECT_EQ(saved.readInteger("Anvil", "cheque", 0), 100);
     EXPECT_EQ(saved.readInteger("Harness", "cheque", 0), 4);
     EXPECT_EQ(table.purses()[0].Checks, 94);
@@ -348,8 +349,8 @@ TEST_F(SettingsStoreTest, LargePursesComeBackAsSavedAndOutOfRangeOnesTakeDefault
     EXPECT_EQ(table.purses()[5].Balance, -40000);
     EXPECT_EQ(table.ChecksLabel(5), "40000");
 
-    ProfileFile(file).writeInteger("Kettle", "cheque", 2147483648LL);
-    ProfileFile(file).writeInteger("Kettle", "eighty6", -2147483649LL);
+    test::ProfileValues(file).writeInteger("Kettle", "cheque", 2147483648LL);
+    test::ProfileValues(file).writeInteger("Kettle", "eighty6", -2147483649LL);
     restart();
     EXPECT_EQ(table.purses()[2].Checks, 100);
     EXPECT_EQ(table.purses()[2].Balance, -100);

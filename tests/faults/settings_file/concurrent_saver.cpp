@@ -2,6 +2,7 @@
 // One copy of the program exiting again and again: each round starts the settings store on
 // the file, saves purses that name this copy and the round, and adds a key of its own.
 #include "concurrent_rounds.h"
+#include "profile_values.h"
 #include "store_run.h"
 
 #include <cstdio>
@@ -26,8 +27,8 @@ int main(int argc, char* argv[]) {
                 run.table.SetPurse(seat, dd::test::roundPurse(copy, round));
             }
             run.store->SaveSettings();
-            dd::ProfileFile(argv[1]).writeInteger(dd::test::copySection(copy),
-                                                  dd::test::roundKey(round), round);
+            dd::test::ProfileValues(argv[1]).writeInteger(dd::test::copySection(copy),
+                                                          dd::test::roundKey(round), round);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "concurrent_saver: %s\n", error.what());

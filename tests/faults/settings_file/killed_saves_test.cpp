@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A save killed at any moment leaves the settings file as it was or as the save wrote it, whole.
 #include "profile_file.h"
+#include "profile_values.h"
 #include "saved_versions.h"
 #include "temp_folder.h"
 
@@ -75,7 +76,7 @@ TEST(KilledSaves, EveryKillLeavesTheOldOrTheNewFileWhole) {
 
         const std::string bytes = readBytes(file);
         const auto version =
-            claimedVersion(ProfileFile(file).readString(kSavedSection, kSavedKey, ""));
+            claimedVersion(test::ProfileValues(file).readString(kSavedSection, kSavedKey, ""));
         ASSERT_TRUE(version.has_value()) << "round " << round << " left no readable version";
         // Every round saved at least once before its kill.
         ASSERT_GT(*version, lastVersion)

@@ -2,6 +2,7 @@
 // Saves the next version of the settings file, again and again, until it is killed. Says
 // "saved" on its standard output once its first save is done, and nothing after.
 #include "profile_file.h"
+#include "profile_values.h"
 #include "saved_versions.h"
 
 #include <cstdio>
@@ -13,7 +14,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     try {
-        dd::ProfileFile profile(argv[1]);
+        dd::test::ProfileValues profile(argv[1]);
         const std::string current =
             profile.readString(dd::test::kSavedSection, dd::test::kSavedKey, "");
         long long version = dd::test::claimedVersion(current).value_or(0);
