@@ -3,8 +3,8 @@
 # The real program under a virtual X server: View, Odds and View, Statistics open their windows,
 # a deal is played to its last three cards, Tin calls the turn through Edit, Call the Turn, the
 # last turn settles the call and File, Exit saves. Tin bets on nothing else, so the saved purse
-# tells the call's fate: 108 when it won four to one, 102 when a cat-hop's call won one to one,
-# 98 when it lost its stake of 2.
+# tells the call's fate: 108 when it won four to one, 104 when a cat-hop's call won two to one
+# (the house's default), 98 when it lost its stake of 2.
 set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
 
@@ -83,7 +83,7 @@ else
     [[ -f "$file" ]] || fail "no $file"
     tin=$(ini_value "$file" Anvil cheque)
     case "$tin" in
-        108 | 102 | 98) ;;
+        108 | 104 | 98) ;;
         *) fail "Tin saved $tin checks: the call was not made and settled" ;;
     esac
     echo "PASS"
