@@ -19,6 +19,8 @@ TIMEOUT = 30
 # Orca has said all it will about a key once it has been silent this long.
 QUIET = 1.5
 RANK_ORDER = RANKS.split("|")
+# Orca echoes a modifier key only when no focus change interrupts it: not a line to check.
+MODIFIER_ECHOES = {"left shift", "right shift"}
 
 
 class Ear:
@@ -47,7 +49,7 @@ class Ear:
                 break
         new = self.lines()[self.heard :]
         self.heard += len(new)
-        return new
+        return [line for line in new if line not in MODIFIER_ECHOES]
 
     # The match of each expected line (None for a plain string).
     def hear(self, keys, *expected):
@@ -145,9 +147,7 @@ def played_with_orca(board, ear):
     )
     # Shift+Tab from Play to the stacks: the copper stays off and is not mentioned; the stack
     # says its seat, checks and "current"; Right and Space take the next seat.
-    ear.hear(
-        ["shift+Tab"], "left shift", "Brass Player checks push button.", f"{worth} checks, current."
-    )
+    ear.hear(["shift+Tab"], "Brass Player checks push button.", f"{worth} checks, current.")
     ear.hear(["Right"], "Tin Player checks push button.", "100 checks.")
     ear.hear(["space"], "space", "Tin is playing, 100 in hand.")
     ear.hear(
