@@ -60,7 +60,8 @@ int main(int argc, char* argv[]) {
                 turns, static_cast<double>(end) / static_cast<double>(start), kGoal, mib(end),
                 mib(start));
         }
-        QApplication::quit();
+        // Ends the loop without closing the board, which would ask whether to save the table.
+        QApplication::exit(status);
     });
     board.show();
     QApplication::exec();

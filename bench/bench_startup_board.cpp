@@ -57,7 +57,8 @@ int main(int argc, char* argv[]) {
         const std::int64_t painted = dd::bench::monotonicNanoseconds();
         playBusyTurns(*program);
         dd::bench::printStartupReport(painted, dd::bench::peakResidentKib());
-        QApplication::quit();
+        // Ends the loop without closing the board, which would ask whether to save the table.
+        QApplication::exit(EXIT_SUCCESS);
     });
     return dd::runProgram(program.get());
 }
