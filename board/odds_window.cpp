@@ -7,6 +7,7 @@
 #include "odds_texts.h"
 #include "table.h"
 #include "text_cell_delegate.h"
+#include "window_placement.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -324,7 +325,8 @@ void OddsWindow::hideEvent(QHideEvent* event) {
 void OddsWindow::placeBesideBoard() {
     placed_ = true;
     const QRect board = board_->frameGeometry();
-    move(board.right() + kGap, board.top());
+    // Beside a maximised board there is no room: the window then lies over its edge.
+    moveInsideScreen(*this, QPoint(board.right() + kGap, board.top()), *board_);
 }
 
 }  // namespace dd

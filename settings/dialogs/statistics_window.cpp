@@ -8,6 +8,7 @@
 #include "seat_colours.h"
 #include "table.h"
 #include "text_cell_delegate.h"
+#include "window_placement.h"
 
 #include <QChart>
 #include <QChartView>
@@ -243,7 +244,8 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         const QRect board = board_->frameGeometry();
-        move(board.left(), board.bottom() + kGap);
+        // Below a maximised board there is no room: the window then lies over its edge.
+        moveInsideScreen(*this, QPoint(board.left(), board.bottom() + kGap), *board_);
     }
     follow();
 }

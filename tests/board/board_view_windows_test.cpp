@@ -7,6 +7,7 @@
 #include "odds_window.h"
 #include "seat_colours.h"
 #include "statistics_parts.h"
+#include "window_placement.h"
 
 #include <QAccessible>
 #include <QChart>
@@ -18,6 +19,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QScreen>
 #include <QTableWidget>
 
 namespace dd::test {
@@ -56,13 +58,51 @@ TEST_F(BoardViewTest, OddsOpensBesideTheBoardAndClosingUnchecksTheItem) {
 
     item->trigger();
     EXPECT_TRUE(odds()->isVisible());
-    EXPECT_GT(odds()->x(), board().frameGeometry().right());
+    // Beside the board, or as near as the screen allows.
+    const QRect available = board().screen()->availableGeometry();
+    EXPECT_TRUE(odds()->x() > board().frameGeometry().right() ||
+                odds()->frameGeometry().right() == available.right());
+    EXPECT_TRUE(available.contains(odds()->frameGeometry()));
     odds()->close();
     EXPECT_FALSE(item->isChecked());
     item->trigger();
     EXPECT_TRUE(odds()->isVisible());
     item->trigger();
     EXPECT_FALSE(odds()->isVisible());
+}
+
+// Beside a maximised board there is no room: the windows then open over its edge, inside the
+// screen's available area.
+TEST_F(BoardViewTest, ViewWindowsOpenInsideTheScreenBesideAMaximisedBoard) {
+    startWith("[Anvil]\ndrunk=1\n");
+    board().showMaximized();
+    QApplication::processEvents();
+    const QRect available = board().screen()->availableGeometry();
+    clickMenu("ItemOdds");
+    clickMenu("ItemStatistics");
+    QApplication::processEvents();
+    for (QWidget* window : {static_cast<QWidget*>(odds()), statistics().window()}) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(available.contains(window->frameGeometry()))
+            << window->objectName().toStdString() << " stands outside the screen";
+    }
+}
+
+TEST(WindowPlacement, AFrameMovesAsLittleAsItTakesToLieInside) {
+    const QRect screen(0, 0, 1600, 1000);
+    const struct {
+        QRect frame;
+        QPoint placed;
+    } cases[] = {
+        {{100, 100, 300, 200}, {100, 100}},    {{1540, 25, 300, 200}, {1300, 25}},
+        {{20, 982, 300, 200}, {20, 800}},      {{-50, -10, 300, 200}, {0, 0}},
+        {{1700, 1200, 300, 200}, {1300, 800}}, {{500, 500, 2000, 1500}, {0, 0}},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(placedInside(entry.frame, screen), entry.placed)
+            << entry.frame.x() << "," << entry.frame.y();
+    }
+    EXPECT_EQ(placedInside(QRect(1500, 10, 200, 100), QRect(0, 30, 1600, 970)), QPoint(1400, 30));
 }
 
 // Escape closes a View window as it closes the help; F1 there opens the help at its topic.

@@ -47,10 +47,18 @@ call_the_turn() {
     expect_running "the call"
 }
 
+# On a screen too narrow for the odds beside the board they lie over its right part, where the
+# play button is; the player brings the board forward before each press.
+press_play() {
+    xdotool windowraise "$board_window"
+    sleep 0.1
+    click_client $play_button
+}
+
 play_turns() {
     local turn
     for turn in $(seq "$1"); do
-        click_client $play_button
+        press_play
     done
 }
 
@@ -64,7 +72,7 @@ inside_display() {
         play_turns 24
         expect_running "24 turns"
         if call_the_turn; then
-            click_client $play_button
+            press_play
             expect_running "the last turn"
             exit_by_menu
             return
