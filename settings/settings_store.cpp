@@ -2,7 +2,7 @@
 // Loads the table's settings and purses from dustdeal.ini and saves them back.
 #include "settings_store.h"
 
-#include "save_prospect.h"
+#include "save_outlook.h"
 #include "settings_keys.h"
 #include "table.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Whether a save of the settings file can succeed at all.
-#include "save_prospect.h"
+#include "save_outlook.h"
 
 #include "file_lock.h"
 #include "followed_link.h"
