@@ -76,7 +76,7 @@ void FormBoard::FormCreate() {
     programIcon_ = ImageLibrary::pixmap(QStringLiteral("mainicon"));
     setWindowIcon(ImageLibrary::windowIcon());
     spotDisplay_->setRingVisible(false);
-    buildExtras();
+    buildTurnCall();
     buildDispatcher();
     wireParts();
     arrangeTabOrder();
@@ -147,6 +147,12 @@ void FormBoard::buildLog() {
 }
 
 // The night record is told first, so that the windows that show it read the turn just played.
+// The Call the Turn dialog is built when first asked for: most evenings never open it.
+void FormBoard::buildTurnCall() {
+    callTurnAsker_ = std::make_unique<CallTurnDialogOnDemand>(this);
+    turnCall_ = std::make_unique<TurnCallCommand>(table_, prompts_, *callTurnAsker_);
+}
+
 void FormBoard::buildDispatcher() {
     commands_ = new CommandDispatcher({table_, *betting_, *seats_, *turnCall_, *this}, this);
     connect(commands_, &CommandDispatcher::tableChanged, this, &FormBoard::followTable);

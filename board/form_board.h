@@ -136,7 +136,7 @@ private:
     void wireKeys();
     void arrangeTabOrder();
     void fixWindowSize();
-    void buildExtras();
+    void buildTurnCall();
     void buildAnnouncer();
     void buildDispatcher();
     // The board's own views of the table, following every change: the night record, the

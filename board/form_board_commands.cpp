@@ -1,72 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The board window's answers to the engine and the settings store, and its command handlers.
+// The board window's command handlers: every menu item, button, spot, stack and key gives its
+// command to the dispatcher; only the windows the board shows itself are opened here.
 
 #include "about_box.h"
-#include "betting_commands.h"
-#include "betting_controls.h"
-#include "card_display.h"
-#include "case_keeper.h"
 #include "close_question.h"
 #include "command_dispatcher.h"
 #include "form_board.h"
-#include "game_log.h"
 #include "help_viewer.h"
+#include "house_rules_dialog.h"
 #include "key_stroke.h"
 #include "option_dlg.h"
-#include "prompts.h"
-#include "seats_and_keys.h"
-#include "settings_store.h"
-#include "spot_display.h"
 
 #include <QKeyEvent>
 
 #include <optional>
 
 namespace dd {
-
-void FormBoard::ShowSodaCard(Card soda) {
-    cardDisplay_->ShowSodaCard(soda);
-}
-
-void FormBoard::ShowTurnCards(Card player, Card banker) {
-    cardDisplay_->ShowTurnCards(player, banker, table_.settings().labels);
-}
-
-void FormBoard::DrawCaseKeeper(const RankCounts& counts) {
-    caseKeeper_->DrawCaseKeeper(counts);
-}
-
-void FormBoard::ClearLog() {
-    gameLog_->ClearLog();
-}
-
-void FormBoard::AppendLogLine(const std::string& line) {
-    gameLog_->AppendLogLine(QString::fromStdString(line));
-}
-
-void FormBoard::RedrawSpot(SpotIndex spot) {
-    spotDisplay_->RedrawSpot(spot);
-}
-
-void FormBoard::RedrawAllSpots() {
-    spotDisplay_->RedrawAllSpots();
-}
-
-void FormBoard::HideAmountLabel(SpotIndex spot) {
-    spotDisplay_->HideAmountLabel(spot);
-}
-
-void FormBoard::UpdatePullItems() {
-    betting_->UpdatePullItems();
-}
-
-void FormBoard::SetChecksLabel(Seat seat, const std::string& text) {
-    spotDisplay_->SetChecksLabel(seat, QString::fromStdString(text));
-}
-
-void FormBoard::ShowBrokeWarning(const std::string& message) {
-    prompts_.warning(QString::fromStdString(message));
-}
 
 void FormBoard::restoreSaved(const SavedTable& saved) {
     commands_->dispatch(savedRestored(saved));
@@ -91,6 +40,22 @@ void FormBoard::ItemPullAllClick() {
 void FormBoard::ItemOptionsClick() {
     if (const std::optional<GameSettings> options = optionDialog().askOptions()) {
         commands_->dispatch(optionsApplied(*options));
+    }
+}
+
+void FormBoard::ItemCallTurnClick() {
+    commands_->dispatch({CommandKind::CallTurn});
+}
+
+// Confirmed house rules are options like the others: they reach the table by the same command.
+void FormBoard::ItemHouseRulesClick() {
+    if (houseRulesDlg_ == nullptr) {
+        houseRulesDlg_ = new HouseRulesDialog(this);
+    }
+    if (const auto rules = houseRulesDlg_->askHouseRules(table_.settings().houseRules)) {
+        GameSettings options = table_.settings();
+        options.houseRules = *rules;
+        commands_->dispatch(optionsApplied(options));
     }
 }
 
@@ -140,11 +105,6 @@ void FormBoard::keyReleaseEvent(QKeyEvent* event) {
         commands_->keyUp(keyStrokeOf(*event).key);
     }
     QMainWindow::keyReleaseEvent(event);
-}
-
-void FormBoard::ApplyLabels() {
-    cardDisplay_->applyLabelsSetting(table_.settings().labels);
-    bettingControls_->applyLabels(table_.settings().labels);
 }
 
 }  // namespace dd

@@ -18,6 +18,34 @@
 namespace dd {
 namespace {
 
+// The board to the first deal, under the application name the captions need while it is built.
+std::unique_ptr<FormBoard> buildBoard(const PictureSource& pictures, Prompts& prompts,
+                                      SeedSource seedSource) {
+    SharedGraphics graphics = loadSharedGraphics(pictures);
+    installToolTipDelay();
+    // The application's name, not its display name: the X platform appends a display name to
+    // every caption.
+    QCoreApplication::setApplicationName(QStringLiteral("Dustdeals"));
+    auto board =
+        std::make_unique<FormBoard>(std::move(graphics), prompts, nullptr, std::move(seedSource));
+    // Once the board stands, the title becomes the product's and its tool-tip switch rules
+    // every window.
+    QCoreApplication::setApplicationName(
+        QString::fromStdString(textOf(board->productTexts(), ProductText::Title)));
+    QCoreApplication::instance()->installEventFilter(&board->tooltips());
+    return board;
+}
+
+// The options dialog reads everything it shows from the settings at each showing, so it is
+// built when the player first opens it, sparing start-up its fonts and controls.
+FormBoard::OptionDlgBuilder optionDlgBuilder(FormBoard& board, Prompts& prompts,
+                                             OptionDlg::ProgramEnd endProgram) {
+    return [&prompts, &board, endProgram = std::move(endProgram)] {
+        return new OptionDlg(board.table().settings(), prompts, board.checkIcons(), endProgram,
+                             &board);
+    };
+}
+
 // The file's problems are told before the table is set out; the game goes on either way.
 void restoreSavedTable(BoardProgram& program, Prompts& prompts) {
     const LoadedSettings loaded = program.store->load();
@@ -32,32 +60,15 @@ void restoreSavedTable(BoardProgram& program, Prompts& prompts) {
 std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile, Prompts& prompts,
                                            OptionDlg::ProgramEnd endProgram,
                                            const PictureSource& pictures, SeedSource seedSource) {
-    SharedGraphics graphics = loadSharedGraphics(pictures);
-    installToolTipDelay();
-    // The application's name, not its display name: the X platform appends a display name to
-    // every caption.
-    QCoreApplication::setApplicationName(QStringLiteral("Dustdeals"));
-
     auto program = std::make_unique<BoardProgram>();
-    program->board =
-        std::make_unique<FormBoard>(std::move(graphics), prompts, nullptr, std::move(seedSource));
+    program->board = buildBoard(pictures, prompts, std::move(seedSource));
     FormBoard& board = *program->board;
-    // Once the board stands, the title becomes the product's and its tool-tip switch rules
-    // every window.
-    QCoreApplication::setApplicationName(
-        QString::fromStdString(textOf(board.productTexts(), ProductText::Title)));
-    QCoreApplication::instance()->installEventFilter(&board.tooltips());
     program->aboutBox = new AboutBox(board.productTexts(), board.programIcon(), &board);
-    // The options dialog reads everything it shows from the settings at each showing, so it is
-    // built when the player first opens it, sparing start-up its fonts and controls.
-    auto buildOptionDlg = [&prompts, &board, endProgram = std::move(endProgram)] {
-        return new OptionDlg(board.table().settings(), prompts, board.checkIcons(), endProgram,
-                             &board);
-    };
     program->store =
         std::make_unique<SettingsStore>(settingsFile, board.table(), loadEnglishProductTexts());
     restoreSavedTable(*program, prompts);
-    board.attachWindows(*program->aboutBox, std::move(buildOptionDlg), *program->store);
+    board.attachWindows(*program->aboutBox, optionDlgBuilder(board, prompts, std::move(endProgram)),
+                        *program->store);
     return program;
 }
 

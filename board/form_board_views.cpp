@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The board's additions to the old table: calling the turn, the odds, the statistics and what
-// screen readers are told.
+// What follows the table beside the board: the board's own labels and call item, the View
+// windows, built when first asked for, and what screen readers are told.
 
 #include "announcer.h"
 #include "betting_controls.h"
-#include "call_turn_dialog.h"
+#include "card_display.h"
 #include "command_dispatcher.h"
 #include "form_board.h"
 #include "help_viewer.h"
-#include "house_rules_dialog.h"
 #include "odds_window.h"
 #include "prompts.h"
 #include "statistics_library.h"
@@ -21,11 +20,15 @@
 
 namespace dd {
 
-// The dialog and the View windows are built when first asked for: most evenings never open
-// them, and a start-up that built them all would pay for their tables, plot and icons.
-void FormBoard::buildExtras() {
-    callTurnAsker_ = std::make_unique<CallTurnDialogOnDemand>(this);
-    turnCall_ = std::make_unique<TurnCallCommand>(table_, prompts_, *callTurnAsker_);
+void FormBoard::followTable() {
+    night_.follow(table_);
+    ApplyLabels();
+    itemCallTurn_->setEnabled(turnCall_->itemEnabled());
+}
+
+void FormBoard::ApplyLabels() {
+    cardDisplay_->applyLabelsSetting(table_.settings().labels);
+    bettingControls_->applyLabels(table_.settings().labels);
 }
 
 // Screen readers hear what each command changed, and the answers of the question keys.
@@ -35,22 +38,6 @@ void FormBoard::buildAnnouncer() {
         [this] { return snapshotOf(table_, table_.settings(), bettingControls_->CopperMode()); },
         this);
     connect(commands_, &CommandDispatcher::commandRun, announcer_, &Announcer::commandRun);
-}
-
-void FormBoard::ItemCallTurnClick() {
-    commands_->dispatch({CommandKind::CallTurn});
-}
-
-// Confirmed house rules are options like the others: they reach the table by the same command.
-void FormBoard::ItemHouseRulesClick() {
-    if (houseRulesDlg_ == nullptr) {
-        houseRulesDlg_ = new HouseRulesDialog(this);
-    }
-    if (const auto rules = houseRulesDlg_->askHouseRules(table_.settings().houseRules)) {
-        GameSettings options = table_.settings();
-        options.houseRules = *rules;
-        commands_->dispatch(optionsApplied(options));
-    }
 }
 
 void FormBoard::ItemOddsClick() {
@@ -86,12 +73,6 @@ void FormBoard::ItemStatisticsClick() {
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-void FormBoard::followTable() {
-    night_.follow(table_);
-    ApplyLabels();
-    itemCallTurn_->setEnabled(turnCall_->itemEnabled());
 }
 
 }  // namespace dd
