@@ -4,11 +4,12 @@
 
 #include "betting_controls.h"
 
-#include "board_label.h"
 #include "board_layout.h"
 #include "cursor_table.h"
 #include "glyph_button.h"
+#include "hint_text.h"
 #include "image_library.h"
+#include "label_look.h"
 #include "mnemonic_label.h"
 #include "spot_display.h"
 #include "tooltip_switch.h"

@@ -2,9 +2,10 @@
 // The dealing box with the player's card, the banker's card and their labels.
 #include "card_display.h"
 
-#include "board_label.h"
 #include "board_layout.h"
 #include "card_names.h"
+#include "hint_text.h"
+#include "label_look.h"
 
 #include <QLabel>
 #include <QWidget>

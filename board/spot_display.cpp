@@ -4,9 +4,10 @@
 
 #include "betting_layout.h"
 #include "board_controls.h"
-#include "board_label.h"
 #include "board_layout.h"
 #include "card_names.h"
+#include "hint_text.h"
+#include "label_look.h"
 #include "look.h"
 #include "shape_widget.h"
 #include "vga_palette.h"

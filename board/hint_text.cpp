@@ -1,22 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The look shared by the board's text labels and the hint texts of its controls.
-#include "board_label.h"
-
-#include "look.h"
-
-#include <QLabel>
+// The hint texts of the board's controls.
+#include "hint_text.h"
 
 namespace dd {
 
 namespace {
 constexpr int kHintBufferSize = 30;
 }  // namespace
-
-void styleBoardLabel(QLabel& label, const QColor& colour) {
-    label.setFont(smallArial());
-    label.setAlignment(Qt::AlignCenter);
-    setTextColour(label, colour);
-}
 
 QString hintText(const QString& text) {
     return text.left(kHintBufferSize - 1);
