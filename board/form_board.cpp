@@ -23,6 +23,7 @@
 #include "look.h"
 #include "menus.h"
 #include "option_dlg.h"
+#include "own_look.h"
 #include "seats_and_keys.h"
 #include "spot_display.h"
 #include "spot_focus.h"
@@ -60,6 +61,7 @@ FormBoard::FormBoard(SharedGraphics graphics, Prompts& prompts, QWidget* parent,
 FormBoard::~FormBoard() = default;
 
 void FormBoard::FormCreate() {
+    keepOwnLook(*this);
     table_.SetCurrentSeat(0);
     buildClientArea();
     cursors_ = std::make_unique<CursorTable>();

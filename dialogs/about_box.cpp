@@ -5,6 +5,7 @@
 #include "bevel_panel.h"
 #include "dialog_look.h"
 #include "look.h"
+#include "own_look.h"
 #include "vga_palette.h"
 
 #include <QLabel>
@@ -110,6 +111,7 @@ AboutBox::AboutBox(const ProductTexts& texts, const QPixmap& programIcon, QWidge
 void AboutBox::FormCreate(const ProductTexts& texts, const QPixmap& programIcon) {
     setObjectName(QStringLiteral("AboutBox"));
     setFixedDialogFrame(*this, kClientSize);
+    keepOwnLook(*this);
     setFont(pixelFont(QString::fromLatin1(kSystemFace), 13, FontWeight::Bold));
     setBackground(*this, Qt::black);
     setWindowTitle(tr("About %1").arg(text(texts, ProductText::Title)));

@@ -3,6 +3,8 @@
 
 #include "house_rules_dialog.h"
 
+#include "own_look.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -27,6 +29,7 @@ Widget* named(Widget* widget, const char* name) {
 HouseRulesDialog::HouseRulesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HouseRulesDialog"));
     setWindowTitle(tr("House Rules"));
+    keepOwnLook(*this);
     setModal(true);
 
     auto* calls = new QGroupBox(tr("A right call of a cat-hop pays"), this);

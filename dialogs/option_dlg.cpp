@@ -7,6 +7,7 @@
 #include "dialog_look.h"
 #include "frame_group_box.h"
 #include "look.h"
+#include "own_look.h"
 #include "prompts.h"
 #include "seat_colours.h"
 
@@ -105,6 +106,7 @@ void OptionDlg::FormCreate(const std::array<QPixmap, kSeatCount>& checkIcons) {
     setObjectName(QStringLiteral("OptionDlg"));
     setWindowTitle(tr("Dust Deal Options"));
     setFixedDialogFrame(*this, kClientSize);
+    keepOwnLook(*this);
     setFont(pixelFont(QString::fromLatin1(kMsSansSerifFace), 11, FontWeight::Bold));
     setBackground(*this, Qt::black);
     setTextColour(*this, kLime);

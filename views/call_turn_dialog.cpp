@@ -5,6 +5,7 @@
 
 #include "betting_layout.h"
 #include "look.h"
+#include "own_look.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@ QString orderText(const CallOrder& order) {
 CallTurnDialog::CallTurnDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CallTurnDialog"));
     setWindowTitle(tr("Call the Turn"));
+    keepOwnLook(*this);
     setModal(true);
     prompt_ = new QLabel(this);
     prompt_->setObjectName(QStringLiteral("LabelCallPrompt"));
