@@ -15,8 +15,17 @@ namespace dd {
 
 namespace {
 
-// The sizes of the icon installed for the menus, embedded for the window.
-constexpr std::array<int, 6> kWindowIconSizes{16, 32, 48, 64, 128, 256};
+// The sizes of the icon installed for the menus, given to the window too. The artwork is drawn
+// at 16 and 32 pixels and the larger sizes are those pictures enlarged by whole factors, so only
+// the two drawn ones are embedded and decoded; enlarging them costs far less than decoding the
+// large pictures would.
+struct WindowIconSize {
+    int size;
+    int drawnAt;
+};
+constexpr std::array kWindowIconSizes{WindowIconSize{16, 16},  WindowIconSize{32, 32},
+                                      WindowIconSize{48, 16},  WindowIconSize{64, 32},
+                                      WindowIconSize{128, 32}, WindowIconSize{256, 32}};
 
 struct CursorHotSpot {
     const char* name;
@@ -84,10 +93,15 @@ QPixmap ImageLibrary::pixmap(const QString& name) {
 }
 
 QIcon ImageLibrary::windowIcon() {
+    QHash<int, QImage> drawn;
     QIcon icon;
-    for (int size : kWindowIconSizes) {
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/dustdeal.png").arg(size),
-                     QSize(size, size));
+    for (const WindowIconSize& entry : kWindowIconSizes) {
+        QImage& art = drawn[entry.drawnAt];
+        if (art.isNull()) {
+            art.load(QStringLiteral(":/icons/%1x%1/apps/dustdeal.png").arg(entry.drawnAt));
+        }
+        icon.addPixmap(QPixmap::fromImage(
+            art.scaled(entry.size, entry.size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     }
     return icon;
 }

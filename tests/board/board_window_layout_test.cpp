@@ -6,6 +6,7 @@
 #include "image_library.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -124,13 +125,22 @@ TEST_F(BoardWindowTest, MaximisedTheLogPaneShowsAndRestoredTheNormalSizeReturns)
     EXPECT_EQ(board().clientArea()->viewport()->size(), QSize(498, 396));
 }
 
-// The desktop gets the icon in every size installed, not one 32-pixel picture to scale.
+// The desktop gets the icon in every size installed, not one 32-pixel picture to scale, and
+// each the very picture installed for the menus, though the window enlarges the larger ones
+// from the drawn sizes itself.
 TEST_F(BoardWindowTest, WindowIconComesInEverySizeInstalled) {
     start();
     const QList<QSize> expected{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
     EXPECT_EQ(board().windowIcon().availableSizes(), expected);
     for (const QSize& size : expected) {
-        EXPECT_EQ(board().windowIcon().pixmap(size).size(), size) << size.width();
+        const QImage shown =
+            board().windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage installed =
+            QImage(QStringLiteral(DUSTDEAL_SOURCE_ICON_FOLDER "/%1x%1/apps/dustdeal.png")
+                       .arg(size.width()))
+                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(installed.isNull()) << size.width();
+        EXPECT_EQ(shown, installed) << size.width();
     }
 }
 
