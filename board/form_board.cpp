@@ -3,6 +3,7 @@
 
 #include "form_board.h"
 
+#include "about_box.h"
 #include "betting_commands.h"
 #include "betting_controls.h"
 #include "board_canvas.h"
@@ -230,9 +231,7 @@ void FormBoard::fixWindowSize() {
     move(layout::kWindowPosition);
 }
 
-void FormBoard::attachWindows(AboutBox& aboutBox, OptionDlgBuilder buildOptionDlg,
-                              SettingsStore& store) {
-    aboutBox_ = &aboutBox;
+void FormBoard::attachWindows(OptionDlgBuilder buildOptionDlg, SettingsStore& store) {
     buildOptionDlg_ = std::move(buildOptionDlg);
     closeQuestion_ = new CloseQuestion(*this, prompts_, store);
 }
@@ -244,6 +243,13 @@ OptionDlg& FormBoard::optionDialog() {
                 [this](Seat seat) { commands_->dispatch(seatLeaves(seat)); });
     }
     return *optionDlg_;
+}
+
+AboutBox& FormBoard::aboutBox() {
+    if (aboutBox_ == nullptr) {
+        aboutBox_ = new AboutBox(productTexts_, programIcon_, this);
+    }
+    return *aboutBox_;
 }
 
 }  // namespace dd

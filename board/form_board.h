@@ -62,7 +62,7 @@ public:
     using OptionDlgBuilder = std::function<OptionDlg*()>;
 
     // The windows created after the board, which its commands show and save through.
-    void attachWindows(AboutBox& aboutBox, OptionDlgBuilder buildOptionDlg, SettingsStore& store);
+    void attachWindows(OptionDlgBuilder buildOptionDlg, SettingsStore& store);
 
     // Engine requests.
     void ShowSodaCard(Card soda) override;
@@ -119,6 +119,8 @@ public:
     CloseQuestion& closeQuestion() { return *closeQuestion_; }
     // The options dialog, built by the first call.
     OptionDlg& optionDialog();
+    // The about box, built by the first call: its serif faces and pictures wait for Help, About.
+    AboutBox& aboutBox();
     QScrollArea* clientArea() const { return clientArea_; }
 
 protected:
@@ -174,7 +176,7 @@ private:
     OddsWindow* oddsWindow_ = nullptr;          // built on the first View, Odds
     StatisticsView* statisticsView_ = nullptr;  // built on the first View, Statistics
 
-    AboutBox* aboutBox_ = nullptr;
+    AboutBox* aboutBox_ = nullptr;  // built on the first Help, About
     OptionDlgBuilder buildOptionDlg_;
     OptionDlg* optionDlg_ = nullptr;             // built on the first Edit, Options
     HouseRulesDialog* houseRulesDlg_ = nullptr;  // built on the first Edit, House Rules

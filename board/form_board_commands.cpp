@@ -64,7 +64,7 @@ void FormBoard::ItemContentsClick() {
 }
 
 void FormBoard::AboutClick() {
-    aboutBox_->exec();
+    aboutBox().exec();
 }
 
 void FormBoard::ButtonTurnClick() {

@@ -5,17 +5,24 @@
 #include <QByteArray>
 #include <QFontDatabase>
 #include <QResource>
-#include <QString>
+#include <QSet>
 #include <QtGlobal>
 
 namespace dd {
 
 namespace {
 
-constexpr const char* kFaceFiles[] = {
-    ":/fonts/LiberationSans-Regular.ttf",     ":/fonts/LiberationSans-Bold.ttf",
-    ":/fonts/LiberationSerif-Regular.ttf",    ":/fonts/LiberationSerif-Bold.ttf",
-    ":/fonts/LiberationSerif-BoldItalic.ttf",
+struct EmbeddedFace {
+    const char* family;
+    const char* file;
+};
+
+constexpr EmbeddedFace kFaces[] = {
+    {kArialFace, ":/fonts/LiberationSans-Regular.ttf"},
+    {kArialFace, ":/fonts/LiberationSans-Bold.ttf"},
+    {kTimesFace, ":/fonts/LiberationSerif-Regular.ttf"},
+    {kTimesFace, ":/fonts/LiberationSerif-Bold.ttf"},
+    {kTimesFace, ":/fonts/LiberationSerif-BoldItalic.ttf"},
 };
 
 // The face's bytes where the program's own image holds them: the font database keeps them for
@@ -30,21 +37,26 @@ QByteArray faceBytes(const QResource& face) {
                                    static_cast<qsizetype>(face.size()));
 }
 
-bool addFaces() {
-    for (const char* file : kFaceFiles) {
-        const QResource face(QString::fromLatin1(file));
-        if (!face.isValid() || QFontDatabase::addApplicationFontFromData(faceBytes(face)) < 0) {
-            qWarning("Dust Deal: the embedded font %s could not be loaded", file);
-        }
+void addFace(const char* file) {
+    const QResource face(QString::fromLatin1(file));
+    if (!face.isValid() || QFontDatabase::addApplicationFontFromData(faceBytes(face)) < 0) {
+        qWarning("Dust Deal: the embedded font %s could not be loaded", file);
     }
-    return true;
 }
 
 }  // namespace
 
-void registerEmbeddedFonts() {
-    static const bool registered = addFaces();
-    Q_UNUSED(registered);
+void registerEmbeddedFamily(const QString& family) {
+    static QSet<QString> registered;
+    if (registered.contains(family)) {
+        return;
+    }
+    registered.insert(family);
+    for (const EmbeddedFace& face : kFaces) {
+        if (family == QLatin1String(face.family)) {
+            addFace(face.file);
+        }
+    }
 }
 
 }  // namespace dd

@@ -5,6 +5,8 @@
 // name, never through the desktop's substitutes.
 #pragma once
 
+#include <QString>
+
 namespace dd {
 
 // Liberation Sans has Arial's metrics, glyph for glyph.
@@ -17,8 +19,10 @@ constexpr char kSystemFace[] = "Liberation Sans";
 // Liberation Serif has Times New Roman's metrics.
 constexpr char kTimesFace[] = "Liberation Serif";
 
-// Adds the embedded faces to the application's font database; only the first call does work.
+// Adds the embedded faces of one family to the application's font database, the first time that
+// family is asked for; a family the program does not embed is left to the desktop. Each family
+// costs its faces' reading, so the serif waits for the about box, the first window to draw with it.
 // Needs a running QGuiApplication.
-void registerEmbeddedFonts();
+void registerEmbeddedFamily(const QString& family);
 
 }  // namespace dd

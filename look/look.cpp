@@ -16,7 +16,7 @@ constexpr int kSmallArialPixels = 11;
 }  // namespace
 
 QFont pixelFont(const QString& family, int pixelHeight, FontWeight weight, FontSlant slant) {
-    registerEmbeddedFonts();
+    registerEmbeddedFamily(family);
     QFont font(family);
     // Hinted the same way whatever the desktop's font settings ask, so the advances are too.
     font.setHintingPreference(QFont::PreferVerticalHinting);

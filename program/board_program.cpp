@@ -63,11 +63,10 @@ std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile,
     auto program = std::make_unique<BoardProgram>();
     program->board = buildBoard(pictures, prompts, std::move(seedSource));
     FormBoard& board = *program->board;
-    program->aboutBox = new AboutBox(board.productTexts(), board.programIcon(), &board);
     program->store =
         std::make_unique<SettingsStore>(settingsFile, board.table(), loadEnglishProductTexts());
     restoreSavedTable(*program, prompts);
-    board.attachWindows(*program->aboutBox, optionDlgBuilder(board, prompts, std::move(endProgram)),
+    board.attachWindows(optionDlgBuilder(board, prompts, std::move(endProgram)),
                         *program->store);
     return program;
 }

@@ -2,7 +2,6 @@
 // The program's windows, created in their fixed order, and the settings file they start from.
 #pragma once
 
-#include "about_box.h"
 #include "form_board.h"
 #include "option_dlg.h"
 #include "settings_store.h"
@@ -17,14 +16,14 @@ class Prompts;
 
 struct BoardProgram {
     std::unique_ptr<FormBoard> board;
-    AboutBox* aboutBox = nullptr;  // a Qt child of the board
     std::unique_ptr<SettingsStore> store;
 };
 
 // Finds the shared graphics in pictures (decoding NULL, looking for every card), then creates
-// the board (dealing the first deal), the about box and the settings store on settingsFile,
-// whose load the board then restores (a problem reading or first writing the file shown in an
-// error box); the options dialog follows on the board's first Edit, Options. Nothing is shown.
+// the board (dealing the first deal) and the settings store on settingsFile, whose load the
+// board then restores (a problem reading or first writing the file shown in an error box); the
+// options dialog follows on the board's first Edit, Options, the about box on its first Help,
+// About. Nothing is shown.
 // Throws ResourceError when a resource is missing. The table shuffles from seedSource: the
 // system's entropy unless a test fixes every deck.
 std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile, Prompts& prompts,

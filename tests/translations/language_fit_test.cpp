@@ -3,6 +3,7 @@
 // table's texts fit the buffers they are read through, every window's title fits its frame and
 // the odds' columns hold every text they may show.
 
+#include "about_box.h"
 #include "board_window_fixture.h"
 #include "call_turn_dialog.h"
 #include "odds_window.h"
@@ -132,7 +133,7 @@ protected:
 
 TEST_P(LanguageFitTest, EveryCaptionOfTheBoardAndTheDialogsFitsItsControl) {
     expectEveryCaptionFits(board());
-    expectEveryCaptionFits(*program->aboutBox);
+    expectEveryCaptionFits(program->board->aboutBox());
     expectEveryCaptionFits(program->board->optionDialog());
 }
 
@@ -176,7 +177,7 @@ TEST_P(LanguageFitTest, EveryWindowsTitleFitsItsFrame) {
     const CallTurnDialog callTheTurn(&board());
     const QWidget* windows[] = {&board(),
                                 &program->board->optionDialog(),
-                                program->aboutBox,
+                                &program->board->aboutBox(),
                                 board().findChild<OddsWindow*>(u"OddsWindow"_s),
                                 board().findChild<QWidget*>(u"StatisticsWindow"_s),
                                 &callTheTurn};

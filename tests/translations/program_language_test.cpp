@@ -2,6 +2,7 @@
 // The real board in each language: English exactly as the rules write it, and every other
 // language on its menus, its message boxes and a deal's log.
 
+#include "about_box.h"
 #include "board_play_fixture.h"
 #include "program_translators.h"
 #include "table_set_up.h"
@@ -115,7 +116,7 @@ TEST_P(EnglishProgramTest, ShowsEveryTextAsTheRulesWriteIt) {
         EXPECT_EQ(control(name)->toolTip(), hint) << name;
     }
     EXPECT_EQ(program->board->optionDialog().windowTitle(), u"Dust Deal Options"_s);
-    EXPECT_EQ(program->aboutBox->windowTitle(), u"About Dust Deal"_s);
+    EXPECT_EQ(program->board->aboutBox().windowTitle(), u"About Dust Deal"_s);
 
     const auto [bets, turn] = playBetsAndATurn();
     EXPECT_EQ(bets, (QStringList{u"Ace bet placed 2"_s, u"Tin player has 98"_s,
