@@ -3,6 +3,7 @@
 // desktop's dark theme sets it: every picture is the one they show under Fusion, so no colour
 // of the theme reaches in and no text is clipped by its wider indicators.
 
+#include "about_box.h"
 #include "board_program.h"
 #include "call_turn_dialog.h"
 #include "house_rules_dialog.h"
@@ -108,8 +109,8 @@ Pictures takePictures() {
     pictures["board"] = pictureOf(board);
     QMenu* fileMenu = board.menuBar()->actions().front()->menu();
     pictures["its File menu"] = fileMenu->grab().toImage();
-    pictures["about box"] = pictureOf(*program->aboutBox);
-    program->aboutBox->hide();
+    pictures["about box"] = pictureOf(board.aboutBox());
+    board.aboutBox().hide();
 
     OptionDlg options(
         board.table().settings(), prompts, board.checkIcons(), [](int) {}, &board);
