@@ -194,19 +194,14 @@ void writeOneKey(std::string_view bytes) {
     }
 }
 
+// The store's own table of what a save writes, so that a key it learns to write is known here.
 bool isSavedKey(std::string_view section, std::string_view key) {
-    if (sameName(section, keys::kNevada)) {
-        return sameName(key, keys::kFriend.name) || sameName(key, keys::kFirkin.name) ||
-               sameName(key, keys::kFritter.name) || sameName(key, keys::kFowl.name);
-    }
-    if (sameName(section, keys::kHouse)) {
-        return sameName(key, keys::kCatHop.name) || sameName(key, keys::kLimits.name) ||
-               sameName(key, keys::kLimit.name) || sameName(key, keys::kNoCredit.name);
-    }
     const bool seat = std::any_of(keys::kSeatSections.begin(), keys::kSeatSections.end(),
                                   [&](const auto& s) { return sameName(section, s.name); });
-    return seat && (sameName(key, keys::kDrunk.name) || sameName(key, keys::kCheque.name) ||
-                    sameName(key, keys::kEighty6.name));
+    return std::any_of(keys::kSavedKeys.begin(), keys::kSavedKeys.end(), [&](const auto* saved) {
+        const bool inSection = saved->section.empty() ? seat : sameName(section, saved->section);
+        return inSection && sameName(key, saved->name);
+    });
 }
 
 // A file the load refused keeps every byte through a save, which must fail.

@@ -7,6 +7,7 @@
 #include "house_rules.h"
 #include "table.h"
 #include "types.h"
+#include "view_settings.h"
 
 #include <array>
 #include <cstdint>
@@ -73,6 +74,11 @@ inline constexpr SettingKey kLimit{
 // No seat places more than its checks in hand.
 inline constexpr SettingKey kNoCredit{kHouse, "nocredit", SettingType::Boolean, 0, 0, 1};
 
+// How the board is shown, in a section of its own: a file without it shows the board at 1x.
+inline constexpr std::string_view kView = "View";
+inline constexpr SettingKey kZoom{kView,    "zoom",   SettingType::Integer,
+                                  kMinZoom, kMinZoom, kMaxZoom};
+
 struct SeatSection {
     std::string_view name;
     bool occupiedByDefault;
@@ -106,6 +112,13 @@ inline constexpr std::array<WelcomeKey, 8> kWelcomeKeys{{
     {{kWelcome, "address", SettingType::Text}, 8},
     {{kWelcome, "quote", SettingType::Text}, 9},
 }};
+
+// Every key a save writes: those without a section in each seat's section. The fuzzer tells a
+// save's own keys from the file's others by it.
+inline constexpr std::array<const SettingKey*, 12> kSavedKeys{
+    &kFriend,  &kFirkin, &kFritter, &kFowl,     &kDrunk, &kCheque,
+    &kEighty6, &kCatHop, &kLimits,  &kNoCredit, &kLimit, &kZoom,
+};
 
 constexpr bool isValid(const SettingKey& key, long long value) {
     return value >= key.min && value <= key.max;

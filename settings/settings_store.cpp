@@ -48,6 +48,10 @@ void writeHouseRules(ProfileWrites& writes, const HouseRules& rules) {
     writeNumber(writes, keys::kHouse, keys::kNoCredit, rules.noCredit);
 }
 
+ViewSettings readViewSettings(const ProfileDocument& file) {
+    return {static_cast<int>(readBounded(file, keys::kView, keys::kZoom))};
+}
+
 void readSeat(const ProfileDocument& file, Seat seat, bool& occupied, SeatPurse& purse) {
     const auto& section = keys::kSeatSections[seat];
     occupied = readProfileBool(file, section.name, keys::kDrunk.name, section.occupiedByDefault);
@@ -84,7 +88,7 @@ SettingsStore::SettingsStore(const SettingsLocation& location, const Table& tabl
     : profile_(location.file, location.fallback), table_(table), texts_(std::move(texts)) {}
 
 LoadedSettings SettingsStore::load() {
-    LoadedSettings loaded{defaultTable(), {}};
+    LoadedSettings loaded{defaultTable(), {}, {}};
     // Said once, now, rather than by a first-run write and again by every Exit.
     if (const auto nothingSaved = whyNothingCanBeSaved(profile_.path())) {
         loaded.problems.push_back(*nothingSaved);
@@ -103,8 +107,9 @@ LoadedSettings SettingsStore::load() {
     if (marker == keys::kMarkerInitialised && !readInitialisedFile(file, loaded.table)) {
         marker = keys::kMarkerNew;
     }
-    // Our own section, read from any file: the design's sections never hold it.
+    // Our own sections, read from any file: the design's sections never hold them.
     loaded.table.settings.houseRules = readHouseRules(file);
+    loaded.view = readViewSettings(file);
     seatSomebody(loaded.table.settings);
     if (marker == keys::kMarkerNew && !savesWillFail_) {
         try {
@@ -165,6 +170,7 @@ ProfileWrites SettingsStore::gatheredWrites() const {
         saveSeat(static_cast<Seat>(seat), writes);
     }
     writeHouseRules(writes, settings.houseRules);
+    writeNumber(writes, keys::kView, keys::kZoom, view_().zoom);
     return writes;
 }
 

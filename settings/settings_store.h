@@ -8,9 +8,12 @@
 #include "string_table.h"
 #include "table.h"
 #include "types.h"
+#include "view_settings.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dd {
@@ -20,6 +23,7 @@ namespace dd {
 // tried), a file that could not be read, a failed first-run write. The program goes on.
 struct LoadedSettings {
     SavedTable table;
+    ViewSettings view;
     std::vector<std::string> problems;
 };
 
@@ -38,6 +42,9 @@ public:
     // cannot be read to tell.
     bool saveWouldChangeFile() const;
 
+    // Where a save reads how the board is shown; without one it saves the view's defaults.
+    void followView(std::function<ViewSettings()> view) { view_ = std::move(view); }
+
     const std::filesystem::path& path() const { return profile_.path(); }
 
 private:
@@ -53,6 +60,7 @@ private:
     bool savesWillFail_ = false;  // reported at start-up; no first-run write is tried
     const Table& table_;
     ProductTexts texts_;
+    std::function<ViewSettings()> view_ = [] { return ViewSettings{}; };
 };
 
 }  // namespace dd

@@ -3,8 +3,10 @@
 #include "bytes_read.h"
 #include "disk_file.h"
 #include "file_size_limit.h"
+#include "profile_document.h"
 #include "profile_values.h"
 #include "recording_board.h"
+#include "settings_keys.h"
 #include "settings_store.h"
 #include "table.h"
 #include "table_set_up.h"
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -260,7 +263,8 @@ TEST_F(SettingsStoreTest, SaveWritesNevadaThenEverySeatSectionInItsKeyOrder) {
               "[Kettle]\ndrunk=1\ncheque=20\neighty6=-2\n\n"
               "[Harness]\ndrunk=0\neighty6=-1\ncheque=10\n\n"
               "[Anvil]\neighty6=0\ndrunk=1\ncheque=0\n\n"
-              "[House]\ncathop=0\nlimits=0\nlimit=25\nnocredit=0\n");
+              "[House]\ncathop=0\nlimits=0\nlimit=25\nnocredit=0\n\n"
+              "[View]\nzoom=1\n");
 
     restart();
     EXPECT_EQ(settings.standardBet, 25);
@@ -299,6 +303,50 @@ TEST_F(SettingsStoreTest, HouseRulesOutOfRangeTakeTheirDefaultsAndTheRestLoads) 
     EXPECT_EQ(settings.betMode, BetMode::Parlee);
 }
 
+TEST_F(SettingsStoreTest, TheZoomComesBackFromItsOwnSectionAndABadOneReadsAsOne) {
+    start();
+    EXPECT_EQ(loaded.view, ViewSettings{}) << "a file without the section shows the board at 1x";
+    store->followView([] { return ViewSettings{3}; });
+    store->SaveSettings();
+    EXPECT_NE(readBytes(file).find("\n[View]\nzoom=3\n"), std::string::npos);
+    const std::string saved = readBytes(file);
+    const std::string nevada = saved.substr(saved.find("[Nevada]"));
+    EXPECT_EQ(nevada.substr(0, nevada.find("\n\n")).find("zoom"), std::string::npos);
+    restart();
+    EXPECT_EQ(loaded.view.zoom, 3);
+
+    for (const char* value : {"0", "4", "-2", "2x", "two", "", "99999999999999999999"}) {
+        writeBytes(file, std::string("[Nevada]\nfowl=teal\nfriend=7\nfirkin=2\n[View]\nzoom=") +
+                             value + "\n");
+        restart();
+        EXPECT_EQ(loaded.view.zoom, 1) << "zoom=" << value;
+        EXPECT_EQ(settings.standardBet, 7) << "the rest loads as before";
+    }
+}
+
+// What a save writes is the store's table of saved keys, which the fuzzer relies on.
+TEST_F(SettingsStoreTest, ASaveWritesEveryKeyOfTheSavedKeysTableAndNoOther) {
+    start();
+    std::filesystem::remove(file);
+    store->SaveSettings();
+    std::set<std::pair<std::string, std::string>> written;
+    const ProfileDocument saved = ProfileDocument::parse(readBytes(file));
+    for (const auto& entry : saved.entries()) {
+        written.emplace(entry.section, entry.key);
+    }
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const auto* key : settings_keys::kSavedKeys) {
+        if (!key->section.empty()) {
+            listed.emplace(key->section, key->name);
+            continue;
+        }
+        for (const auto& seat : settings_keys::kSeatSections) {
+            listed.emplace(seat.name, key->name);
+        }
+    }
+    EXPECT_EQ(written, listed);
+}
+
 TEST_F(SettingsStoreTest, CommentsAndUnknownKeysSurviveASave) {
     writeBytes(file,
                "; Dust Deal settings\n[Nevada]\nfowl=teal\n; the standard bet\nFriend = 4\n"
@@ -329,7 +377,8 @@ TEST_F(SettingsStoreTest, AFileDeletedBeforeASaveComesBackWholeAndLoadsAgain) {
               "[Kettle]\ndrunk=0\ncheque=100\neighty6=-100\n\n"
               "[Harness]\ndrunk=0\neighty6=200\ncheque=300\n\n"
               "[Anvil]\neighty6=-100\ndrunk=1\ncheque=100\n\n"
-              "[House]\ncathop=0\nlimits=0\nlimit=25\nnocredit=0\n");
+              "[House]\ncathop=0\nlimits=0\nlimit=25\nnocredit=0\n\n"
+              "[View]\nzoom=1\n");
 
     restart();
     EXPECT_EQ(settings.standardBet, 12);
