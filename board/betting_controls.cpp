@@ -4,6 +4,7 @@
 
 #include "betting_controls.h"
 
+#include "board_canvas.h"
 #include "board_layout.h"
 #include "cursor_table.h"
 #include "glyph_button.h"
@@ -60,7 +61,7 @@ void BettingControls::buildButtons(QWidget* canvas) {
         const QPixmap glyph = ImageLibrary::pixmap(QString::fromLatin1(place.glyph));
         auto* button = new GlyphButton(glyph, canvas);
         button->setObjectName(QString::fromLatin1(place.objectName));
-        button->setGeometry(place.rect);
+        placeOnBoard(*button, place.rect);
         const QString hint = QCoreApplication::translate("BoardLayout", place.hint);
         button->setToolTip(hintText(hint));
         button->setAccessibleName(hint);
@@ -78,7 +79,7 @@ void BettingControls::buildLabels(QWidget* canvas) {
         const layout::LabelPlace& place = layout::kLabels[i];
         auto* label = new MnemonicLabel(canvas);
         label->setObjectName(QString::fromLatin1(place.objectName));
-        label->setGeometry(place.rect);
+        placeOnBoard(*label, place.rect);
         styleBoardLabel(*label, Qt::white);
         label->setText(QCoreApplication::translate(place.context, place.caption));
         labels_[i] = label;

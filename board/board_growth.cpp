@@ -3,12 +3,14 @@
 // geometry at the top left, and the log pane takes whatever width and height are left.
 #include "board_growth.h"
 
+#include "board_canvas.h"
 #include "board_layout.h"
 
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 
@@ -24,21 +26,36 @@ int menuBarHeight(QWidget& window) {
     return mainWindow != nullptr ? mainWindow->menuBar()->sizeHint().height() : 0;
 }
 
+// Where the window manager lets the window lie, less its frame; nothing before there is a
+// screen.
+QSize roomOnScreen(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    }
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    return screen->availableGeometry().size() - frame;
+}
+
 }  // namespace
 
-BoardGrowth::BoardGrowth(QWidget& window, QScrollArea& clientArea, QPlainTextEdit& logPane)
-    : QObject(&window), clientArea_(clientArea), canvas_(clientArea.widget()), logPane_(logPane) {
-    QWidget& canvas = *canvas_;
+BoardGrowth::BoardGrowth(QWidget& window, QScrollArea& clientArea, BoardCanvas& canvas,
+                         QPlainTextEdit& logPane)
+    : QObject(&window),
+      window_(window),
+      clientArea_(clientArea),
+      canvas_(&canvas),
+      zoom_(canvas.zoom()),
+      logPane_(logPane) {
     // The scroll area stretches the canvas over its viewport and scrolls once the viewport is
     // smaller than the table with the whole log pane.
-    canvas.setMinimumSize(layout::kCanvasSize);
+    canvas.setMinimumSize(layout::kCanvasSize * zoom_);
     canvas.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     clientArea_.setWidgetResizable(true);
     canvas.installEventFilter(this);
+    connect(&canvas, &BoardCanvas::zoomChanged, this, &BoardGrowth::followZoom);
 
-    const int scrollBar = clientArea_.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    normalSize_ = QSize(layout::kViewportSize.width(),
-                        menuBarHeight(window) + layout::kViewportSize.height() + scrollBar);
+    normalSize_ = zoomedNormalSize();
     window.setMinimumSize(normalSize_);
     window.resize(normalSize_);
     placeLogPane();
@@ -51,11 +68,34 @@ bool BoardGrowth::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void BoardGrowth::followZoom(int zoom) {
+    const bool atNormalSize =
+        window_.size() == normalSize_ &&
+        !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    zoom_ = zoom;
+    canvas_->setMinimumSize(layout::kCanvasSize * zoom_);
+    normalSize_ = zoomedNormalSize();
+    window_.setMinimumSize(normalSize_);
+    if (atNormalSize) {
+        window_.resize(normalSize_);
+    }
+    placeLogPane();
+}
+
+// A zoomed board larger than the screen's room scrolls, as the board at 1x scrolls to reach
+// the log pane.
+QSize BoardGrowth::zoomedNormalSize() const {
+    const int scrollBar = clientArea_.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize normal(layout::kViewportSize.width() * zoom_,
+                       menuBarHeight(window_) + layout::kViewportSize.height() * zoom_ + scrollBar);
+    return zoom_ == 1 ? normal : normal.boundedTo(roomOnScreen(window_));
+}
+
 void BoardGrowth::placeLogPane() {
-    const QSize canvas = canvas_->size().expandedTo(layout::kCanvasSize);
-    QRect place = layout::kMemoLog;
+    const QSize canvas = canvas_->size().expandedTo(layout::kCanvasSize * zoom_);
+    QRect place(layout::kMemoLog.topLeft() * zoom_, layout::kMemoLog.size() * zoom_);
     place.setRight(canvas.width() - 1);
-    place.setBottom(canvas.height() - 1 - kLogBottomMargin);
+    place.setBottom(canvas.height() - 1 - kLogBottomMargin * zoom_);
     logPane_.setGeometry(place);
 }
 

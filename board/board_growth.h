@@ -12,30 +12,38 @@ class QWidget;
 
 namespace dd {
 
+class BoardCanvas;
+
 // Window managers maximise, tile and resize by keyboard and mouse, each in its own way; a board
 // that accepts every size from its normal size up behaves under all of them as any window does.
 // Below 640 pixels of width the client area scrolls to reach the log pane; from there on the
-// whole pane shows and grows with the window.
+// whole pane shows and grows with the window. The normal size grows with the board's zoom.
 class BoardGrowth : public QObject {
     Q_OBJECT
 public:
     // Sets the window's minimum and opening size to the normal size and makes the canvas and
     // the log pane follow the client area; the growth is the window's child.
-    BoardGrowth(QWidget& window, QScrollArea& clientArea, QPlainTextEdit& logPane);
+    BoardGrowth(QWidget& window, QScrollArea& clientArea, BoardCanvas& canvas,
+                QPlainTextEdit& logPane);
 
-    // The window's size when it opens: the normal client area under the menu bar, with the
-    // horizontal scroll bar that reaches the log pane.
+    // The window's size at the board's zoom: the normal client area under the menu bar, with
+    // the horizontal scroll bar that reaches the log pane, no larger than the screen's room.
     QSize normalSize() const { return normalSize_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A window at its normal size keeps to it, growing and shrinking with the zoom.
+    void followZoom(int zoom);
+    QSize zoomedNormalSize() const;
     void placeLogPane();
 
+    QWidget& window_;
     QScrollArea& clientArea_;
     // Compared by address alone: it gets events while the scroll area is being destroyed.
     QWidget* canvas_;
+    int zoom_;
     QPlainTextEdit& logPane_;
     QSize normalSize_;
 };

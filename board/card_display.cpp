@@ -2,7 +2,9 @@
 // The dealing box with the player's card, the banker's card and their labels.
 #include "card_display.h"
 
+#include "board_canvas.h"
 #include "board_layout.h"
+#include "board_picture.h"
 #include "card_names.h"
 #include "hint_text.h"
 #include "label_look.h"
@@ -24,19 +26,18 @@ using layout::kLabelBanker;
 using layout::kLabelPlayer;
 
 QLabel* makeCardImage(QWidget* canvas, const char* name, const QRect& place, const QString& hint) {
-    auto* image = new QLabel(canvas);
+    auto* image = new BoardPicture(canvas);
     image->setObjectName(QString::fromLatin1(name));
-    image->setGeometry(place);
+    placeOnBoard(*image, place);
     image->setToolTip(hintText(hint));
     image->setAccessibleName(hint);
-    image->setAlignment(Qt::AlignCenter);
     return image;
 }
 
 QLabel* makeCardLabel(QWidget* canvas, const char* name, const QRect& place, const QString& text) {
     auto* label = new QLabel(text, canvas);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
+    placeOnBoard(*label, place);
     styleBoardLabel(*label, Qt::white);
     return label;
 }
@@ -58,11 +59,10 @@ CardDisplay::CardDisplay(QWidget* canvas, std::shared_ptr<const CardFaces> cardF
 // so the card's tool-tip shows through the frame.
 void CardDisplay::buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIcons) {
     for (std::size_t i = 0; i < kBoxParts.size(); ++i) {
-        auto* part = new QLabel(canvas);
+        auto* part = new BoardPicture(canvas);
         part->setObjectName(QString::fromLatin1(kBoxParts[i].name));
-        part->setGeometry(QRect(kBoxParts[i].place, QSize(kBoxIconSize, kBoxIconSize)));
+        placeOnBoard(*part, QRect(kBoxParts[i].place, QSize(kBoxIconSize, kBoxIconSize)));
         part->setPixmap(boxIcons[i]);
-        part->setAlignment(Qt::AlignCenter);
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }

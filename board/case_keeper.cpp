@@ -2,7 +2,9 @@
 // The case keeper: bead wires drawn pixel for pixel into a copy of the CASE picture.
 #include "case_keeper.h"
 
+#include "board_canvas.h"
 #include "board_layout.h"
+#include "board_picture.h"
 #include "card_names.h"
 #include "image_library.h"
 #include "vga_palette.h"
@@ -91,10 +93,9 @@ void drawPanelsAndWires(QImage& image) {
 CaseKeeper::CaseKeeper(QWidget* canvas, const QImage& casePicture, QObject* parent)
     : QObject(parent),
       picture_(casePicture.convertToFormat(QImage::Format_RGB32)),
-      image_(new QLabel(canvas)) {
+      image_(new BoardPicture(canvas)) {
     image_->setObjectName(QStringLiteral("ImageCase"));
-    image_->setGeometry(kImageCase);
-    image_->setAlignment(Qt::AlignCenter);
+    placeOnBoard(*image_, kImageCase);
     image_->setToolTip(tr("Case"));
     image_->setAccessibleName(tr("Case keeper"));
     showPicture();

@@ -6,10 +6,7 @@
 
 namespace dd {
 
-// Centred: pixel art at a scale that is not whole is smaller than its control.
-ClickImage::ClickImage(QWidget* parent) : QLabel(parent) {
-    setAlignment(Qt::AlignCenter);
-}
+ClickImage::ClickImage(QWidget* parent) : BoardPicture(parent) {}
 
 void ClickImage::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -17,13 +14,13 @@ void ClickImage::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QLabel::mousePressEvent(event);
+    BoardPicture::mousePressEvent(event);
 }
 
 // A click counts only when the button comes up over the control it went down on.
 void ClickImage::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
-        QLabel::mouseReleaseEvent(event);
+        BoardPicture::mouseReleaseEvent(event);
         return;
     }
     const bool wasPressed = leftPressed_;

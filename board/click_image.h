@@ -2,11 +2,11 @@
 // A label or image that reports a left click, as the board's clickable controls need.
 #pragma once
 
-#include <QLabel>
+#include "board_picture.h"
 
 namespace dd {
 
-class ClickImage : public QLabel {
+class ClickImage : public BoardPicture {
     Q_OBJECT
 public:
     explicit ClickImage(QWidget* parent = nullptr);

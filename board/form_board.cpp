@@ -31,8 +31,10 @@
 #include "stack_focus.h"
 #include "tooltip_switch.h"
 #include "turn_call_command.h"
+#include "zoom_menu.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -134,6 +136,7 @@ void FormBoard::buildDisplayParts() {
 void FormBoard::buildBettingParts() {
     tooltips_ = new TooltipSwitch(this);
     const BoardMenus menus = buildMenus(menuBar(), this);
+    buildZoomMenu(*menuBar()->findChild<QMenu*>(QStringLiteral("View1")), *canvas_);
     itemCallTurn_ = menus.itemCallTurn;
     itemOdds_ = menus.itemOdds;
     bettingControls_ = new BettingControls(
@@ -227,13 +230,21 @@ void FormBoard::fixWindowSize() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    new BoardGrowth(*this, *clientArea_, *gameLog_->memo());
+    new BoardGrowth(*this, *clientArea_, *canvas_, *gameLog_->memo());
     move(layout::kWindowPosition);
 }
 
 void FormBoard::attachWindows(OptionDlgBuilder buildOptionDlg, SettingsStore& store) {
     buildOptionDlg_ = std::move(buildOptionDlg);
     closeQuestion_ = new CloseQuestion(*this, prompts_, store);
+}
+
+ViewSettings FormBoard::viewSettings() const {
+    return {canvas_->zoom()};
+}
+
+void FormBoard::restoreView(const ViewSettings& view) {
+    canvas_->setZoom(view.zoom);
 }
 
 OptionDlg& FormBoard::optionDialog() {

@@ -7,6 +7,7 @@
 #include "shared_graphics.h"
 #include "string_table.h"
 #include "table.h"
+#include "view_settings.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -24,6 +25,7 @@ namespace dd {
 class AboutBox;
 class Announcer;
 class BettingCommands;
+class BoardCanvas;
 class BettingControls;
 class ButtonArrows;
 class CallTurnDialogOnDemand;
@@ -79,6 +81,9 @@ public:
 
     // The settings file's table at start-up: its settings, purses and seating.
     void restoreSaved(const SavedTable& saved);
+    // How the board is shown, as the settings file keeps it.
+    ViewSettings viewSettings() const;
+    void restoreView(const ViewSettings& view);
 
     // Command handlers, as the menus, buttons, spots, stacks and keys are bound to them.
     void ItemNewClick();
@@ -122,6 +127,8 @@ public:
     // The about box, built by the first call: its serif faces and pictures wait for Help, About.
     AboutBox& aboutBox();
     QScrollArea* clientArea() const { return clientArea_; }
+    // The board's controls lie on it; it keeps the zoom.
+    BoardCanvas& canvas() const { return *canvas_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -154,7 +161,7 @@ private:
     ProductTexts productTexts_{};
 
     QScrollArea* clientArea_ = nullptr;
-    QWidget* canvas_ = nullptr;
+    BoardCanvas* canvas_ = nullptr;
     std::unique_ptr<CursorTable> cursors_;
     TooltipSwitch* tooltips_ = nullptr;
     SpotDisplay* spotDisplay_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "announcer.h"
 #include "betting_controls.h"
+#include "board_canvas.h"
 #include "card_display.h"
 #include "command_dispatcher.h"
 #include "form_board.h"

@@ -2,6 +2,8 @@
 // A drawn shape control: the felt's rounded rectangle and the current seat's ring.
 #include "shape_widget.h"
 
+#include "board_canvas.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
@@ -22,7 +24,7 @@ bool ShapeWidget::showsOnlyBrush(const QRect& exposed) const {
         return false;
     }
     // One pixel more than the pen and the corners, against rounding at their edges.
-    const int edge = style_.penWidth + 1;
+    const int edge = style_.penWidth * boardZoom(*this) + 1;
     const int corner = cornerRadius() + edge;
     return rect().adjusted(corner, edge, -corner, -edge).contains(exposed) ||
            rect().adjusted(edge, corner, -edge, -corner).contains(exposed);
@@ -40,19 +42,23 @@ void ShapeWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), *style_.brush);
         return;
     }
+    // Drawn at the normal size and scaled, so that the pen grows with the board.
+    const int zoom = boardZoom(*this);
+    painter.scale(zoom, zoom);
+    const QRect normal(QPoint(), size() / zoom);
     QPen pen(style_.pen, style_.penWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(style_.brush ? QBrush(*style_.brush) : QBrush(Qt::NoBrush));
     // Keep the whole pen inside the control's rectangle.
     const qreal inset = style_.penWidth / 2.0;
-    const QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const QRectF area = QRectF(normal).adjusted(inset, inset, -inset, -inset);
     if (style_.kind == Kind::Ellipse) {
         painter.drawEllipse(area);
         return;
     }
     // Corners a quarter of the shorter side across, as a classic rounded-rectangle shape.
-    const qreal corner = std::min(width(), height()) / 8.0;
+    const qreal corner = std::min(normal.width(), normal.height()) / 8.0;
     painter.drawRoundedRect(area, corner, corner);
 }
 

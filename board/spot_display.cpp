@@ -3,8 +3,10 @@
 #include "spot_display.h"
 
 #include "betting_layout.h"
+#include "board_canvas.h"
 #include "board_controls.h"
 #include "board_layout.h"
+#include "board_picture.h"
 #include "card_names.h"
 #include "hint_text.h"
 #include "label_look.h"
@@ -31,17 +33,14 @@ QRect toRect(const geometry::Box& box) {
 template <typename Control>
 Control* placed(Control* control, const QString& name, const geometry::Box& box) {
     control->setObjectName(name);
-    control->setGeometry(toRect(box));
+    placeOnBoard(*control, toRect(box));
     return control;
 }
 
 QLabel* makePicture(QWidget* canvas, const QString& name, const geometry::Box& box,
                     const QPixmap& picture) {
-    auto* image = new QLabel(canvas);
-    image->setObjectName(name);
-    image->setGeometry(toRect(box));
+    auto* image = placed(new BoardPicture(canvas), name, box);
     image->setPixmap(picture);
-    image->setAlignment(Qt::AlignCenter);
     // Pictures of the layout take no clicks; a click on them outside a spot does nothing.
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     return image;
@@ -75,8 +74,7 @@ SpotDisplay::SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons
 
 void SpotDisplay::buildFelt(QWidget* canvas) {
     auto* felt = new ShapeWidget({ShapeWidget::Kind::RoundRect, kFeltGreen, 1, kFeltGreen}, canvas);
-    felt->setObjectName(QStringLiteral("Shape1"));
-    felt->setGeometry(toRect(geometry::kFelt));
+    placed(felt, QStringLiteral("Shape1"), geometry::kFelt);
 }
 
 void SpotDisplay::buildRankCards(QWidget* canvas, const CardFaces& cardFaces,
@@ -146,8 +144,7 @@ void SpotDisplay::buildStacks(QWidget* canvas) {
 void SpotDisplay::buildRing(QWidget* canvas) {
     ring_ = new ShapeWidget(
         {ShapeWidget::Kind::Ellipse, kRingLime, geometry::kRingPenWidth, std::nullopt}, canvas);
-    ring_->setObjectName(QStringLiteral("Shapehilite"));
-    ring_->setGeometry(toRect(geometry::ringBox(0)));
+    placed(ring_, QStringLiteral("Shapehilite"), geometry::ringBox(0));
     ring_->hide();
 }
 
@@ -249,7 +246,7 @@ void SpotDisplay::SetChecksLabel(Seat seat, const QString& text) {
 }
 
 void SpotDisplay::placeRing(Seat seat) {
-    ring_->move(geometry::ringBox(seat).left, geometry::kStackTop);
+    placeOnBoard(*ring_, toRect(geometry::ringBox(seat)));
 }
 
 void SpotDisplay::setRingVisible(bool visible) {

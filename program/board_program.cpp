@@ -53,6 +53,7 @@ void restoreSavedTable(BoardProgram& program, Prompts& prompts) {
         prompts.error(QString::fromStdString(problem));
     }
     program.board->restoreSaved(loaded.table);
+    program.board->restoreView(loaded.view);
 }
 
 }  // namespace
@@ -65,6 +66,7 @@ std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile,
     FormBoard& board = *program->board;
     program->store =
         std::make_unique<SettingsStore>(settingsFile, board.table(), loadEnglishProductTexts());
+    program->store->followView([&board] { return board.viewSettings(); });
     restoreSavedTable(*program, prompts);
     board.attachWindows(optionDlgBuilder(board, prompts, std::move(endProgram)),
                         *program->store);

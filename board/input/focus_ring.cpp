@@ -3,6 +3,8 @@
 
 #include "focus_ring.h"
 
+#include "board_canvas.h"
+
 #include <QPainter>
 
 namespace dd {
@@ -12,9 +14,11 @@ FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void FocusRing::surround(const QRect& box) {
+// Placed at the normal size, so that the ring and its bands grow with the board.
+void FocusRing::surround(const QWidget& control) {
     constexpr int margin = 2 * kBandWidth;
-    setGeometry(box.adjusted(-margin, -margin, margin, margin) & parentWidget()->rect());
+    const QRect board(QPoint(), parentWidget()->size() / boardZoom(*this));
+    placeOnBoard(*this, boardPlace(control).adjusted(-margin, -margin, margin, margin) & board);
     raise();
     show();
 }
@@ -22,8 +26,9 @@ void FocusRing::surround(const QRect& box) {
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect outer = rect();
-    for (int band = 0; band < 2 * kBandWidth; ++band) {
-        painter.setPen(band < kBandWidth ? Qt::white : Qt::black);
+    const int width = kBandWidth * boardZoom(*this);
+    for (int band = 0; band < 2 * width; ++band) {
+        painter.setPen(band < width ? Qt::white : Qt::black);
         painter.drawRect(outer.adjusted(band, band, -band - 1, -band - 1));
     }
 }

@@ -15,8 +15,8 @@ public:
 
     explicit FocusRing(QWidget* parent);
 
-    // Shows the ring round the box, in the parent's coordinates, kept inside the parent.
-    void surround(const QRect& box);
+    // Shows the ring round a control of the board, kept inside the board.
+    void surround(const QWidget& control);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,7 +3,6 @@
 
 #include "spot_focus.h"
 
-#include "board_layout.h"
 #include "focus_ring.h"
 #include "spot_navigation.h"
 
@@ -93,8 +92,7 @@ bool SpotFocus::keyPressed(SpotIndex spot, const QKeyEvent& event) {
 
 void SpotFocus::focusArrived(SpotIndex spot) {
     moveStop(spot);
-    const geometry::Box coin = geometry::coinBox(spot);
-    ring_->surround(QRect(coin.left, coin.top, coin.width, coin.height));
+    ring_->surround(*coins_[spot]);
     emit focusShown(ring_);
 }
 

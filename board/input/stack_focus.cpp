@@ -48,7 +48,7 @@ bool StackFocus::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             return keyPressed(seat, *static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
-            ring_->surround(stacks_[seat]->geometry());
+            ring_->surround(*stacks_[seat]);
             emit focusShown(ring_);
             return false;
         case QEvent::FocusOut:

@@ -170,6 +170,30 @@
         <source>House &amp;Rules...</source>
         <translation>&amp;Hausregeln...</translation>
     </message>
+    <message>
+        <source>&amp;1x</source>
+        <translation>&amp;1-fach</translation>
+    </message>
+    <message>
+        <source>&amp;2x</source>
+        <translation>&amp;2-fach</translation>
+    </message>
+    <message>
+        <source>&amp;3x</source>
+        <translation>&amp;3-fach</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>

@@ -170,6 +170,30 @@
         <source>House &amp;Rules...</source>
         <translation>Reglas de la &amp;casa...</translation>
     </message>
+    <message>
+        <source>&amp;1x</source>
+        <translation>&amp;1x</translation>
+    </message>
+    <message>
+        <source>&amp;2x</source>
+        <translation>&amp;2x</translation>
+    </message>
+    <message>
+        <source>&amp;3x</source>
+        <translation>&amp;3x</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompts</name>

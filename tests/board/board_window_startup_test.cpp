@@ -126,7 +126,9 @@ TEST_F(BoardWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
           {"MenuLine2", ""},
           {"ItemOptions", "&Options..."},
           {"ItemHouseRules", "House &Rules..."}}},
-        {"View1", "&View", {{"ItemOdds", "&Odds"}, {"ItemStatistics", "&Statistics..."}}},
+        {"View1",
+         "&View",
+         {{"ItemOdds", "&Odds"}, {"ItemStatistics", "&Statistics..."}, {"ItemZoom", "&Zoom"}}},
         {"Help1",
          "&Help",
          {{"ItemContents", "&Contents..."}, {"ItemAbout", "&About Dust Deal..."}}},
@@ -145,7 +147,8 @@ TEST_F(BoardWindowTest, MenusHoldTheirItemsInOrderWithoutShortcuts) {
             const auto& [name, text] = expected.items[i];
             EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(name));
             EXPECT_EQ(items[i]->text(), QString::fromUtf8(text));
-            // F1 is the desktop's help key; no other item has a shortcut.
+            // F1 is the desktop's help key; no other item has a shortcut, but for the zoom's
+            // own items in its submenu.
             const QKeySequence shortcut = std::string_view(name) == "ItemContents"
                                               ? QKeySequence(QKeySequence::HelpContents)
                                               : QKeySequence();

@@ -57,10 +57,20 @@ protected:
         }
     }
 
+    // A submenu's items are a menu of their own.
+    void expectDistinctLettersInMenu(const QAction& title) {
+        expectDistinctLetters(title.menu()->actions(), title.text());
+        for (const QAction* item : title.menu()->actions()) {
+            if (item->menu() != nullptr) {
+                expectDistinctLettersInMenu(*item);
+            }
+        }
+    }
+
     void expectDistinctLettersInEveryMenu() {
         expectDistinctLetters(board().menuBar()->actions(), QStringLiteral("menu bar"));
         for (const QAction* title : board().menuBar()->actions()) {
-            expectDistinctLetters(title->menu()->actions(), title->text());
+            expectDistinctLettersInMenu(*title);
         }
     }
 
