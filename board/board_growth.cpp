@@ -83,12 +83,17 @@ void BoardGrowth::followZoom(int zoom) {
 }
 
 // A zoomed board larger than the screen's room scrolls, as the board at 1x scrolls to reach
-// the log pane.
+// the log pane; it never asks for less than the board at 1x.
 QSize BoardGrowth::zoomedNormalSize() const {
     const int scrollBar = clientArea_.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize normal(layout::kViewportSize.width() * zoom_,
-                       menuBarHeight(window_) + layout::kViewportSize.height() * zoom_ + scrollBar);
-    return zoom_ == 1 ? normal : normal.boundedTo(roomOnScreen(window_));
+    const auto normalAt = [&](int zoom) {
+        return QSize(layout::kViewportSize.width() * zoom,
+                     menuBarHeight(window_) + layout::kViewportSize.height() * zoom + scrollBar);
+    };
+    if (zoom_ == 1) {
+        return normalAt(1);
+    }
+    return normalAt(zoom_).boundedTo(roomOnScreen(window_)).expandedTo(normalAt(1));
 }
 
 void BoardGrowth::placeLogPane() {

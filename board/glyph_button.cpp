@@ -39,6 +39,8 @@ void GlyphButton::paintEvent(QPaintEvent*) {
     const QPoint topLeft((qRound(width() * ratio) - device.width()) / 2,
                          (qRound(height() * ratio) - device.height()) / 2);
     painter.save();
+    // The style may leave smoothing on; enlarged art must not be.
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing, false);
     painter.resetTransform();
     painter.scale(1 / ratio, 1 / ratio);
     painter.translate(shift * zoom * ratio);
