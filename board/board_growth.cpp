@@ -5,6 +5,7 @@
 
 #include "board_canvas.h"
 #include "board_layout.h"
+#include "window_placement.h"
 
 #include <QEvent>
 #include <QMainWindow>
@@ -78,8 +79,24 @@ void BoardGrowth::followZoom(int zoom) {
     window_.setMinimumSize(normalSize_);
     if (atNormalSize) {
         window_.resize(normalSize_);
+        keepOnScreen();
     }
     placeLogPane();
+}
+
+// A window grown past the screen's edge comes back onto it: not every window manager moves it,
+// and some shrink it to the edge instead.
+void BoardGrowth::keepOnScreen() {
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect frame = window_.frameGeometry();
+    const QSize grown = normalSize_ + frame.size() - window_.geometry().size();
+    const QPoint inside = placedInside(QRect(frame.topLeft(), grown), screen->availableGeometry());
+    if (inside != frame.topLeft()) {
+        window_.move(inside);
+    }
 }
 
 // A zoomed board larger than the screen's room scrolls, as the board at 1x scrolls to reach

@@ -36,6 +36,7 @@ protected:
 private:
     // A window at its normal size keeps to it, growing and shrinking with the zoom.
     void followZoom(int zoom);
+    void keepOnScreen();
     QSize zoomedNormalSize() const;
     void placeLogPane();
 

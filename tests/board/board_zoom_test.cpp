@@ -182,6 +182,10 @@ TEST_F(BoardZoomTest, AWindowAtItsNormalSizeKeepsToItAndALargerOneKeepsItsSize) 
     EXPECT_LE(board().width(), room.width());
     EXPECT_LE(board().height(), room.height());
     EXPECT_EQ(board().clientArea()->widget()->minimumSize(), QSize(1280, 792));
+    canvas().setZoom(3);
+    QApplication::processEvents();
+    EXPECT_TRUE(board().screen()->availableGeometry().contains(board().frameGeometry()))
+        << "grown past the screen's edge";
     canvas().setZoom(1);
     QApplication::processEvents();
     EXPECT_EQ(board().size(), normal);
