@@ -3,7 +3,9 @@
 
 Scenarios (the first argument; the second is the program's process id):
   played_over_atspi   every action is an AT-SPI action on the board's controls;
-  played_by_keyboard  every action is a key typed with xdotool; AT-SPI only reads the board.
+  played_by_keyboard  every action is a key typed with xdotool; AT-SPI only reads the board;
+  played_zoomed       the board at 2x: the mouse clicks each control where the reader says it
+                      lies, and Ctrl+Minus and Ctrl+Plus move every control with the board.
 A failed check prints what was expected and exits with status 1.
 """
 
@@ -296,7 +298,41 @@ def played_by_keyboard(board):
         fail("the arrow keys took the focus off the buttons")
 
 
-SCENARIOS = {"played_over_atspi": played_over_atspi, "played_by_keyboard": played_by_keyboard}
+def expect_size(node, size):
+    def sized():
+        extents = node.get_extents(Atspi.CoordType.SCREEN)
+        return (extents.width, extents.height) == (size, size)
+
+    wait_for(f"{node.get_name()!r} read as {size} pixels square", sized)
+
+
+def played_zoomed(board):
+    ace = board.find("Ace bet")
+    expect_size(ace, 64)
+    click(ace)
+    expect_description(ace, "Tin 2")
+    pair = board.find("Ace & Deuce bet")
+    click(pair)
+    expect_description(pair, "Tin 2")
+    click(board.find("Brass Player checks"))
+    expect_current_seat(board, "Brass", "Tin")
+    click(ace)
+    expect_description(ace, "Tin 2; Brass 2")
+
+    keys("ctrl+minus")
+    expect_size(ace, 32)
+    click(ace)
+    expect_description(ace, "Tin 2; Brass 4")
+    keys("ctrl+plus")
+    expect_size(ace, 64)
+    click(board.find("Tin Player checks"))
+    expect_current_seat(board, "Tin", "Brass")
+    click(pair)
+    expect_description(pair, "Tin 4")
+
+
+SCENARIOS = {"played_over_atspi": played_over_atspi, "played_by_keyboard": played_by_keyboard,
+             "played_zoomed": played_zoomed}
 
 if __name__ == "__main__":
     SCENARIOS[sys.argv[1]](Board(int(sys.argv[2])))
