@@ -184,7 +184,8 @@ run_inside_display() {
     cp "$binary" "$folder/dustdeal"
     cp "$(dirname "$binary")"/libdustdeal_*.so "$folder"
     [[ -z "${settings_text:-}" ]] || printf '%s' "$settings_text" >"$folder/dustdeal.ini"
-    (cd / && "$run_in_xvfb" -s "-screen 0 1024x768x24" "$script" --inside "$folder/dustdeal")
+    # A scenario may ask for another screen than 1024 x 768 (xvfb_screen=WIDTHxHEIGHT).
+    (cd / && "$run_in_xvfb" -s "-screen 0 ${xvfb_screen:-1024x768}x24" "$script" --inside "$folder/dustdeal")
 }
 
 # Every file and folder under the given folders with its size and change time, one a line.

@@ -7,6 +7,7 @@
 # Through it all the program's peak memory stays near the figure at the normal size.
 set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
+source "$(dirname "$0")/window_managers.sh"
 
 readonly normal_width=498
 readonly drag_by=80
@@ -23,86 +24,6 @@ corner_offset() {
     xfwm4 | icewm) echo "2 2" ;;
     *) fail "no corner offset known for $1" ;;
     esac
-}
-
-# Each window manager as a desktop starts it. openbox's default keys offer the keyboard resize
-# only through its window menu, whose items have no access letters; bound to Alt+F8 as the
-# others have it, it is the same resize.
-start_window_manager() {
-    local wm=$1
-    case "$wm" in
-    openbox)
-        sed 's|<keyboard>|<keyboard><keybind key="A-F8"><action name="Resize"/></keybind>|' \
-            /etc/xdg/openbox/rc.xml >"$scratch/rc.xml"
-        openbox --config-file "$scratch/rc.xml" >/dev/null 2>&1 &
-        ;;
-    # Their compositors redraw the screen from the windows' pictures, and on a loaded machine
-    # leave parts of it stale for seconds (the board's menu bar and half its table black); off,
-    # the screen shows what the board drew.
-    xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & ;;
-    metacity) metacity --no-composite >/dev/null 2>&1 & ;;
-    *) "$wm" >/dev/null 2>&1 & ;;
-    esac
-    wm_pid=$!
-    local deadline=$((SECONDS + window_timeout))
-    until wmctrl -m >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || fail "$wm did not start"
-        sleep 0.2
-    done
-}
-
-# Width, height and the absolute top left of a client window.
-client_geometry() {
-    xwininfo -id "$1" | awk '
-        /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
-        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
-        END { print w, h, x, y }'
-}
-
-client_size() {
-    local width height x y
-    read -r width height x y <<<"$(client_geometry "$1")"
-    echo "${width}x${height}"
-}
-
-client_place() {
-    local width height x y
-    read -r width height x y <<<"$(client_geometry "$1")"
-    echo "${x},${y}"
-}
-
-# Waits until the window's client area stands at the given place.
-wait_for_place() {
-    local window=$1 place=$2 deadline=$((SECONDS + 10))
-    until [[ "$(client_place "$window")" == "$place" ]]; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-# Waits until the window's size is (or, with "not", is no longer) the given one.
-wait_for_size() {
-    local window=$1 relation=$2 size=$3 deadline=$((SECONDS + 10))
-    while true; do
-        local now
-        now=$(client_size "$window")
-        if [[ "$relation" == is && "$now" == "$size" ]] ||
-            [[ "$relation" == not && "$now" != "$size" ]]; then
-            return 0
-        fi
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
-
-visible_window() {
-    local caption=$1 deadline=$((SECONDS + window_timeout)) id=""
-    while [[ -z "$id" ]]; do
-        ((SECONDS < deadline)) || return 1
-        id=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
-        [[ -n "$id" ]] || sleep 0.2
-    done
-    echo "$id"
 }
 
 # Presses the left button on the window's bottom right border and drags it out and down.
@@ -207,10 +128,6 @@ expect_inside_screen() {
     IFS=x read -r width height <<<"$(client_size "$window")"
     ((width <= screen_width && height <= screen_height)) ||
         fail "$what, the board is ${width}x${height}, larger than the screen"
-}
-
-peak_memory_kb() {
-    awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
 }
 
 inside_display() {
