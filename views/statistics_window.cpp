@@ -12,6 +12,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -49,6 +50,15 @@ void placeTicks(QValueAxis& axis) {
     axis.setTickInterval(step);
 }
 
+// The length of an axis' title along its axis as the chart measures it before cutting it short:
+// as rich text, with the text item's margins.
+int titleLength(const QAbstractAxis& axis) {
+    QGraphicsTextItem probe;
+    probe.setFont(axis.titleFont());
+    probe.setHtml(axis.titleText());
+    return static_cast<int>(std::ceil(probe.boundingRect().width()));
+}
+
 QString signedText(std::int64_t amount) {
     return amount > 0 ? QStringLiteral("+%1").arg(amount) : QString::number(amount);
 }
@@ -79,7 +89,7 @@ StatisticsWindow::StatisticsWindow(const NightRecord& night, const Table& table,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chartView_, 1);
     layout->addWidget(seats_);
-    resize(640, 560);
+    resize(640, 600);
     layout->activate();
 }
 
@@ -115,6 +125,22 @@ void StatisticsWindow::buildChart() {
     chartView_->setObjectName(QStringLiteral("ChartWorth"));
     chartView_->setAccessibleName(tr("Plot of each player's worth after every turn"));
     chartView_->setMinimumHeight(280);
+    connect(chart_, &QChart::plotAreaChanged, this, &StatisticsWindow::makeRoomForAxisTitles);
+}
+
+// The chart cuts an axis' title to the length of the plot beside it ("Worth i..."), and with a
+// large desktop font its titles, labels and legend leave the plot little room. Once laid out, a
+// plot shorter than the worth axis' title (written upwards) or narrower than the turn axis' makes
+// the chart larger by what it lacks, and the window with it.
+void StatisticsWindow::makeRoomForAxisTitles(const QRectF& plotArea) {
+    const int lackingHeight = titleLength(*worthAxis_) - static_cast<int>(plotArea.height());
+    if (lackingHeight > 0) {
+        chartView_->setMinimumHeight(chartView_->height() + lackingHeight);
+    }
+    const int lackingWidth = titleLength(*turnAxis_) - static_cast<int>(plotArea.width());
+    if (lackingWidth > 0) {
+        chartView_->setMinimumWidth(chartView_->width() + lackingWidth);
+    }
 }
 
 void StatisticsWindow::buildSeatTable() {
@@ -136,8 +162,9 @@ void StatisticsWindow::buildSeatTable() {
         widest = std::max(widest, header->sectionSizeHint(column));
     }
     seats_->setMinimumWidth(kSeatColumns * widest + 2 * seats_->frameWidth());
-    seats_->setMaximumHeight(seats_->horizontalHeader()->sizeHint().height() +
-                             kSeatCount * seats_->verticalHeader()->defaultSectionSize() + kGap);
+    // Room for every seat's row, which a chart grown for a large font does not take.
+    seats_->setFixedHeight(seats_->horizontalHeader()->sizeHint().height() +
+                           kSeatCount * seats_->verticalHeader()->defaultSectionSize() + kGap);
 }
 
 void StatisticsWindow::follow() {

@@ -15,6 +15,7 @@
 class QChart;
 class QChartView;
 class QLineSeries;
+class QRectF;
 class QTableWidget;
 class QValueAxis;
 
@@ -45,6 +46,7 @@ private:
     void plotSeat(Seat seat);
     void fitAxes();
     void showSeatRows();
+    void makeRoomForAxisTitles(const QRectF& plotArea);
 
     const NightRecord& night_;
     const Table& table_;

@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
@@ -383,6 +386,64 @@ TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
     EXPECT_EQ(statistics().series(1)->count(), kTurns);
     EXPECT_EQ(statistics().series(0)->at(kTurns - 1).y(), 100 + won - pairs);
 }
+
+// The texts the chart shows: its title, its axes' titles and labels, its legend's names.
+QStringList chartTexts(const QChart& chart) {
+    QStringList texts;
+    for (const QGraphicsItem* item : chart.scene()->items()) {
+        if (!item->isVisible()) {
+            continue;
+        }
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item)) {
+            texts << text->toPlainText();
+        } else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+            texts << simple->text();
+        }
+    }
+    return texts;
+}
+
+// The desktop's font at the size it sets for the whole application, 0 for the toolkit's own.
+class StatisticsFontTest : public BoardViewTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        if (GetParam() > 0) {
+            QFont large = QApplication::font();
+            large.setPointSize(GetParam());
+            QApplication::setFont(large);
+        }
+    }
+    void TearDown() override {
+        program.reset();
+        QApplication::setFont(desktopFont);
+    }
+
+    const QFont desktopFont = QApplication::font();
+};
+
+TEST_P(StatisticsFontTest, TheChartShowsEveryTextWhole) {
+    startWith("[Anvil]\ndrunk=1\n[Pipe]\ndrunk=1\n");
+    // Tin bets, so that the legend names it.
+    clickStack(0);
+    clickCoin(0);
+    click("ButtonTurn");
+    clickMenu("ItemStatistics");
+    ASSERT_TRUE(statistics().isVisible());
+    // The chart lays its parts out as it is drawn, the legend's names once it has been drawn.
+    statistics().window()->grab();
+    QApplication::processEvents();
+    const QStringList texts = chartTexts(*statistics().chart());
+    for (const char* whole : {"Each player's worth after every turn", "Worth in checks",
+                              "Turns since start-up", "Tin"}) {
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(whole)))
+            << whole << " at " << GetParam() << " pt; shown: " << texts.join(u'|').toStdString();
+    }
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.endsWith(QStringLiteral("..."))) << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopFonts, StatisticsFontTest, ::testing::Values(0, 16, 24));
 
 }  // namespace
 }  // namespace dd::test
