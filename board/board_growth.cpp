@@ -54,6 +54,7 @@ BoardGrowth::BoardGrowth(QWidget& window, QScrollArea& clientArea, BoardCanvas& 
     canvas.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     clientArea_.setWidgetResizable(true);
     canvas.installEventFilter(this);
+    window.installEventFilter(this);
     connect(&canvas, &BoardCanvas::zoomChanged, this, &BoardGrowth::followZoom);
 
     normalSize_ = zoomedNormalSize();
@@ -66,22 +67,36 @@ bool BoardGrowth::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && watched == canvas_) {
         placeLogPane();
     }
+    // The window manager tells the frame's size once it has placed the window: from then on
+    // the room a zoomed board may take is known.
+    if (event->type() == QEvent::Move && watched == &window_ && zoom_ > 1) {
+        fitNormalSize();
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void BoardGrowth::followZoom(int zoom) {
+    zoom_ = zoom;
+    canvas_->setMinimumSize(layout::kCanvasSize * zoom_);
+    fitNormalSize();
+    placeLogPane();
+}
+
+// A window at its normal size keeps to it, growing and shrinking with the zoom.
+void BoardGrowth::fitNormalSize() {
     const bool atNormalSize =
         window_.size() == normalSize_ &&
         !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    zoom_ = zoom;
-    canvas_->setMinimumSize(layout::kCanvasSize * zoom_);
-    normalSize_ = zoomedNormalSize();
+    const QSize normal = zoomedNormalSize();
+    if (normal == normalSize_) {
+        return;
+    }
+    normalSize_ = normal;
     window_.setMinimumSize(normalSize_);
     if (atNormalSize) {
         window_.resize(normalSize_);
         keepOnScreen();
     }
-    placeLogPane();
 }
 
 // A window grown past the screen's edge comes back onto it: not every window manager moves it,

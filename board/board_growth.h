@@ -34,8 +34,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A window at its normal size keeps to it, growing and shrinking with the zoom.
     void followZoom(int zoom);
+    void fitNormalSize();
     void keepOnScreen();
     QSize zoomedNormalSize() const;
     void placeLogPane();

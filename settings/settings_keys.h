@@ -116,8 +116,8 @@ inline constexpr std::array<WelcomeKey, 8> kWelcomeKeys{{
 // Every key a save writes: those without a section in each seat's section. The fuzzer tells a
 // save's own keys from the file's others by it.
 inline constexpr std::array<const SettingKey*, 12> kSavedKeys{
-    &kFriend,  &kFirkin, &kFritter, &kFowl,     &kDrunk, &kCheque,
-    &kEighty6, &kCatHop, &kLimits,  &kNoCredit, &kLimit, &kZoom,
+    &kFriend,  &kFirkin, &kFritter, &kFowl,  &kDrunk,    &kCheque,
+    &kEighty6, &kCatHop, &kLimits,  &kLimit, &kNoCredit, &kZoom,
 };
 
 constexpr bool isValid(const SettingKey& key, long long value) {

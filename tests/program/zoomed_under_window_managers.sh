@@ -3,18 +3,21 @@
 # View, Zoom under a real window manager (openbox, metacity, xfwm4 or IceWM) on a 1920 x 1200
 # screen: Ctrl+Plus grows the board at its normal size to the normal size at 2x, and at 3x,
 # which is taller than the screen, to the screen's room, inside the screen; Ctrl+0 gives the
-# normal size back, and File, Exit keeps the factor. The peak memory at 3x stays near the
-# figure at 1x.
+# normal size back, and File, Exit keeps the factor. A start at 3x from the settings file fits
+# its frame on the screen too. The peak memory at 3x stays near the figure at 1x.
 set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
 source "$(dirname "$0")/window_managers.sh"
 
 readonly screen_width=1920 screen_height=1200
 
+# The client and its frame's lower edge, which the window manager tells once it has framed it.
 expect_inside_screen() {
-    local window=$1 what=$2 width height x y
+    local window=$1 what=$2 width height x y left right top bottom
     read -r width height x y <<<"$(client_geometry "$window")"
-    ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) ||
+    read -r left right top bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS |
+        sed -n 's/.* = //p' | tr -d ,)"
+    ((x >= 0 && y >= 0 && x + width <= screen_width && y + height + ${bottom:-0} <= screen_height)) ||
         fail "$what, the board is ${width}x${height} at $x,$y, not inside the screen"
 }
 
@@ -63,8 +66,24 @@ inside_display() {
     wait_for_size "$board_window" is "$twice" || fail "Ctrl+Plus did not zoom in again"
 
     exit_by_menu
-    [[ "$(ini_value "$(dirname "$program")/dustdeal.ini" View zoom)" == 2 ]] ||
-        fail "File, Exit did not keep the zoom: $(cat "$(dirname "$program")/dustdeal.ini")"
+    local settings
+    settings="$(dirname "$program")/dustdeal.ini"
+    [[ "$(ini_value "$settings" View zoom)" == 2 ]] ||
+        fail "File, Exit did not keep the zoom: $(cat "$settings")"
+
+    sed -i 's/^zoom=2$/zoom=3/' "$settings"
+    QT_QPA_PLATFORM=xcb "$program" &
+    program_pid=$!
+    board_window=$(visible_window "$board_caption") || fail "no window at the second start"
+    local deadline=$((SECONDS + 10))
+    until IFS=x read -r width height <<<"$(client_size "$board_window")" &&
+        ((width == 3 * normal_width)); do
+        ((SECONDS < deadline)) || fail "started at 3x, the board is $(client_size "$board_window")"
+        sleep 0.2
+    done
+    sleep 1
+    expect_inside_screen "$board_window" "started at 3x"
+    exit_by_menu
     kill "$wm_pid" 2>/dev/null || true
     rm -rf "$scratch"
 }
