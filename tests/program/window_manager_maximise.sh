@@ -132,12 +132,7 @@ expect_inside_screen() {
 
 inside_display() {
     local program=$1 wm=$WINDOW_MANAGER
-    scratch=$(mktemp -d)
-    start_window_manager "$wm"
-    QT_QPA_PLATFORM=xcb "$program" &
-    program_pid=$!
-    board_window=$(visible_window "$board_caption") || fail "no window captioned '$board_caption'"
-    xdotool windowactivate --sync "$board_window" 2>/dev/null || true
+    start_under_window_manager "$program" "$wm"
 
     # The icon the window manager and the task bars read, in every size installed up to 128
     # pixels: the toolkit's X back end leaves the 256-pixel one out of the property.

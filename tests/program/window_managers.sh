@@ -29,6 +29,18 @@ start_window_manager() {
     done
 }
 
+# Starts the window manager in a scratch folder of its own and the program under it; sets
+# scratch, wm_pid, program_pid and board_window.
+start_under_window_manager() {
+    local program=$1 wm=$2
+    scratch=$(mktemp -d)
+    start_window_manager "$wm"
+    QT_QPA_PLATFORM=xcb "$program" &
+    program_pid=$!
+    board_window=$(visible_window "$board_caption") || fail "no window captioned '$board_caption'"
+    xdotool windowactivate --sync "$board_window" 2>/dev/null || true
+}
+
 # Width, height and the absolute top left of a client window.
 client_geometry() {
     xwininfo -id "$1" | awk '

@@ -23,12 +23,7 @@ expect_inside_screen() {
 
 inside_display() {
     local program=$1 wm=$WINDOW_MANAGER
-    scratch=$(mktemp -d)
-    start_window_manager "$wm"
-    QT_QPA_PLATFORM=xcb "$program" &
-    program_pid=$!
-    board_window=$(visible_window "$board_caption") || fail "no window captioned '$board_caption'"
-    xdotool windowactivate --sync "$board_window" 2>/dev/null || true
+    start_under_window_manager "$program" "$wm"
     xdotool mousemove $((screen_width - 8)) $((screen_height - 8))
     press_keys space
     expect_running "a turn was played"
