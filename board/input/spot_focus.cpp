@@ -3,13 +3,11 @@
 
 #include "spot_focus.h"
 
-#include "focus_ring.h"
 #include "spot_navigation.h"
 
 #include <QKeyEvent>
 #include <QWidget>
 
-#include <algorithm>
 #include <optional>
 
 namespace dd {
@@ -37,47 +35,9 @@ bool isActivationKey(int key) {
 }  // namespace
 
 SpotFocus::SpotFocus(QWidget* canvas, const Coins& coins, QObject* parent)
-    : QObject(parent), coins_(coins), ring_(new FocusRing(canvas)) {
-    ring_->setObjectName(QStringLiteral("SpotFocusRing"));
-    for (QWidget* coin : coins_) {
-        coin->setFocusPolicy(Qt::NoFocus);
-        coin->installEventFilter(this);
-    }
-    coins_[stop_]->setFocusPolicy(Qt::TabFocus);
-}
+    : FocusRow(canvas, {coins.begin(), coins.end()}, QStringLiteral("SpotFocusRing"), parent) {}
 
-QWidget* SpotFocus::ring() const {
-    return ring_;
-}
-
-void SpotFocus::placeInTabOrder(QWidget* before, QWidget* after) {
-    before_ = before;
-    after_ = after;
-    QWidget::setTabOrder(before_, coins_[stop_]);
-    QWidget::setTabOrder(coins_[stop_], after_);
-}
-
-bool SpotFocus::eventFilter(QObject* watched, QEvent* event) {
-    const auto found = std::ranges::find(coins_, watched);
-    if (found == coins_.end()) {
-        return false;
-    }
-    const auto spot = static_cast<SpotIndex>(found - coins_.begin());
-    switch (event->type()) {
-        case QEvent::KeyPress:
-            return keyPressed(spot, *static_cast<QKeyEvent*>(event));
-        case QEvent::FocusIn:
-            focusArrived(spot);
-            return false;
-        case QEvent::FocusOut:
-            ring_->hide();
-            return false;
-        default:
-            return false;
-    }
-}
-
-bool SpotFocus::keyPressed(SpotIndex spot, const QKeyEvent& event) {
+bool SpotFocus::keyPressed(int spot, const QKeyEvent& event) {
     if (isActivationKey(event.key())) {
         emit spotActivated(spot);
         return true;
@@ -86,29 +46,8 @@ bool SpotFocus::keyPressed(SpotIndex spot, const QKeyEvent& event) {
     if (!direction) {
         return false;
     }
-    coins_[neighbourSpot(spot, *direction)]->setFocus(Qt::OtherFocusReason);
+    focusControl(neighbourSpot(spot, *direction));
     return true;
-}
-
-void SpotFocus::focusArrived(SpotIndex spot) {
-    moveStop(spot);
-    ring_->surround(*coins_[spot]);
-    emit focusShown(ring_);
-}
-
-// Tab reaches the layout at the spot that last had the focus; the other coins stay out of
-// the Tab order, so Tab and Shift+Tab leave the layout from any spot.
-void SpotFocus::moveStop(SpotIndex spot) {
-    if (spot == stop_) {
-        return;
-    }
-    coins_[spot]->setFocusPolicy(Qt::TabFocus);
-    if (before_ != nullptr) {
-        QWidget::setTabOrder(before_, coins_[spot]);
-        QWidget::setTabOrder(coins_[spot], after_);
-    }
-    coins_[stop_]->setFocusPolicy(Qt::NoFocus);
-    stop_ = spot;
 }
 
 }  // namespace dd

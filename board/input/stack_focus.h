@@ -3,55 +3,40 @@
 // other seated seats' stacks, Space or Enter to make that seat current.
 #pragma once
 
+#include "focus_row.h"
 #include "types.h"
-
-#include <QObject>
 
 #include <array>
 #include <functional>
 
-class QKeyEvent;
-class QWidget;
-
 namespace dd {
 
-class FocusRing;
-
-class StackFocus : public QObject {
+class StackFocus : public FocusRow {
     Q_OBJECT
 public:
     using Stacks = std::array<QWidget*, kSeatCount>;
 
-    // The ring is made on the canvas; `currentSeat` reads the table's current seat.
+    // `currentSeat` reads the table's current seat.
     StackFocus(QWidget* canvas, const Stacks& stacks, std::function<Seat()> currentSeat,
                QObject* parent = nullptr);
 
-    // The row's Tab stop comes after `before` and before `after`.
-    void placeInTabOrder(QWidget* before, QWidget* after);
     // After every command: the Tab stop is the current seat's stack.
     void follow();
 
 signals:
     // Space or Enter on a stack: a click on it.
     void stackActivated(dd::Seat seat);
-    // The focus reached a stack: the ring round it is to be brought into view.
-    void focusShown(QWidget* ring);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool keyPressed(int seat, const QKeyEvent& event) override;
+    // A seat that leaves gives the Tab stop back to the current seat's stack.
+    void controlHidden(int seat) override;
 
 private:
-    bool keyPressed(Seat seat, const QKeyEvent& event);
     // The next shown stack from the seat, `step` seats round the row; the seat itself if none.
-    Seat neighbour(Seat seat, int step) const;
-    void moveStop(Seat seat);
+    int neighbour(int seat, int step) const;
 
-    Stacks stacks_;
     std::function<Seat()> currentSeat_;
-    FocusRing* ring_;
-    QWidget* before_ = nullptr;
-    QWidget* after_ = nullptr;
-    Seat stop_ = 0;
 };
 
 }  // namespace dd
