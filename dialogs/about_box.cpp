@@ -6,6 +6,7 @@
 #include "dialog_look.h"
 #include "look.h"
 #include "own_look.h"
+#include "read_as_one_text.h"
 #include "vga_palette.h"
 
 #include <QLabel>
@@ -48,7 +49,7 @@ constexpr QColor kWhite = palette::colour(palette::kWhite);
 
 // One label a row reads as the table it is.
 // clang-format off
-// About lines 97..102, top to bottom.
+// About lines 97..102, top to bottom, in the motto's holder at the dialog's top left.
 constexpr std::array<LabelLook, 6> kMottoLabels = {{
     {"LabelPresents", {8, 8, 300, 26}, kTimesFace, 21, kBold, FontSlant::Italic, kAqua, kLeft, false},
     {"LabelSub1", {8, 40, 300, 20}, kTimesFace, 13, kNormal, kUpright, kYellow, kCentred, true},
@@ -126,10 +127,15 @@ void AboutBox::FormCreate(const ProductTexts& texts, const QPixmap& programIcon)
     connect(buttonClose_, &QPushButton::clicked, this, &AboutBox::accept);
 }
 
+// The motto is one sentence over short lines ("DESIGNED TO", "TO AVOID"): readers hear it whole.
 void AboutBox::buildMotto() {
+    auto* motto = new QWidget(this);
+    motto->setObjectName(QStringLiteral("Motto"));
+    readAsOneText(*motto, QStringLiteral(" "));
+    motto->setGeometry(0, 0, kClientSize.width(), kPanel1.top());
     for (std::size_t line = 0; line < kMottoLabels.size(); ++line) {
         const int entry = kFirstAboutLine + static_cast<int>(line);
-        placeLabel(this, kMottoLabels[line],
+        placeLabel(motto, kMottoLabels[line],
                    QString::fromStdString(LoadString(entry, kAboutLineBuffer)));
     }
 }
@@ -137,6 +143,8 @@ void AboutBox::buildMotto() {
 void AboutBox::buildPanel(const ProductTexts& texts, const QPixmap& programIcon) {
     auto* panel = new BevelPanel(kGreen, this);
     panel->setObjectName(QStringLiteral("Panel1"));
+    // Read as one, so that the short lines ("Frontier Edition", "Version 1.0") are heard too.
+    readAsOneText(*panel, QStringLiteral(", "));
     panel->setGeometry(kPanel1);
 
     const auto panelTexts = panelTextsOf(texts);
@@ -149,7 +157,6 @@ void AboutBox::buildPanel(const ProductTexts& texts, const QPixmap& programIcon)
     icon->setGeometry(kIconProgram);
     icon->setScaledContents(true);
     icon->setPixmap(programIcon);
-    icon->setAccessibleName(text(texts, ProductText::Title));
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 #include "embedded_fonts.h"
 #include "string_table.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -90,8 +91,9 @@ TEST_F(AboutBoxTest, ControlsSitAtTheirPlacesWithTheirLooks) {
         const char* parent;
         QRect place;
     } cases[] = {
-        {"LabelPresents", "AboutBox", {8, 8, 300, 26}},
-        {"LabelSub5", "AboutBox", {6, 104, 300, 17}},
+        {"Motto", "AboutBox", {0, 0, 314, 128}},
+        {"LabelPresents", "Motto", {8, 8, 300, 26}},
+        {"LabelSub5", "Motto", {6, 104, 300, 17}},
         {"Panel1", "AboutBox", {8, 128, 297, 145}},
         {"LabelProduct", "Panel1", {32, 24, 233, 37}},
         {"IconProgram", "Panel1", {16, 24, 32, 32}},
@@ -125,6 +127,26 @@ TEST_F(AboutBoxTest, ControlsSitAtTheirPlacesWithTheirLooks) {
     EXPECT_EQ(QFontInfo(box.font()).family(), QString::fromLatin1(kSystemFace));
     EXPECT_TRUE(QFontInfo(box.font()).bold());
     EXPECT_EQ(box.font().pixelSize(), 13);
+}
+
+// Orca reads a dialog's labels of three words or more: the motto and the panel are one label
+// each, so that "DESIGNED TO" and "TO AVOID" keep the sentence's sense.
+TEST_F(AboutBoxTest, ReadersHearTheMottoAndThePanelWholeAndInOrder) {
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&box);
+    QStringList heard;
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface* child = dialog->child(i);
+        EXPECT_EQ(child->childCount(), 0) << child->text(QAccessible::Name).toStdString();
+        heard << child->text(QAccessible::Name);
+    }
+    EXPECT_EQ(heard,
+              (QStringList{u"The Dry Wash Boys present... AN EDUCATIONAL EXPOSITION "
+                           u"DESIGNED TO INSTRUCT THE YOUTH TO AVOID ALL FORMS OF GAMBLING"_s,
+                           u"Frontier Edition, Title, Version 2.5, Dated, Copyright 1999 "
+                           u"Owner, mail@example.org, Box 7, Some Street"_s,
+                           u"Ok"_s}));
+    EXPECT_EQ(dialog->child(0)->role(), QAccessible::StaticText);
+    EXPECT_EQ(dialog->child(1)->role(), QAccessible::StaticText);
 }
 
 TEST_F(AboutBoxTest, EnterClosesItWithTheFocusedOkButton) {
