@@ -4,6 +4,7 @@
 #include "house_rules_dialog.h"
 
 #include "own_look.h"
+#include "radio_holder.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -33,11 +34,15 @@ HouseRulesDialog::HouseRulesDialog(QWidget* parent) : QDialog(parent) {
     setModal(true);
 
     auto* calls = new QGroupBox(tr("A right call of a cat-hop pays"), this);
-    twoToOne_ = named(new QRadioButton(tr("&Two to one"), calls), "RadioCatHopTwoToOne");
-    oneToOne_ = named(new QRadioButton(tr("&One to one"), calls), "RadioCatHopOneToOne");
+    QWidget* payouts = makeRadioHolder(*calls);
+    twoToOne_ = named(new QRadioButton(tr("&Two to one"), payouts), "RadioCatHopTwoToOne");
+    oneToOne_ = named(new QRadioButton(tr("&One to one"), payouts), "RadioCatHopOneToOne");
+    auto* payoutsLayout = new QVBoxLayout(payouts);
+    payoutsLayout->setContentsMargins(0, 0, 0, 0);
+    payoutsLayout->addWidget(twoToOne_);
+    payoutsLayout->addWidget(oneToOne_);
     auto* callsLayout = new QVBoxLayout(calls);
-    callsLayout->addWidget(twoToOne_);
-    callsLayout->addWidget(oneToOne_);
+    callsLayout->addWidget(payouts);
 
     auto* limits = new QGroupBox(tr("Limits"), this);
     limits_ = named(new QCheckBox(tr("&Limit every spot"), limits), "CheckLimits");

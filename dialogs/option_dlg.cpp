@@ -9,6 +9,7 @@
 #include "look.h"
 #include "own_look.h"
 #include "prompts.h"
+#include "radio_holder.h"
 #include "seat_colours.h"
 
 #include <QButtonGroup>
@@ -41,13 +42,14 @@ constexpr QRect kGroupPlayers{136, 0, 137, 193};
 constexpr QRect kButtonOK{136, 204, 65, 27};
 constexpr QRect kButtonCancel{204, 204, 69, 27};
 
-// The radio items share the group's height below its caption, one row each.
 constexpr int kSeatImageGap = 4;
 constexpr int kButtonTextMargin = 8;
 constexpr int kDialogEdge = 3;  // the least room a widened button leaves at the dialog's edge
 
+// The radio items share the group's height below its caption, one row each, in their holder.
+constexpr QRect kRadioItems{8, 14, 111, 54};
 constexpr QRect radioItemRect(int index) {
-    return {8, 14 + 18 * index, 111, 18};
+    return {0, 18 * index, kRadioItems.width(), 18};
 }
 constexpr QRect seatBoxRect(Seat seat) {
     return {8, 16 + 24 * seat, 57, 17};
@@ -137,9 +139,11 @@ void OptionDlg::buildStandardGroup() {
 
 void OptionDlg::buildParleeGroup() {
     QGroupBox* group = placeGroup(this, "GroupParlee", kGroupParlee, tr("Bets"));
+    QWidget* items = makeRadioHolder(*group);
+    items->setGeometry(kRadioItems);
     groupParlee_ = new QButtonGroup(this);
     for (int mode = 0; mode < static_cast<int>(kBetModeCaptions.size()); ++mode) {
-        auto* item = new QRadioButton(tr(kBetModeCaptions[mode]), group);
+        auto* item = new QRadioButton(tr(kBetModeCaptions[mode]), items);
         item->setGeometry(radioItemRect(mode));
         groupParlee_->addButton(item, mode);
     }

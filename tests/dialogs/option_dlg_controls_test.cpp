@@ -6,6 +6,7 @@
 #include "frame_group_box.h"
 #include "option_dlg_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -64,6 +65,32 @@ TEST_F(OptionDlgTest, ControlsSitAtTheirPlacesInsideTheirGroups) {
     }
     EXPECT_EQ(find<QGroupBox>(u"GroupParlee"_s)->title(), u"Bets"_s);
     EXPECT_EQ(find<QGroupBox>(u"GroupStandard"_s)->title(), u"Standard Bet"_s);
+    auto* group = find<QGroupBox>(u"GroupParlee"_s);
+    const char* modes[] = {"Collect ", "Maintain", "Parlee"};
+    for (int row = 0; row < 3; ++row) {
+        QRadioButton* item = betModeItem(modes[row]);
+        EXPECT_EQ(QRect(item->mapTo(group, QPoint()), item->size()),
+                  QRect(8, 14 + 18 * row, 111, 18));
+    }
+}
+
+// Readers say a group's caption once, as the panel the focus enters, not again before every bet
+// mode ("Bets panel. Bets. Collect"); the standard bet's field has no name but its group's.
+TEST_F(OptionDlgTest, TheBetsCaptionIsSaidOnceAndTheStandardBetNamesItsField) {
+    const auto labels = [](QWidget* control) {
+        QStringList names;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+        for (const auto& [label, relation] : reader->relations(QAccessible::Label)) {
+            names << label->text(QAccessible::Name);
+        }
+        return names;
+    };
+    for (const char* mode : {"Collect ", "Maintain", "Parlee"}) {
+        QRadioButton* item = betModeItem(mode);
+        EXPECT_EQ(labels(item), QStringList()) << mode;
+        EXPECT_TRUE(find<QGroupBox>(u"GroupParlee"_s)->isAncestorOf(item));
+    }
+    EXPECT_EQ(labels(EditBet()), QStringList{u"Standard Bet"_s});
 }
 
 // On the dialog's black a group's frame must be a visible line, through the middle of its
