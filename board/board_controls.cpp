@@ -20,8 +20,4 @@ bool SeatStack::isCurrent() const {
     return table_.state().CurrentSeat == seat_;
 }
 
-std::int32_t SeatStack::checks() const {
-    return table_.purses()[seat_].Checks;
-}
-
 }  // namespace dd

@@ -30,7 +30,6 @@ public:
     SeatStack(Seat seat, const Table& table, QWidget* parent);
     Seat seat() const { return seat_; }
     bool isCurrent() const;
-    std::int32_t checks() const;
 
 private:
     Seat seat_;

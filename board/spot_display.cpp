@@ -222,11 +222,14 @@ void SpotDisplay::announceCurrentSeat() {
     }
 }
 
-// "98 checks, current": what a reader says of a stack beside its name.
+// "98 checks, current": what a reader says of a stack beside its name. A turn sets every seated
+// stack; readers hear only of a purse that changed.
 void SpotDisplay::describeStack(Seat seat) {
     const QString checks = tr("%n checks", nullptr, table_.purses()[seat].Checks);
-    stackImages_[seat]->setAccessibleDescription(
-        seat == announcedSeat_ ? tr("%1, current").arg(checks) : checks);
+    const QString description = seat == announcedSeat_ ? tr("%1, current").arg(checks) : checks;
+    if (stackImages_[seat]->accessibleDescription() != description) {
+        stackImages_[seat]->setAccessibleDescription(description);
+    }
 }
 
 void SpotDisplay::HideAmountLabel(SpotIndex spot) {
@@ -236,13 +239,6 @@ void SpotDisplay::HideAmountLabel(SpotIndex spot) {
 void SpotDisplay::SetChecksLabel(Seat seat, const QString& text) {
     stackLabels_[seat]->setText(text);
     describeStack(seat);
-    // A turn sets every seated stack; readers hear only of a purse that changed.
-    const std::int32_t checks = table_.purses()[seat].Checks;
-    if (QAccessible::isActive() && checks != toldChecks_[seat]) {
-        QAccessibleValueChangeEvent event(stackImages_[seat], checks);
-        QAccessible::updateAccessibility(&event);
-    }
-    toldChecks_[seat] = checks;
 }
 
 void SpotDisplay::placeRing(Seat seat) {

@@ -11,8 +11,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
-#include <optional>
 
 class QLabel;
 class QWidget;
@@ -77,8 +75,6 @@ private:
     std::array<ClickImage*, kSeatCount> stackLabels_{};
     QWidget* ring_ = nullptr;
     Seat announcedSeat_ = 0;  // the seat that readers were last told is current
-    // The checks readers were last told of, per seat; none yet.
-    std::array<std::optional<std::int32_t>, kSeatCount> toldChecks_{};
 };
 
 }  // namespace dd

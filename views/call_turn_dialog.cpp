@@ -4,6 +4,7 @@
 #include "call_turn_dialog.h"
 
 #include "betting_layout.h"
+#include "current_item_list.h"
 #include "look.h"
 #include "own_look.h"
 
@@ -38,10 +39,10 @@ CallTurnDialog::CallTurnDialog(QWidget* parent) : QDialog(parent) {
     prompt_ = new QLabel(this);
     prompt_->setObjectName(QStringLiteral("LabelCallPrompt"));
     prompt_->setWordWrap(true);
-    orders_ = new QListWidget(this);
+    // The prompt labels no control, so that readers say it with the dialog: it names the seat.
+    orders_ = new CurrentItemList(this);
     orders_->setObjectName(QStringLiteral("ListCallOrders"));
     orders_->setAccessibleName(tr("Orders of the last three cards"));
-    prompt_->setBuddy(orders_);
     stakeRow_ = new QWidget(this);
     auto* stakeLabel = new QLabel(tr("&Stake:"), stakeRow_);
     stakeBox_ = new QSpinBox(stakeRow_);

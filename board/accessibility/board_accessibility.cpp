@@ -7,7 +7,6 @@
 
 #include <QAccessibleWidget>
 
-#include <limits>
 #include <mutex>
 
 namespace dd {
@@ -47,33 +46,19 @@ private:
     bool focusable_;
 };
 
-// A seat's stack: selected while its seat is current, its checks as its value.
-class AccessibleStack : public AccessibleClickable, public QAccessibleValueInterface {
+// A seat's stack: selected while its seat is current; its description tells its checks. It has no
+// value for readers: a reader can set no seat's checks, and Qt gives every object with a value
+// Increase and Decrease actions that would do nothing here.
+class AccessibleStack : public AccessibleClickable {
 public:
     explicit AccessibleStack(SeatStack* stack) : AccessibleClickable(stack, true) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface*>(this);
-        }
-        return AccessibleClickable::interface_cast(type);
-    }
 
     QAccessible::State state() const override {
         QAccessible::State state = AccessibleClickable::state();
         state.selectable = true;
-        state.selected = stack()->isCurrent();
+        state.selected = static_cast<const SeatStack*>(widget())->isCurrent();
         return state;
     }
-
-    QVariant currentValue() const override { return stack()->checks(); }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
-    QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    const SeatStack* stack() const { return static_cast<const SeatStack*>(widget()); }
 };
 
 // The canvas shows a reader the controls that have a name of their own, in the order they lie

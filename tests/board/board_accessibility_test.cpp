@@ -77,8 +77,12 @@ TEST_F(BoardAccessibilityTest, StacksAreButtonsWithTheirChecksAndTheCurrentSeatS
     QAccessibleInterface* brass = reader("ImageCheck1");
     EXPECT_EQ(brass->role(), QAccessible::Button);
     EXPECT_EQ(name(brass), QStringLiteral("Brass Player checks"));
-    ASSERT_NE(brass->valueInterface(), nullptr);
-    EXPECT_EQ(brass->valueInterface()->currentValue().toInt(), 30);
+    EXPECT_EQ(description(brass), QStringLiteral("30 checks"));
+    // Its actions all work: no value, whose Increase and Decrease could change nothing.
+    EXPECT_EQ(brass->valueInterface(), nullptr);
+    EXPECT_EQ(brass->actionInterface()->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(),
+                           QAccessibleActionInterface::setFocusAction()}));
     EXPECT_TRUE(brass->state().selectable);
     EXPECT_FALSE(brass->state().selected);
     EXPECT_TRUE(reader("ImageCheck0")->state().selected);
@@ -90,10 +94,12 @@ TEST_F(BoardAccessibilityTest, StacksAreButtonsWithTheirChecksAndTheCurrentSeatS
     EXPECT_EQ(logLines(), QStringList{QStringLiteral("Brass player has 30")});
 
     press(reader("coin5"));
-    EXPECT_EQ(brass->valueInterface()->currentValue().toInt(), 28);
     EXPECT_EQ(description(brass), QStringLiteral("28 checks, current"));
     EXPECT_EQ(description(reader("ImageCheck0")), QStringLiteral("100 checks"));
     EXPECT_TRUE(brass->state().focusable);
+    QAccessibleInterface* tin = reader("ImageCheck0");
+    tin->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_TRUE(tin->state().focused);
 }
 
 TEST_F(BoardAccessibilityTest, TheCanvasShowsReadersTheControlsButNotTheAmountsOrDecorations) {

@@ -7,6 +7,7 @@
 #include "cards.h"
 #include "table_set_up.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace dd::test {
 namespace {
@@ -105,6 +107,41 @@ TEST_F(BoardCallTest, ARightCallIsMadeInTheDialogAndPaidAtTheLastTurn) {
     EXPECT_EQ(lastLogLines(2), (QStringList{QStringLiteral("The hock is the King of Diamonds"),
                                             QStringLiteral("Tin player's call wins 8")}));
     EXPECT_EQ(stackText(0), QStringLiteral("108"));
+}
+
+// Orca reads the labels of a dialog that label no control: the prompt names whose call it is.
+// The list, focused when the dialog opens, holds the order chosen, the first or the standing call;
+// the whole-program test under Orca hears both.
+TEST_F(BoardCallTest, ThePromptThatNamesTheSeatLabelsNoControl) {
+    startWith("[Anvil]\ndrunk=1\n[Harness]\ndrunk=1\n");
+    clickStack(1);
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
+    const auto open = [this](const QString& answer) {
+        std::pair<QString, QStringList> seen;
+        answerCall([&seen, answer](CallTurnDialog& dialog) {
+            auto* prompt = dialog.findChild<QLabel*>(QStringLiteral("LabelCallPrompt"));
+            seen.first = prompt->text();
+            for (const auto& [label, relation] :
+                 QAccessible::queryAccessibleInterface(prompt)->relations()) {
+                seen.second << label->text(QAccessible::Name);
+            }
+            if (answer.isEmpty()) {
+                dialog.findChild<QPushButton*>(QStringLiteral("ButtonWithdraw"))->click();
+            } else {
+                chooseAndCall(dialog, answer);
+            }
+        });
+        clickMenu("ItemCallTurn");
+        return seen;
+    };
+    const auto [asked, askedLabels] = open(QStringLiteral("King, Five, Ace"));
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("Brass player, call the order")))
+        << asked.toStdString();
+    EXPECT_EQ(askedLabels, QStringList());
+    const auto [standing, standingLabels] = open(QString());
+    EXPECT_TRUE(standing.startsWith(QStringLiteral("Brass player has called King, Five, Ace")))
+        << standing.toStdString();
+    EXPECT_EQ(standingLabels, QStringList());
 }
 
 TEST_F(BoardCallTest, ACatHopOffersThreeOrdersAndAWrongCallLoses) {

@@ -121,18 +121,20 @@ def has_state(node, state):
     return node.get_state_set().contains(state)
 
 
+def action_names(node):
+    """The object's actions, in lower case."""
+    # Its replacement, atspi_action_get_name, is hidden behind Accessible.get_name in the bindings.
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        return [Atspi.Action.get_action_name(node, i).lower() for i in range(node.get_n_actions())]
+
+
 def act(node, action="press"):
     """Runs the named action of the object: a button's press, a check box's toggle."""
-    for i in range(node.get_n_actions()):
-        # Its replacement, atspi_action_get_name, is hidden behind Accessible.get_name in the
-        # bindings.
-        with warnings.catch_warnings():
-            warnings.simplefilter("ignore", DeprecationWarning)
-            name = Atspi.Action.get_action_name(node, i)
-        if name.lower() == action:
-            node.do_action(i)
-            return
-    fail(f"{node.get_name()!r} has no {action} action")
+    names = action_names(node)
+    if action not in names:
+        fail(f"{node.get_name()!r} has no {action} action")
+    node.do_action(names.index(action))
 
 
 def expect_description(node, text):
@@ -204,13 +206,15 @@ def played_over_atspi(board):
     expect_cards_and_case_keeper(board, 3)
 
     brass = board.find("Brass Player checks")
-    if brass.get_current_value() != 100:
-        fail(f"Brass's stack has the value {brass.get_current_value()}")
+    expect_description(brass, "100 checks")
+    # Every action a stack offers does something: no Increase or Decrease of a value.
+    if action_names(brass) != ["press", "setfocus"]:
+        fail(f"Brass's stack offers the actions {action_names(brass)!r}")
     act(brass)
     expect_current_seat(board, "Brass", "Tin")
     act(ace)
     wait_for("Brass's bet on the Ace", lambda: "Brass 2" in ace.get_description())
-    wait_for("Brass's checks to fall", lambda: brass.get_current_value() == 98)
+    expect_description(brass, "98 checks, current")
 
     copper = board.find("Copper to bet to lose", "check box")
     act(copper, "toggle")
