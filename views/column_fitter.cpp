@@ -12,6 +12,20 @@
 
 namespace dd {
 
+ColumnFitter::ColumnFitter(QTableWidget& table)
+    : QObject(&table), table_(table), reserved_(static_cast<std::size_t>(table.columnCount())) {
+    QAbstractItemModel* model = table.model();
+    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::cellsChanged);
+    for (const auto reshaped :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+          &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved}) {
+        connect(model, reshaped, this, &ColumnFitter::everythingChanged);
+    }
+    connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::everythingChanged);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::everythingChanged);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &ColumnFitter::everythingChanged);
+}
+
 int ColumnFitter::cellWidth(int row, int column) {
     const QTableWidgetItem* item = table_.item(row, column);
     if (item == nullptr || item->text().isEmpty()) {
@@ -35,24 +49,77 @@ void ColumnFitter::reserve(int column, const QStringList& texts, bool bold) {
     const int margins =
         2 * (table_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table_) + 1) +
         (table_.showGrid() ? 1 : 0);
-    int widest = reserved_.value(column);
+    int& widest = reserved_.at(static_cast<std::size_t>(column));
     for (const QString& text : texts) {
         widest = std::max(widest, metrics.horizontalAdvance(text) + margins);
     }
-    reserved_.insert(column, widest);
+    everything_ = true;
+}
+
+void ColumnFitter::cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            changedCells_.emplace_back(row, column);
+        }
+    }
 }
 
 void ColumnFitter::fit() {
-    QHeaderView* header = table_.horizontalHeader();
+    if (table_.font() != measuredFont_) {
+        measuredFont_ = table_.font();
+        plainWidths_.clear();
+        boldWidths_.clear();
+        everything_ = true;
+    }
+    if (everything_ || table_.rowCount() != rows_ || table_.columnCount() != columns_) {
+        fitEverything();
+        return;
+    }
+    std::vector<bool> changedColumns(static_cast<std::size_t>(columns_));
+    for (const auto& [row, column] : changedCells_) {
+        const auto cell = static_cast<std::size_t>(row * columns_ + column);
+        const int width = cellWidth(row, column);
+        if (widths_[cell] != width) {
+            widths_[cell] = width;
+            changedColumns[static_cast<std::size_t>(column)] = true;
+        }
+    }
+    changedCells_.clear();
+    for (int column = 0; column < columns_; ++column) {
+        if (changedColumns[static_cast<std::size_t>(column)]) {
+            fitColumn(column);
+        }
+    }
+}
+
+void ColumnFitter::fitEverything() {
+    everything_ = false;
+    changedCells_.clear();
+    rows_ = table_.rowCount();
+    columns_ = table_.columnCount();
+    reserved_.resize(static_cast<std::size_t>(columns_));
+    headings_.resize(static_cast<std::size_t>(columns_));
+    widths_.assign(static_cast<std::size_t>(rows_ * columns_), 0);
+    for (int column = 0; column < columns_; ++column) {
+        headings_[static_cast<std::size_t>(column)] =
+            table_.horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < rows_; ++row) {
+            widths_[static_cast<std::size_t>(row * columns_ + column)] = cellWidth(row, column);
+        }
+        fitColumn(column);
+    }
+}
+
+void ColumnFitter::fitColumn(int column) {
+    const auto at = static_cast<std::size_t>(column);
     const int grid = table_.showGrid() ? 1 : 0;
-    for (int column = 0; column < table_.columnCount(); ++column) {
-        int width = std::max(header->sectionSizeHint(column), reserved_.value(column));
-        for (int row = 0; row < table_.rowCount(); ++row) {
-            width = std::max(width, cellWidth(row, column) + grid);
-        }
-        if (header->sectionSize(column) != width) {
-            header->resizeSection(column, width);
-        }
+    int width = std::max(headings_[at], reserved_[at]);
+    for (int row = 0; row < rows_; ++row) {
+        width = std::max(width, widths_[static_cast<std::size_t>(row * columns_ + column)] + grid);
+    }
+    QHeaderView* header = table_.horizontalHeader();
+    if (header->sectionSize(column) != width) {
+        header->resizeSection(column, width);
     }
 }
 

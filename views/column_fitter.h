@@ -1,33 +1,54 @@
 // SPDX-License-Identifier: MIT
 // Keeps every column of a table as wide as its widest text, after every change: the style
-// measures each distinct text once, where the view's own fitting has it lay out every cell anew.
+// measures each distinct text once, where the view's own fitting has it lay out every cell anew,
+// and only the cells the model reports changed are looked at again.
 #pragma once
 
+#include <QFont>
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
+class QModelIndex;
 class QTableWidget;
 
 namespace dd {
 
-class ColumnFitter {
+class ColumnFitter : public QObject {
 public:
-    explicit ColumnFitter(QTableWidget& table) : table_(table) {}
+    // Kept by the table, as it follows the table's model.
+    explicit ColumnFitter(QTableWidget& table);
 
     // The column is never narrower than these texts in this weight: texts it shows later, such
     // as the calls of the last turn, find it wide enough already, and it does not jump.
     void reserve(int column, const QStringList& texts, bool bold);
+    // Fits the columns with a cell changed since the last fit; a column whose widest text is
+    // as wide as before keeps its width and the view lays nothing out again.
     void fit();
 
 private:
+    void cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void everythingChanged() { everything_ = true; }
+    void fitEverything();
+    void fitColumn(int column);
     // The width the style gives the cell, measured once for each text in each weight.
     int cellWidth(int row, int column);
 
     QTableWidget& table_;
     QHash<QString, int> plainWidths_;
     QHash<QString, int> boldWidths_;
-    QHash<int, int> reserved_;
+    QFont measuredFont_;
+    std::vector<int> reserved_;
+    std::vector<int> headings_;  // each heading's own width
+    std::vector<int> widths_;    // each cell's width, row by row
+    int rows_ = 0;
+    int columns_ = 0;
+    bool everything_ = true;
+    std::vector<std::pair<int, int>> changedCells_;
 };
 
 }  // namespace dd

@@ -4,8 +4,10 @@
 #include "odds_window.h"
 
 #include "betting_layout.h"
+#include "column_fitter.h"
 #include "odds_texts.h"
 #include "table.h"
+#include "table_cells.h"
 #include "text_cell_delegate.h"
 #include "window_placement.h"
 
@@ -13,7 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,42 +27,6 @@ enum CallColumn { kCallOrder, kCallChance, kCallPays, kCallPer100, kYourStake };
 constexpr int kCallColumns = 5;
 constexpr int kGap = 8;
 constexpr int kWidestBet = 99999;  // wider than any bet an evening builds
-
-QTableWidgetItem* cellAt(QTableWidget& table, int row, int column) {
-    QTableWidgetItem* item = table.item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (column != 0) {
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-        table.setItem(row, column, item);
-    }
-    return item;
-}
-
-// The text, and the exact fraction in the tool-tip; true when the text changed.
-bool setCell(QTableWidget& table, int row, int column, const QString& text,
-             const QString& exact = {}) {
-    QTableWidgetItem* item = cellAt(table, row, column);
-    item->setToolTip(exact);
-    if (item->text() == text) {
-        return false;
-    }
-    item->setText(text);
-    return true;
-}
-
-void setRowBold(QTableWidget& table, int row, bool bold) {
-    for (int column = 0; column < table.columnCount(); ++column) {
-        QTableWidgetItem* cell = cellAt(table, row, column);
-        if (cell->font().bold() != bold) {
-            QFont font = cell->font();
-            font.setBold(bold);
-            cell->setFont(font);
-        }
-    }
-}
 
 QTableWidget* newTable(QWidget* parent, const char* name, const QStringList& headers) {
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
@@ -124,8 +89,9 @@ OddsWindow::OddsWindow(const Table& table, QWidget* board)
     layout->addWidget(copper);
     layout->addWidget(callTitle_);
     layout->addWidget(calls_);
-    spotColumns_.emplace(*spots_);
-    callColumns_.emplace(*calls_);
+    callCells_ = std::make_unique<TableCells>(*calls_);
+    spotColumns_ = new ColumnFitter(*spots_);
+    callColumns_ = new ColumnFitter(*calls_);
     reserveForLaterTexts();
     resize(640, 640);
     layout->activate();
@@ -141,47 +107,39 @@ void OddsWindow::buildSpotTable() {
                        tr("Your bet"), tr("Expected"), tr("Hock")});
     spots_->setAccessibleName(tr("Odds of the next turn for each spot"));
     spots_->setRowCount(kSpotCount);
+    spotCells_ = std::make_unique<TableCells>(*spots_);
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        cellAt(*spots_, spot, kSpotName)->setText(QString::fromStdString(SpotName(spot)));
+        spotCells_->setText(spot, kSpotName, QString::fromStdString(SpotName(spot)));
         for (int column = kDecided; column < kSpotColumns; ++column) {
-            cellAt(*spots_, spot, column);
+            spotCells_->setText(spot, column, {});
         }
     }
 }
+
+OddsWindow::~OddsWindow() = default;
 
 void OddsWindow::follow() {
     if (!isVisible()) {
         return;
     }
-    bool changed = false;
-    {
-        // Each cell's change would reach the table and a screen reader on its own; they hear of
-        // the new cells once, below. Turning the table's updates off instead would repaint its
-        // scroll bar and headers as well, which cost more than the cells.
-        const QSignalBlocker oneChange(spots_->model());
-        const RankCounts left = cardsLeft(table_.state().CaseCounts);
-        const CatHopPayout catHop = table_.settings().houseRules.catHopPayout;
-        if (shownCardsLeft_ != left || shownCatHop_ != catHop) {
-            shownCardsLeft_ = left;
-            shownCatHop_ = catHop;
-            odds_ = oddsOfNextTurn(left, catHop);
-            showOdds();
-            showCalls();
-            changed = true;
-        }
-        changed = markBets() || changed;
-        changed = markCall() || changed;
+    OddsTexts texts(exact_->isChecked());
+    const RankCounts left = cardsLeft(table_.state().CaseCounts);
+    const CatHopPayout catHop = table_.settings().houseRules.catHopPayout;
+    if (shownCardsLeft_ != left || shownCatHop_ != catHop) {
+        shownCardsLeft_ = left;
+        shownCatHop_ = catHop;
+        odds_ = oddsOfNextTurn(left, catHop);
+        showOdds(texts);
+        showCalls(texts);
     }
-    if (changed) {
-        QAbstractItemModel* cells = spots_->model();
-        emit cells->dataChanged(cells->index(0, 0),
-                                cells->index(cells->rowCount() - 1, cells->columnCount() - 1));
-        fitColumns();
-    }
+    markBets(texts);
+    markCall();
+    spotCells_->publish();
+    callCells_->publish();
+    fitColumns();
 }
 
-void OddsWindow::showOdds() {
-    const bool exact = exact_->isChecked();
+void OddsWindow::showOdds(OddsTexts& texts) {
     if (!odds_.turnLeft) {
         status_->setText(tr("The deal is over: Play deals anew."));
     } else {
@@ -192,51 +150,50 @@ void OddsWindow::showOdds() {
     }
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         const SpotOdds& s = odds_.spots[spot];
+        TableCells& cells = *spotCells_;
         if (odds_.turnLeft) {
-            setCell(*spots_, spot, kDecided, chanceText(s.decided, exact), fractionText(s.decided));
+            cells.setText(spot, kDecided, texts.chance(s.decided), texts.fraction(s.decided));
         } else {
-            setCell(*spots_, spot, kDecided, {});
+            cells.setText(spot, kDecided, {});
         }
         // A spot the turn cannot decide has no chance to win once decided, and no edge.
         if (odds_.turnLeft && s.decided != Fraction{}) {
-            setCell(*spots_, spot, kWinIfDecided, chanceText(s.winIfDecided, exact),
-                    fractionText(s.winIfDecided));
-            setCell(*spots_, spot, kEdge, amountText(s.edgePer100, exact),
-                    fractionText(s.edgePer100));
+            cells.setText(spot, kWinIfDecided, texts.chance(s.winIfDecided),
+                          texts.fraction(s.winIfDecided));
+            cells.setText(spot, kEdge, texts.amount(s.edgePer100), texts.fraction(s.edgePer100));
         } else {
-            setCell(*spots_, spot, kWinIfDecided, {});
-            setCell(*spots_, spot, kEdge, {});
+            cells.setText(spot, kWinIfDecided, {});
+            cells.setText(spot, kEdge, {});
         }
-        const bool rankSpot = spot < kRankCount && odds_.cardsLeft > 0;
-        const Fraction hock = rankSpot ? odds_.hock[spot] : Fraction{};
-        setCell(*spots_, spot, kHock, rankSpot ? chanceText(hock, exact) : QString(),
-                rankSpot ? fractionText(hock) : QString());
+        if (spot < kRankCount && odds_.cardsLeft > 0) {
+            const Fraction& hock = odds_.hock[spot];
+            cells.setText(spot, kHock, texts.chance(hock), texts.fraction(hock));
+        } else {
+            cells.setText(spot, kHock, {});
+        }
     }
 }
 
-void OddsWindow::showCalls() {
-    const bool exact = exact_->isChecked();
+void OddsWindow::showCalls(OddsTexts& texts) {
     const bool any = !odds_.calls.empty();
     callTitle_->setVisible(any);
     calls_->setVisible(any);
     calls_->setRowCount(static_cast<int>(odds_.calls.size()));
     for (int row = 0; row < calls_->rowCount(); ++row) {
         const CallChance& call = odds_.calls[static_cast<std::size_t>(row)];
-        setCell(*calls_, row, kCallOrder, QString::fromStdString(callText(call.order)));
-        setCell(*calls_, row, kCallChance, chanceText(call.chance, exact),
-                fractionText(call.chance));
-        setCell(*calls_, row, kCallPays, paysText(call.odds));
-        setCell(*calls_, row, kCallPer100, signedText(call.per100, exact),
-                fractionText(call.per100));
+        TableCells& cells = *callCells_;
+        cells.setText(row, kCallOrder, QString::fromStdString(callText(call.order)));
+        cells.setText(row, kCallChance, texts.chance(call.chance), texts.fraction(call.chance));
+        cells.setText(row, kCallPays, paysText(call.odds));
+        cells.setText(row, kCallPer100, texts.signedAmount(call.per100),
+                      texts.fraction(call.per100));
     }
 }
 
-bool OddsWindow::markBets() {
-    const bool exact = exact_->isChecked();
+void OddsWindow::markBets(OddsTexts& texts) {
     const Seat seat = table_.state().CurrentSeat;
     marked_->setText(
         tr("Marked: the %1 player's bets.").arg(QString::fromStdString(SeatColourName(seat))));
-    bool changed = false;
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         const std::int32_t bet = table_.ledger().Bets[seat][spot];
         const bool present = bet > 0;
@@ -249,34 +206,24 @@ bool OddsWindow::markBets() {
             if (odds_.turnLeft) {
                 const Fraction result =
                     expectedResult(odds_.spots[spot], bet, coppered, table_.settings().betMode);
-                expected = signedText(result, exact);
-                expectedExact = fractionText(result);
+                expected = texts.signedAmount(result);
+                expectedExact = texts.fraction(result);
             }
         }
-        const bool betChanged = setCell(*spots_, spot, kYourBet, text);
-        const bool expectedChanged = setCell(*spots_, spot, kExpected, expected, expectedExact);
-        if (betChanged) {
-            setRowBold(*spots_, spot, present);
-        }
-        changed = changed || betChanged || expectedChanged;
+        spotCells_->setText(spot, kYourBet, text);
+        spotCells_->setText(spot, kExpected, expected, expectedExact);
+        spotCells_->setRowBold(spot, present);
     }
-    return changed;
 }
 
-bool OddsWindow::markCall() {
+void OddsWindow::markCall() {
     const TurnCall& call = table_.CallOf(table_.state().CurrentSeat);
-    bool changed = false;
     for (int row = 0; row < calls_->rowCount(); ++row) {
         const bool own =
             call.standing && odds_.calls[static_cast<std::size_t>(row)].order == call.order;
-        const bool stakeChanged =
-            setCell(*calls_, row, kYourStake, own ? QString::number(call.stake) : QString());
-        if (stakeChanged) {
-            setRowBold(*calls_, row, own);
-        }
-        changed = changed || stakeChanged;
+        callCells_->setText(row, kYourStake, own ? QString::number(call.stake) : QString());
+        callCells_->setRowBold(row, own);
     }
-    return changed;
 }
 
 void OddsWindow::reserveForLaterTexts() {

@@ -3,13 +3,13 @@
 // for every spot and every call of the turn, the current seat's bets and call marked.
 #pragma once
 
-#include "column_fitter.h"
 #include "house_rules.h"
 #include "next_turn_odds.h"
 #include "types.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -18,12 +18,16 @@ class QTableWidget;
 
 namespace dd {
 
+class ColumnFitter;
+class OddsTexts;
 class Table;
+class TableCells;
 
 class OddsWindow : public QWidget {
     Q_OBJECT
 public:
     OddsWindow(const Table& table, QWidget* board);
+    ~OddsWindow() override;
 
     // Brings the window up to date with the table; nothing while it is hidden.
     void follow();
@@ -40,11 +44,10 @@ protected:
 
 private:
     void buildSpotTable();
-    void showOdds();
-    void showCalls();
-    // Whether any mark, bet or expected result changed.
-    bool markBets();
-    bool markCall();
+    void showOdds(OddsTexts& texts);
+    void showCalls(OddsTexts& texts);
+    void markBets(OddsTexts& texts);
+    void markCall();
     // Room for the texts a column shows only later: a marked row, a large coppered bet, a call.
     void reserveForLaterTexts();
     void fitColumns();
@@ -64,8 +67,10 @@ private:
     std::optional<RankCounts> shownCardsLeft_;
     CatHopPayout shownCatHop_ = CatHopPayout::TwoToOne;
     bool placed_ = false;
-    std::optional<ColumnFitter> spotColumns_;
-    std::optional<ColumnFitter> callColumns_;
+    std::unique_ptr<TableCells> spotCells_;
+    std::unique_ptr<TableCells> callCells_;
+    ColumnFitter* spotColumns_ = nullptr;  // kept by its table
+    ColumnFitter* callColumns_ = nullptr;
 };
 
 }  // namespace dd

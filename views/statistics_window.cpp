@@ -7,6 +7,7 @@
 #include "night_record.h"
 #include "seat_colours.h"
 #include "table.h"
+#include "table_cells.h"
 #include "text_cell_delegate.h"
 #include "window_placement.h"
 
@@ -63,21 +64,6 @@ QString signedText(std::int64_t amount) {
     return amount > 0 ? QStringLiteral("+%1").arg(amount) : QString::number(amount);
 }
 
-void setCell(QTableWidget& table, int row, int column, const QString& text) {
-    QTableWidgetItem* item = table.item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (column != kSeatName) {
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-        table.setItem(row, column, item);
-    }
-    if (item->text() != text) {
-        item->setText(text);
-    }
-}
-
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(const NightRecord& night, const Table& table, QWidget* board)
@@ -86,12 +72,15 @@ StatisticsWindow::StatisticsWindow(const NightRecord& night, const Table& table,
     setWindowTitle(tr("Statistics"));
     buildChart();
     buildSeatTable();
+    seatCells_ = std::make_unique<TableCells>(*seats_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chartView_, 1);
     layout->addWidget(seats_);
     resize(640, 600);
     layout->activate();
 }
+
+StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::buildChart() {
     chart_ = new QChart;
@@ -254,16 +243,18 @@ void StatisticsWindow::showSeatRows() {
         const Seat seat = shown[static_cast<std::size_t>(row)];
         const SeatNight& night = night_.seat(seat);
         const bool settled = night.turnsSettled > 0;
-        setCell(*seats_, row, kSeatName, QString::fromStdString(SeatColourName(seat)));
-        setCell(*seats_, row, kTurns, QString::number(night.turnsSettled));
-        setCell(*seats_, row, kWon, QString::number(night.won));
-        setCell(*seats_, row, kLost, QString::number(night.lost));
-        setCell(*seats_, row, kSplits, QString::number(night.lostToSplits));
-        setCell(*seats_, row, kBest, settled ? signedText(night.bestTurn) : QString());
-        setCell(*seats_, row, kWorst, settled ? signedText(night.worstTurn) : QString());
-        setCell(*seats_, row, kWorthNow, QString::number(table_.SeatWorth(seat)));
-        seats_->item(row, kSeatName)->setForeground(seatColour(seat).darker(seat == 0 ? 150 : 110));
+        TableCells& cells = *seatCells_;
+        cells.setText(row, kSeatName, QString::fromStdString(SeatColourName(seat)));
+        cells.setText(row, kTurns, QString::number(night.turnsSettled));
+        cells.setText(row, kWon, QString::number(night.won));
+        cells.setText(row, kLost, QString::number(night.lost));
+        cells.setText(row, kSplits, QString::number(night.lostToSplits));
+        cells.setText(row, kBest, settled ? signedText(night.bestTurn) : QString());
+        cells.setText(row, kWorst, settled ? signedText(night.worstTurn) : QString());
+        cells.setText(row, kWorthNow, QString::number(table_.SeatWorth(seat)));
+        cells.setForeground(row, kSeatName, seatColour(seat).darker(seat == 0 ? 150 : 110));
     }
+    seatCells_->publish();
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {

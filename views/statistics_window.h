@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class QChart;
 class QChartView;
@@ -23,11 +24,13 @@ namespace dd {
 
 class NightRecord;
 class Table;
+class TableCells;
 
 class StatisticsWindow : public QWidget, public StatisticsView {
     Q_OBJECT
 public:
     StatisticsWindow(const NightRecord& night, const Table& table, QWidget* board);
+    ~StatisticsWindow() override;
 
     QWidget* widget() override { return this; }
     void follow() override;
@@ -59,6 +62,7 @@ private:
     std::array<std::int64_t, kSeatCount> plottedTurns_{};  // the seat's turns already plotted
     std::array<bool, kSeatCount> named_{};                 // the seat's legend marker is shown
     QTableWidget* seats_ = nullptr;
+    std::unique_ptr<TableCells> seatCells_;
     std::int32_t lowest_ = 0;
     std::int32_t highest_ = 0;
     bool anyPoint_ = false;

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// A table's cells compared with what they show, written and repainted only where they differ.
+
+#include "table_cells.h"
+
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace dd {
+
+TableCells::TableCells(QTableWidget& table) : table_(table), columns_(table.columnCount()) {}
+
+TableCells::Shown& TableCells::shown(int row, int column) {
+    const auto index = static_cast<std::size_t>(row * columns_ + column);
+    if (index >= cells_.size()) {
+        cells_.resize(index + 1);
+    }
+    Shown& cell = cells_[index];
+    QTableWidgetItem* item = table_.item(row, column);
+    if (item == nullptr) {
+        // A new row, or one taken away and added again: its items are gone.
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (column != 0) {
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        const QSignalBlocker quiet(table_.model());
+        table_.setItem(row, column, item);
+        cell.known = false;
+    }
+    if (!cell.known) {
+        cell.text = item->text();
+        cell.toolTip = item->toolTip();
+        cell.bold = item->font().bold();
+        const bool coloured = item->data(Qt::ForegroundRole).isValid();
+        cell.foreground = coloured ? item->foreground().color() : QColor();
+        cell.known = true;
+    }
+    return cell;
+}
+
+void TableCells::markChanged(Shown& cell, int row, int column) {
+    if (!cell.changed) {
+        cell.changed = true;
+        changed_.emplace_back(row, column);
+    }
+}
+
+bool TableCells::setText(int row, int column, const QString& text, const QString& toolTip) {
+    Shown& cell = shown(row, column);
+    QTableWidgetItem* item = table_.item(row, column);
+    const QSignalBlocker quiet(table_.model());
+    if (cell.toolTip != toolTip) {
+        cell.toolTip = toolTip;
+        item->setToolTip(toolTip);
+    }
+    if (cell.text == text) {
+        return false;
+    }
+    cell.text = text;
+    item->setText(text);
+    markChanged(cell, row, column);
+    return true;
+}
+
+void TableCells::setRowBold(int row, bool bold) {
+    for (int column = 0; column < columns_; ++column) {
+        Shown& cell = shown(row, column);
+        if (cell.bold == bold) {
+            continue;
+        }
+        cell.bold = bold;
+        QTableWidgetItem* item = table_.item(row, column);
+        QFont font = item->font();
+        font.setBold(bold);
+        const QSignalBlocker quiet(table_.model());
+        item->setFont(font);
+        markChanged(cell, row, column);
+    }
+}
+
+void TableCells::setForeground(int row, int column, const QColor& colour) {
+    Shown& cell = shown(row, column);
+    if (cell.foreground == colour) {
+        return;
+    }
+    cell.foreground = colour;
+    const QSignalBlocker quiet(table_.model());
+    table_.item(row, column)->setForeground(colour);
+    markChanged(cell, row, column);
+}
+
+void TableCells::publish() {
+    QAbstractItemModel* model = table_.model();
+    for (const auto& [row, column] : changed_) {
+        cells_[static_cast<std::size_t>(row * columns_ + column)].changed = false;
+        if (row < table_.rowCount()) {
+            const QModelIndex cell = model->index(row, column);
+            emit model->dataChanged(cell, cell);
+        }
+    }
+    changed_.clear();
+}
+
+}  // namespace dd

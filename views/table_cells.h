@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// Writes a table's cells only where they change, and has the view repaint only those cells:
+// the odds and the statistics change a few cells a turn, and a write that changes nothing
+// repaints nothing.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+class QTableWidget;
+
+namespace dd {
+
+class TableCells {
+public:
+    // The first column's texts lie to the left, the others' (figures) to the right.
+    explicit TableCells(QTableWidget& table);
+
+    // The cell's text and its tool-tip (a tool-tip alone repaints nothing); true when the text
+    // changed.
+    bool setText(int row, int column, const QString& text, const QString& toolTip = {});
+    void setRowBold(int row, bool bold);
+    void setForeground(int row, int column, const QColor& colour);
+
+    // Tells the view of each cell whose text, weight or colour changed since the last call, one
+    // cell at a time: Qt repaints the whole table for a change that spans more than one cell.
+    void publish();
+
+private:
+    struct Shown {
+        QString text;
+        QString toolTip;
+        QColor foreground;  // invalid: the palette's
+        bool bold = false;
+        bool known = false;  // read from the item once, then kept as it is written
+        bool changed = false;
+    };
+
+    // The cell as shown, its item made if it has none.
+    Shown& shown(int row, int column);
+    void markChanged(Shown& cell, int row, int column);
+
+    QTableWidget& table_;
+    int columns_ = 0;
+    std::vector<Shown> cells_;  // row by row
+    std::vector<std::pair<int, int>> changed_;
+};
+
+}  // namespace dd
