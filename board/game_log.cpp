@@ -3,6 +3,7 @@
 
 #include "game_log.h"
 
+#include "closing_number.h"
 #include "look.h"
 #include "vga_palette.h"
 
@@ -10,7 +11,6 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QRegion>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -53,14 +53,6 @@ protected:
 bool textInView(const QPlainTextEdit& pane) {
     const QRect shown = pane.viewport()->visibleRegion().boundingRect();
     return !shown.isEmpty() && shown.x() + shown.width() >= inkLeft(pane);
-}
-
-// A line that wraps keeps its closing number with the word before it, so that no row of the
-// pane holds a number alone. The pane's plain text still reads a plain space there.
-QString withClosingNumberBound(QString line) {
-    static const QRegularExpression closingNumber(QStringLiteral(" (?=[-+]?\\d+$)"),
-                                                  QRegularExpression::MultilineOption);
-    return line.replace(closingNumber, QString(QChar::Nbsp));
 }
 
 // The lines as one text that a single append leaves as their appends one by one would: an
