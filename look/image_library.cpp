@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPoint>
 
 #include <algorithm>
@@ -54,6 +55,35 @@ bool isThere(const QString& path, const QString& name) {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && QFile::exists(path);
 }
 
+// Every embedded picture is a PNG, read by Qt's own reader. Told so, the reader asks no image
+// plugin whether it reads the picture: asked, each plugin would be loaded, and all of them asked
+// again for every picture.
+QImage decodePng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// Each art pixel a factor-by-factor block. Done by hand: Qt enlarges a large picture on its
+// thread pool, and handing the work to the pool's threads, created for it at start-up, cost more
+// than enlarging the icon.
+QImage enlarged(const QImage& art, int factor) {
+    const QImage source = art.convertToFormat(QImage::Format_ARGB32);
+    QImage result(source.size() * factor, QImage::Format_ARGB32);
+    for (int row = 0; row < source.height(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        auto* to = reinterpret_cast<QRgb*>(result.scanLine(row * factor));
+        for (int column = 0; column < result.width(); ++column) {
+            to[column] = from[column / factor];
+        }
+        for (int copy = 1; copy < factor; ++copy) {
+            std::copy_n(to, result.width(),
+                        reinterpret_cast<QRgb*>(result.scanLine(row * factor + copy)));
+        }
+    }
+    return result;
+}
+
 // Decoded once per run; QImage copies share the pixels until someone draws into one.
 QImage load(const QString& folder, const QString& name) {
     static QHash<QString, QImage> cache;
@@ -65,7 +95,7 @@ QImage load(const QString& folder, const QString& name) {
     if (!isThere(path, name)) {
         throw ResourceError(name);
     }
-    QImage image(path);
+    const QImage image = decodePng(path);
     if (image.isNull()) {
         throw ResourceError(name);
     }
@@ -98,10 +128,9 @@ QIcon ImageLibrary::windowIcon() {
     for (const WindowIconSize& entry : kWindowIconSizes) {
         QImage& art = drawn[entry.drawnAt];
         if (art.isNull()) {
-            art.load(QStringLiteral(":/icons/%1x%1/apps/dustdeal.png").arg(entry.drawnAt));
+            art = decodePng(QStringLiteral(":/icons/%1x%1/apps/dustdeal.png").arg(entry.drawnAt));
         }
-        icon.addPixmap(QPixmap::fromImage(
-            art.scaled(entry.size, entry.size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        icon.addPixmap(QPixmap::fromImage(enlarged(art, entry.size / entry.drawnAt)));
     }
     return icon;
 }
