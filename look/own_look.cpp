@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace dd {
@@ -28,6 +30,24 @@ public:
             return QApplication::style()->styleHint(hint, option, widget, returnData);
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // Qt's raster engine hands a line of more than about a hundred pixels, drawn on a painter
+    // with no clip, to its thread pool, and waits for the pool's threads, which it starts for
+    // the purpose; on a busy desktop the wait is long. A horizontal scroll bar's edges are such
+    // lines, in every first paint of the board. Clipped to its own rectangle, which leaves every
+    // pixel as it was, the scroll bar's lines are drawn on the calling thread. (A tall fill,
+    // as in a vertical scroll bar's groove, still goes to the pool.)
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setClipRect(option->rect, Qt::IntersectClip);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        painter->restore();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "call_turn_dialog.h"
 #include "house_rules_dialog.h"
 #include "option_dlg.h"
+#include "own_look.h"
 #include "scripted_prompts.h"
 
 #include <QApplication>
@@ -15,8 +16,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,6 +29,8 @@
 #include <map>
 #include <memory>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace dd::test {
 namespace {
@@ -190,6 +195,80 @@ TEST(OwnLookStyle, AsksTheApplicationHowLongATooltipWaits) {
     ASSERT_NE(board.style(), QApplication::style());
     EXPECT_EQ(board.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &board),
               QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+}
+
+struct ScrollBarCase {
+    Qt::Orientation orientation;
+    QSize size;
+    int value;
+    bool drawnOnItsThread;  // a tall groove's fill still goes to the raster engine's pool
+};
+
+// The long scroll bars the board shows, at either end and between.
+const ScrollBarCase kScrollBars[] = {
+    {Qt::Horizontal, {498, 12}, 0, true},
+    {Qt::Horizontal, {498, 12}, 100, true},
+    {Qt::Vertical, {12, 388}, 40, false},
+};
+
+// The scroll bar drawn by the style into a picture of its own, as often as asked; with the
+// waits this thread made for others meanwhile (voluntary context switches).
+struct ScrollBarPaint {
+    QImage picture;
+    long waits = 0;
+};
+
+ScrollBarPaint paintScrollBar(QStyle& style, const ScrollBarCase& bar, int times = 1) {
+    QScrollBar scrollBar(bar.orientation);
+    scrollBar.setStyle(&style);
+    scrollBar.setRange(0, 100);
+    scrollBar.setValue(bar.value);
+    scrollBar.resize(bar.size);
+    QStyleOptionSlider option;
+    option.initFrom(&scrollBar);
+    option.orientation = bar.orientation;
+    option.minimum = scrollBar.minimum();
+    option.maximum = scrollBar.maximum();
+    option.sliderPosition = option.sliderValue = bar.value;
+    option.pageStep = scrollBar.pageStep();
+    option.singleStep = scrollBar.singleStep();
+    option.subControls = QStyle::SC_All;
+    if (bar.orientation == Qt::Horizontal) {
+        option.state |= QStyle::State_Horizontal;
+    }
+    ScrollBarPaint paint{QImage(bar.size, QImage::Format_ARGB32_Premultiplied), 0};
+    rusage before{};
+    getrusage(RUSAGE_THREAD, &before);
+    for (int time = 0; time < times; ++time) {
+        paint.picture.fill(Qt::magenta);
+        QPainter painter(&paint.picture);
+        style.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &scrollBar);
+    }
+    rusage after{};
+    getrusage(RUSAGE_THREAD, &after);
+    paint.waits = after.ru_nvcsw - before.ru_nvcsw;
+    return paint;
+}
+
+// The board's scroll bars look as Fusion draws them, and the horizontal one is drawn on the
+// painting thread: the raster engine would hand its long edges to its thread pool and wait for
+// it every time.
+TEST(OwnLookStyle, DrawsScrollBarsAsFusionDoesWithoutWaitingForOtherThreads) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    constexpr int kPaints = 20;
+    for (const ScrollBarCase& bar : kScrollBars) {
+        const ScrollBarPaint own = paintScrollBar(ownLookStyle(), bar, kPaints);
+        const ScrollBarPaint plain = paintScrollBar(*fusion, bar, kPaints);
+        EXPECT_EQ(own.picture, plain.picture) << bar.size.width() << "x" << bar.size.height();
+        if (!bar.drawnOnItsThread) {
+            continue;
+        }
+        if (plain.waits < kPaints) {
+            GTEST_SKIP() << "this Qt draws a long scroll bar without its thread pool";
+        }
+        // A stray wait (a page brought in, a lock) may happen; one per paint does not.
+        EXPECT_LT(own.waits, kPaints / 4) << bar.size.width() << "x" << bar.size.height();
+    }
 }
 
 }  // namespace
