@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
-// What screen readers see of the help viewer: a window, and in it the page as a document.
+// What screen readers see of the help viewer: a window, and in it the page as a document read
+// line by line.
 
 #include "help_accessibility.h"
 
+#include "help_browser.h"
 #include "help_viewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
-#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <mutex>
 
 namespace dd {
 namespace {
 
-// The viewer itself is the window: a text browser with the navigation bar over its page.
+// The viewer is the window: the navigation bar above the page.
 class AccessibleHelpWindow : public QAccessibleWidget {
 public:
     explicit AccessibleHelpWindow(HelpViewer* viewer)
@@ -29,11 +33,11 @@ public:
     }
 };
 
-// The page the viewer shows, read and walked as text: the browser's viewport carries it.
-class AccessibleHelpDocument : public QAccessibleWidget, public QAccessibleTextInterface {
+// The page, read and walked as text, line by line as it shows.
+class AccessibleHelpPage : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    AccessibleHelpDocument(QWidget* viewport, HelpViewer* viewer)
-        : QAccessibleWidget(viewport, QAccessible::Document), viewer_(viewer) {}
+    explicit AccessibleHelpPage(HelpBrowser* browser)
+        : QAccessibleWidget(browser, QAccessible::Document), browser_(browser) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
@@ -44,7 +48,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
-            return viewer_->documentTitle();
+            return browser_->documentTitle();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -54,21 +58,52 @@ public:
         state.readOnly = true;
         state.multiLine = true;
         state.focusable = true;
-        state.focused = viewer_->hasFocus();
+        state.focused = browser_->hasFocus();
         return state;
     }
 
+    // Text.
     QString text(int startOffset, int endOffset) const override {
         return plainText().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(plainText().size()); }
 
-    int cursorPosition() const override { return viewer_->textCursor().position(); }
-    void setCursorPosition(int position) override { viewer_->setTextCursor(cursorAt(position)); }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset,
+                                                          endOffset);
+        }
+        return lineText(lineAround(offset), startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
+                                                              endOffset);
+        }
+        const Line line = lineAround(offset);
+        return line.start > 0 ? lineText(lineAround(line.start - 1), startOffset, endOffset)
+                              : lineText({0, 0}, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
+                                                             endOffset);
+        }
+        const Line line = lineAround(offset);
+        const int count = characterCount();
+        return line.end < count ? lineText(lineAround(line.end), startOffset, endOffset)
+                                : lineText({count, count}, startOffset, endOffset);
+    }
 
-    int selectionCount() const override { return viewer_->textCursor().hasSelection() ? 1 : 0; }
+    int cursorPosition() const override { return browser_->textCursor().position(); }
+    void setCursorPosition(int position) override { browser_->setTextCursor(cursorAt(position)); }
+
+    int selectionCount() const override { return browser_->textCursor().hasSelection() ? 1 : 0; }
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
-        const QTextCursor cursor = viewer_->textCursor();
+        const QTextCursor cursor = browser_->textCursor();
         const bool selected = selectionIndex == 0 && cursor.hasSelection();
         *startOffset = selected ? cursor.selectionStart() : 0;
         *endOffset = selected ? cursor.selectionEnd() : 0;
@@ -77,54 +112,83 @@ public:
         setSelection(0, startOffset, endOffset);
     }
     void removeSelection(int) override {
-        QTextCursor cursor = viewer_->textCursor();
+        QTextCursor cursor = browser_->textCursor();
         cursor.clearSelection();
-        viewer_->setTextCursor(cursor);
+        browser_->setTextCursor(cursor);
     }
     void setSelection(int, int startOffset, int endOffset) override {
         QTextCursor cursor = cursorAt(startOffset);
         cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
-        viewer_->setTextCursor(cursor);
+        browser_->setTextCursor(cursor);
     }
 
     QRect characterRect(int offset) const override {
-        const QRect inViewport = viewer_->cursorRect(cursorAt(offset));
-        return QRect(viewer_->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
+        const QRect inViewport = browser_->cursorRect(cursorAt(offset));
+        return QRect(browser_->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return viewer_->cursorForPosition(viewer_->viewport()->mapFromGlobal(point)).position();
+        return browser_->cursorForPosition(browser_->viewport()->mapFromGlobal(point)).position();
     }
     void scrollToSubstring(int startIndex, int) override {
-        const QTextCursor kept = viewer_->textCursor();
-        viewer_->setTextCursor(cursorAt(startIndex));
-        viewer_->ensureCursorVisible();
-        viewer_->setTextCursor(kept);
+        const QTextCursor kept = browser_->textCursor();
+        browser_->setTextCursor(cursorAt(startIndex));
+        browser_->ensureCursorVisible();
+        browser_->setTextCursor(kept);
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
+    // The page tells no text attributes: one run without any covers it all.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
 private:
-    QString plainText() const { return viewer_->document()->toPlainText(); }
+    struct Line {
+        int start;
+        int end;
+    };
+
+    // The line as the page shows it, ending where the next begins: a paragraph's last line
+    // takes its line break.
+    Line lineAround(int offset) const {
+        const QTextBlock block = browser_->document()->findBlock(offset);
+        if (!block.isValid()) {
+            return {offset, offset};
+        }
+        // Lays the page out up to the block, should it not be yet.
+        browser_->document()->documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        const QTextLine line = layout->lineForTextPosition(offset - block.position());
+        const int blockEnd = std::min(block.position() + block.length(), characterCount());
+        if (!line.isValid()) {
+            return {block.position(), blockEnd};
+        }
+        const int start = block.position() + line.textStart();
+        const bool last = line.lineNumber() == layout->lineCount() - 1;
+        return {start, last ? blockEnd : start + line.textLength()};
+    }
+    QString lineText(Line line, int* startOffset, int* endOffset) const {
+        *startOffset = line.start;
+        *endOffset = line.end;
+        return text(line.start, line.end);
+    }
+
+    QString plainText() const { return browser_->document()->toPlainText(); }
     QTextCursor cursorAt(int position) const {
-        QTextCursor cursor(viewer_->document());
+        QTextCursor cursor(browser_->document());
         cursor.setPosition(std::clamp(position, 0, characterCount()));
         return cursor;
     }
 
-    HelpViewer* viewer_;
+    HelpBrowser* browser_;
 };
 
 QAccessibleInterface* helpAccessibleFactory(const QString&, QObject* object) {
     if (auto* viewer = qobject_cast<HelpViewer*>(object)) {
         return new AccessibleHelpWindow(viewer);
     }
-    auto* viewer =
-        object->parent() != nullptr ? qobject_cast<HelpViewer*>(object->parent()) : nullptr;
-    if (viewer != nullptr && object == viewer->viewport()) {
-        return new AccessibleHelpDocument(viewer->viewport(), viewer);
+    if (auto* browser = qobject_cast<HelpBrowser*>(object)) {
+        return new AccessibleHelpPage(browser);
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What screen readers see of the help viewer: a window, and in it the page as a document.
+// What screen readers see of the help viewer: a window, and in it the page as a document read
+// line by line.
 #pragma once
 
 namespace dd {

@@ -4,7 +4,7 @@
 #include "help_viewer.h"
 
 #include "help_accessibility.h"
-#include "help_page.h"
+#include "help_browser.h"
 #include "program_translators.h"
 #include "prompts.h"
 
@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScrollBar>
 #include <QToolBar>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -26,8 +26,8 @@ namespace {
 // beside the page's margins and the vertical scroll bar.
 constexpr int kWidestPicture = 640;
 constexpr int kViewerHeight = 520;
-// Keeps the text off the window's edges.
-constexpr qreal kPageMargin = 12;
+// The page's own margin on each side.
+constexpr int kPageMargin = 12;
 
 QString missingFileMessage(const QStringList& folders) {
     return HelpViewer::tr("The help file %1 was not found in %2.")
@@ -44,19 +44,27 @@ bool hasTopic(const QString& file, int context) {
 }  // namespace
 
 HelpViewer::HelpViewer(Prompts& prompts, QStringList folders, QWidget* parent)
-    : QTextBrowser(parent), prompts_(prompts), folders_(std::move(folders)) {
+    : QWidget(parent),
+      prompts_(prompts),
+      folders_(std::move(folders)),
+      layout_(new QVBoxLayout(this)),
+      note_(this, tr("Announcements")),
+      page_(new HelpBrowser(note_, this)) {
     installHelpAccessibility();
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowFlag(Qt::Window);
     setWindowTitle(tr("Dust Deal Help"));
-    const int pageWidth = kWidestPicture + 2 * static_cast<int>(kPageMargin);
-    resize(pageWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth(),
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(page_);
+    // The keys go to the page wherever the window is clicked.
+    setFocusProxy(page_);
+    const int pageWidth = kWidestPicture + 2 * kPageMargin;
+    resize(pageWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * page_->frameWidth(),
            kViewerHeight);
-    setOpenExternalLinks(true);
 }
 
-// The bar lies in a margin above the page, so the viewer stays one text browser. It is built
-// when the help is first shown, so that the program's start does not pay for it.
+// The bar is built when the help is first shown, so that the program's start does not pay for it.
 void HelpViewer::buildNavigation() {
     navigation_ = new QToolBar(this);
     navigation_->setObjectName(QStringLiteral("HelpNavigation"));
@@ -66,20 +74,17 @@ void HelpViewer::buildNavigation() {
     home_ = addNavigation(tr("Home"), QStyle::SP_DirHomeIcon, QKeySequence(Qt::ALT | Qt::Key_Home));
     back_->setEnabled(false);
     forward_->setEnabled(false);
-    connect(back_, &QAction::triggered, this, &QTextBrowser::backward);
-    connect(forward_, &QAction::triggered, this, &HelpViewer::goForward);
+    connect(back_, &QAction::triggered, page_, &HelpBrowser::goBack);
+    connect(forward_, &QAction::triggered, page_, &HelpBrowser::goForward);
     connect(home_, &QAction::triggered, this, [this] { showContext(kContentsContext); });
-    connect(this, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
-    connect(this, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    connect(page_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(page_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
 
     auto* closeAction = new QAction(this);
     closeAction->setShortcut(Qt::Key_Escape);
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
     addAction(closeAction);
-    setViewportMargins(0, navigation_->sizeHint().height(), 0, 0);
-    const QRect frame = contentsRect();
-    navigation_->setGeometry(frame.left(), frame.top(), frame.width(),
-                             navigation_->sizeHint().height());
+    layout_->insertWidget(0, navigation_);
 }
 
 QAction* HelpViewer::addNavigation(const QString& text, QStyle::StandardPixmap icon,
@@ -90,43 +95,6 @@ QAction* HelpViewer::addNavigation(const QString& text, QStyle::StandardPixmap i
     // The keys work wherever the focus is in the viewer, the page included.
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
-}
-
-// The browser brings a page back at the place it kept for it, which for a topic reached through
-// its anchor is the top of the file, where Contents stands: the topic's anchor says where it is.
-void HelpViewer::goForward() {
-    forward();
-    const QString topic = source().fragment();
-    if (!topic.isEmpty()) {
-        scrollToAnchor(topic);
-    }
-}
-
-// A picture missing from the help's folder would show as a placeholder blown up to its size.
-QVariant HelpViewer::loadResource(int type, const QUrl& name) {
-    QVariant resource = QTextBrowser::loadResource(type, name);
-    if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
-        const QDir folder = QFileInfo(name.toLocalFile()).dir();
-        return withMissingPicturesAsText(QString::fromUtf8(resource.toByteArray()), folder);
-    }
-    return resource;
-}
-
-// Every page keeps its margin, and none opens scrolled sideways.
-void HelpViewer::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
-    QTextBrowser::doSetSource(name, type);
-    document()->setDocumentMargin(kPageMargin);
-    horizontalScrollBar()->setValue(0);
-}
-
-void HelpViewer::resizeEvent(QResizeEvent* event) {
-    QTextBrowser::resizeEvent(event);
-    if (navigation_ == nullptr) {
-        return;
-    }
-    const QRect frame = contentsRect();
-    navigation_->setGeometry(frame.left(), frame.top(), frame.width(),
-                             navigation_->sizeHint().height());
 }
 
 QStringList HelpViewer::defaultFolders() {
@@ -174,10 +142,11 @@ bool HelpViewer::showContext(int context) {
     QUrl topic = QUrl::fromLocalFile(file);
     topic.setFragment(QString::number(context));
     // The .hlp name says nothing to the browser about its contents: it is HTML.
-    setSource(topic, QTextDocument::HtmlResource);
+    page_->setSource(topic, QTextDocument::HtmlResource);
     show();
     raise();
     activateWindow();
+    page_->setFocus(Qt::ActiveWindowFocusReason);
     return true;
 }
 

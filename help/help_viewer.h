@@ -2,16 +2,20 @@
 // The help viewer: a browser window on dustdeal.hlp, opened at a topic's context number.
 #pragma once
 
+#include "spoken_note.h"
+
 #include <QKeySequence>
 #include <QStringList>
 #include <QStyle>
-#include <QTextBrowser>
+#include <QWidget>
 
 class QAction;
 class QToolBar;
+class QVBoxLayout;
 
 namespace dd {
 
+class HelpBrowser;
 class Prompts;
 
 inline constexpr char kHelpFileName[] = "dustdeal.hlp";
@@ -21,7 +25,8 @@ inline constexpr int kContentsContext = 301;
 inline constexpr int kOddsContext = 316;
 inline constexpr int kStatisticsContext = 317;
 
-class HelpViewer : public QTextBrowser {
+// The window: the navigation bar above the page.
+class HelpViewer : public QWidget {
     Q_OBJECT
 public:
     // folders: where to look for the help file, in order.
@@ -44,22 +49,21 @@ public:
     QAction* forwardAction() const { return forward_; }
     QAction* homeAction() const { return home_; }
     QToolBar* navigationBar() const { return navigation_; }
-
-    QVariant loadResource(int type, const QUrl& name) override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    HelpBrowser* page() const { return page_; }
+    // What readers were last told of the page: the link Tab reached, the topic shown.
+    const SpokenNote& spokenNote() const { return note_; }
 
 private:
     QString findFile(const QString& name) const;  // in the first folder that has it
     void buildNavigation();
     QAction* addNavigation(const QString& text, QStyle::StandardPixmap icon,
                            const QKeySequence& key);
-    void goForward();
 
     Prompts& prompts_;
     QStringList folders_;
+    QVBoxLayout* layout_;
+    SpokenNote note_;
+    HelpBrowser* page_;
     QToolBar* navigation_ = nullptr;
     QAction* back_ = nullptr;
     QAction* forward_ = nullptr;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Speaks to screen readers: a notification in a status bar of no size, shown anew with each
-// announcement, which Orca reads out whole (Qt before 6.8 has no announcement event).
+// Tells screen readers what each command did, or answers its question, in a spoken note.
 #pragma once
 
 #include "board_command.h"
+#include "spoken_note.h"
 #include "spoken_results.h"
 
 #include <QObject>
@@ -14,8 +14,6 @@
 class QWidget;
 
 namespace dd {
-
-class AnnouncementNote;
 
 class Announcer : public QObject {
     Q_OBJECT
@@ -31,13 +29,12 @@ public:
     void announce(const QString& text);
 
     QString lastAnnouncement() const;
-    QWidget* bar() const { return bar_; }
+    QWidget* bar() const { return note_.bar(); }
 
 private:
     Snapshot snapshot_;
     TableSnapshot last_;
-    QWidget* bar_;
-    AnnouncementNote* note_;
+    SpokenNote note_;
 };
 
 }  // namespace dd

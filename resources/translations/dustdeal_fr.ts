@@ -942,6 +942,13 @@
     </message>
 </context>
 <context>
+    <name>dd::HelpBrowser</name>
+    <message>
+        <source>%1, link</source>
+        <translation>%1, lien</translation>
+    </message>
+</context>
+<context>
     <name>dd::HelpViewer</name>
     <message>
         <source>The help file %1 was not found in %2.</source>
@@ -966,6 +973,10 @@
     <message>
         <source>Home</source>
         <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Announcements</source>
+        <translation>Annonces</translation>
     </message>
 </context>
 <context>

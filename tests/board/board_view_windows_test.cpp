@@ -3,6 +3,7 @@
 // play, mark the current seat's bets and plot each seat's worth after every turn.
 
 #include "board_play_fixture.h"
+#include "help_browser.h"
 #include "help_viewer.h"
 #include "odds_window.h"
 #include "seat_colours.h"
@@ -133,7 +134,7 @@ TEST_F(BoardViewTest, EscapeClosesAViewWindowAndF1OpensItsHelpTopic) {
         auto* viewer = board().findChild<HelpViewer*>(QStringLiteral("HelpViewer"));
         ASSERT_NE(viewer, nullptr);
         EXPECT_TRUE(viewer->isVisible()) << view.item;
-        EXPECT_EQ(viewer->source().fragment(), QString::number(view.topic)) << view.item;
+        EXPECT_EQ(viewer->page()->source().fragment(), QString::number(view.topic)) << view.item;
         viewer->close();
         // The offscreen platform leaves the board the active window.
         QApplication::setActiveWindow(window);

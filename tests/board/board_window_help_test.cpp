@@ -2,6 +2,7 @@
 // The help viewer: the help file found by its search order, opened at a topic, or reported missing.
 
 #include "board_window_fixture.h"
+#include "help_browser.h"
 #include "help_viewer.h"
 
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
@@ -60,10 +62,10 @@ TEST_F(HelpViewerTest, OpensTheHelpFileAsHtmlAtTheContentsTopic) {
     ASSERT_TRUE(viewer.showContext(301));
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_TRUE(viewer.isVisible());
-    EXPECT_EQ(viewer.source().fragment(), QStringLiteral("301"));
-    EXPECT_EQ(viewer.documentTitle(), QStringLiteral("Dust Deal Help"));
-    EXPECT_TRUE(viewer.toPlainText().contains(QStringLiteral("soda")));
-    EXPECT_FALSE(viewer.toPlainText().contains(QStringLiteral("<h1>")));
+    EXPECT_EQ(viewer.page()->source().fragment(), QStringLiteral("301"));
+    EXPECT_EQ(viewer.page()->documentTitle(), QStringLiteral("Dust Deal Help"));
+    EXPECT_TRUE(viewer.page()->toPlainText().contains(QStringLiteral("soda")));
+    EXPECT_FALSE(viewer.page()->toPlainText().contains(QStringLiteral("<h1>")));
 }
 
 // The newcomer's topic comes first in Contents: the goal, the labelled board, a first deal, the
@@ -73,11 +75,11 @@ TEST_F(HelpViewerTest, ANewcomersTopicLeadsTheContentsWithItsPictureAndWords) {
     copyPictureInto(first);
     HelpViewer viewer(prompts, {first.path()});
     ASSERT_TRUE(viewer.showContext(301));
-    const QString contents = viewer.toHtml();
+    const QString contents = viewer.page()->toHtml();
     EXPECT_LT(contents.indexOf(QStringLiteral("#313")), contents.indexOf(QStringLiteral("#302")));
 
     ASSERT_TRUE(viewer.showContext(313));
-    const QString text = viewer.toPlainText();
+    const QString text = viewer.page()->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("File, Exit saves; any other close asks.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Your first deal, step by step")));
     for (const char* word : {"Checks", "Soda", "Turn", "Hock", "Split", "Copper", "Case keeper",
@@ -85,17 +87,20 @@ TEST_F(HelpViewerTest, ANewcomersTopicLeadsTheContentsWithItsPictureAndWords) {
         EXPECT_TRUE(text.contains(QStringLiteral("\n%1\n").arg(QLatin1String(word))))
             << word << " is not in the words of the game";
     }
-    const QVariant picture =
-        viewer.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("help_board.png")));
+    const QVariant picture = viewer.page()->loadResource(QTextDocument::ImageResource,
+                                                         QUrl(QStringLiteral("help_board.png")));
     EXPECT_FALSE(qvariant_cast<QImage>(picture).isNull() && picture.toByteArray().isEmpty())
         << "the board's picture does not load beside the help file";
 }
 
-// Readers find a window, and in it the page as a read-only document they can read and walk.
-TEST_F(HelpViewerTest, ReadersSeeAWindowWithTheHelpAsADocument) {
+// Readers find a window, and in it the page as a read-only document they read line by line as
+// it shows, and walk and select in.
+TEST_F(HelpViewerTest, ReadersSeeAWindowWithTheHelpAsADocumentOfLines) {
     copyHelpInto(first);
     HelpViewer viewer(prompts, {first.path()});
     ASSERT_TRUE(viewer.showContext(301));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    HelpBrowser& page = *viewer.page();
 
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&viewer);
     ASSERT_NE(window, nullptr);
@@ -108,52 +113,96 @@ TEST_F(HelpViewerTest, ReadersSeeAWindowWithTheHelpAsADocument) {
         }
     }
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(document->parent()->object(), &viewer);
+    EXPECT_EQ(document->object(), &page);
     EXPECT_TRUE(document->state().readOnly);
     QAccessibleTextInterface* text = document->textInterface();
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->characterCount(), viewer.toPlainText().size());
-    const QString page = text->text(0, text->characterCount());
-    const int keys = static_cast<int>(page.indexOf(QStringLiteral("Keys")));
-    ASSERT_GE(keys, 0);
-    EXPECT_EQ(text->text(keys, keys + 4), QStringLiteral("Keys"));
-    text->setSelection(0, keys, keys + 4);
-    EXPECT_EQ(viewer.textCursor().selectedText(), QStringLiteral("Keys"));
+    EXPECT_EQ(text->characterCount(), page.toPlainText().size());
+
+    // The caret stands at the topic's heading, a line of its own.
     int start = -1;
     int end = -1;
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("Dust Deal\n"));
+    // Readers build a line from its runs of attributes: each character stands in one.
+    text->attributes(3, &start, &end);
+    EXPECT_LE(start, 3);
+    EXPECT_GT(end, 3);
+    // A paragraph reads as the lines the window shows, each ending where the next begins.
+    const QString all = text->text(0, text->characterCount());
+    const int paragraph = static_cast<int>(all.indexOf(QStringLiteral("Dust Deal is a table")));
+    const QString firstLine =
+        text->textAtOffset(paragraph + 3, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, paragraph);
+    EXPECT_TRUE(all.mid(paragraph).startsWith(firstLine));
+    EXPECT_FALSE(firstLine.contains(QLatin1Char('\n'))) << "a whole paragraph as one line";
+    int nextStart = -1;
+    int nextEnd = -1;
+    const QString secondLine =
+        text->textAfterOffset(paragraph, QAccessible::LineBoundary, &nextStart, &nextEnd);
+    EXPECT_EQ(nextStart, end);
+    EXPECT_EQ(text->textBeforeOffset(nextStart, QAccessible::LineBoundary, &start, &end),
+              firstLine);
+    EXPECT_EQ(all.mid(nextStart, secondLine.size()), secondLine);
+
+    const int keys = static_cast<int>(all.indexOf(QStringLiteral("Keys")));
+    ASSERT_GE(keys, 0);
+    text->setSelection(0, keys, keys + 4);
+    EXPECT_EQ(page.textCursor().selectedText(), QStringLiteral("Keys"));
     text->selection(0, &start, &end);
     EXPECT_EQ(start, keys);
     EXPECT_EQ(end, keys + 4);
 }
 
-// Back and Forward walk the pages followed; Home is Contents; Esc closes. The keys act through
-// the window's shortcuts, as a player's keys do.
-TEST_F(HelpViewerTest, BackForwardAndHomeWalkThePagesAndEscCloses) {
+// The page has the focus, with its caret at the topic's heading; the arrows move the caret.
+// Tab selects a link and names it in the spoken note, Enter follows it and the note tells the new
+// topic; so do Back, Forward and Home; Esc closes. The keys act through the window's shortcuts,
+// as a player's keys do.
+TEST_F(HelpViewerTest, TheKeysWalkThePageItsLinksAndTopicsAndReadersHearWhere) {
     copyHelpInto(first);
     HelpViewer viewer(prompts, {first.path()});
     ASSERT_TRUE(viewer.showContext(301));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    // The offscreen platform leaves the window inactive.
+    QApplication::setActiveWindow(&viewer);
+    HelpBrowser& page = *viewer.page();
+    EXPECT_TRUE(page.hasFocus());
+    EXPECT_EQ(page.textCursor().block().text(), QStringLiteral("Dust Deal"));
     EXPECT_FALSE(viewer.backAction()->isEnabled());
     EXPECT_FALSE(viewer.forwardAction()->isEnabled());
     EXPECT_TRUE(viewer.navigationBar()->isVisible());
-    EXPECT_GE(viewer.viewport()->y(), viewer.navigationBar()->geometry().bottom());
+    EXPECT_GE(page.geometry().top(), viewer.navigationBar()->geometry().bottom());
+    const auto said = [&] { return viewer.spokenNote().lastSaid(); };
 
-    const QUrl contents = viewer.source();
-    QUrl keys = contents;
-    keys.setFragment(QStringLiteral("310"));
-    viewer.setSource(keys);
+    QTest::keyClick(&page, Qt::Key_Down);
+    EXPECT_TRUE(page.textCursor().block().text().startsWith(QStringLiteral("Dust Deal is")));
+    QTest::keyClick(&page, Qt::Key_Tab);
+    EXPECT_EQ(page.textCursor().selectedText(), QStringLiteral("New to faro? Start here"));
+    EXPECT_EQ(said(), QStringLiteral("New to faro? Start here, link"));
+
+    const QUrl contents = page.source();
+    QTest::keyClick(&page, Qt::Key_Return);
+    EXPECT_EQ(page.source().fragment(), QStringLiteral("313"));
+    EXPECT_EQ(said(), QStringLiteral("New to faro? Start here"));
+    EXPECT_EQ(page.textCursor().block().text(), QStringLiteral("New to faro? Start here"));
     EXPECT_TRUE(viewer.backAction()->isEnabled());
 
-    QTest::keyClick(&viewer, Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(viewer.source(), contents);
-    EXPECT_TRUE(viewer.forwardAction()->isEnabled());
-    QTest::keyClick(&viewer, Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(viewer.source(), keys);
+    const struct {
+        QKeyCombination key;
+        const char* topic;
+        const char* heading;
+    } walks[] = {{Qt::ALT | Qt::Key_Left, "301", "Dust Deal"},
+                 {Qt::ALT | Qt::Key_Right, "313", "New to faro? Start here"},
+                 {Qt::ALT | Qt::Key_Home, "301", "Dust Deal"}};
+    for (const auto& walk : walks) {
+        QTest::keyClick(&page, walk.key.key(), walk.key.keyboardModifiers());
+        EXPECT_EQ(page.source().fragment(), QLatin1String(walk.topic)) << walk.heading;
+        EXPECT_EQ(said(), QLatin1String(walk.heading));
+        EXPECT_EQ(page.textCursor().block().text(), QLatin1String(walk.heading));
+    }
+    EXPECT_EQ(page.source(), contents);
 
-    viewer.homeAction()->trigger();
-    EXPECT_EQ(viewer.source(), contents);
-
-    QTest::keyClick(&viewer, Qt::Key_Escape);
+    QTest::keyClick(&page, Qt::Key_Escape);
     EXPECT_FALSE(viewer.isVisible());
 }
 
@@ -167,9 +216,10 @@ TEST_F(HelpViewerTest, ThePictureFitsAndNoPageScrollsSideways) {
         ASSERT_TRUE(viewer.showContext(context));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
         QApplication::processEvents();
-        EXPECT_EQ(viewer.horizontalScrollBar()->maximum(), 0) << context;
-        EXPECT_LE(viewer.document()->idealWidth(), viewer.viewport()->width()) << context;
-        EXPECT_GE(viewer.document()->documentMargin(), 8) << context;
+        EXPECT_EQ(viewer.page()->horizontalScrollBar()->maximum(), 0) << context;
+        EXPECT_LE(viewer.page()->document()->idealWidth(), viewer.page()->viewport()->width())
+            << context;
+        EXPECT_GE(viewer.page()->document()->documentMargin(), 8) << context;
     }
 }
 
@@ -179,21 +229,21 @@ TEST_F(HelpViewerTest, ReopenedAtATopicItShowsItFromItsStart) {
     HelpViewer fresh(prompts, {first.path()});
     ASSERT_TRUE(fresh.showContext(301));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-    const int contentsAt = fresh.verticalScrollBar()->value();
+    const int contentsAt = fresh.page()->verticalScrollBar()->value();
     HelpViewer viewer(prompts, {first.path()});
     ASSERT_TRUE(viewer.showContext(313));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
     // As wide as the page could scroll were it wider than the window.
     viewer.resize(400, viewer.height());
     QApplication::processEvents();
-    viewer.horizontalScrollBar()->setValue(viewer.horizontalScrollBar()->maximum());
-    viewer.verticalScrollBar()->setValue(viewer.verticalScrollBar()->maximum());
+    viewer.page()->horizontalScrollBar()->setValue(viewer.page()->horizontalScrollBar()->maximum());
+    viewer.page()->verticalScrollBar()->setValue(viewer.page()->verticalScrollBar()->maximum());
     viewer.close();
 
     ASSERT_TRUE(viewer.showContext(301));
     QApplication::processEvents();
-    EXPECT_EQ(viewer.horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(viewer.verticalScrollBar()->value(), contentsAt);
+    EXPECT_EQ(viewer.page()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(viewer.page()->verticalScrollBar()->value(), contentsAt);
 }
 
 // Without its picture file the page reads the picture's alternative text where it stood,
@@ -204,8 +254,9 @@ TEST_F(HelpViewerTest, AMissingPictureReadsAsItsAlternativeText) {
     ASSERT_TRUE(viewer.showContext(313));
     QApplication::processEvents();
 
-    EXPECT_TRUE(viewer.toPlainText().contains(QStringLiteral("The board with its parts numbered")));
-    EXPECT_FALSE(viewer.toHtml().contains(QStringLiteral("help_board.png")));
+    EXPECT_TRUE(
+        viewer.page()->toPlainText().contains(QStringLiteral("The board with its parts numbered")));
+    EXPECT_FALSE(viewer.page()->toHtml().contains(QStringLiteral("help_board.png")));
     EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -219,7 +270,7 @@ TEST_F(BoardWindowTest, F1OnTheBoardOpensHelpContents) {
     ASSERT_NE(found, nullptr);
     HelpViewer& viewer = *found;
     if (viewer.isVisible()) {
-        EXPECT_EQ(viewer.source().fragment(), QStringLiteral("301"));
+        EXPECT_EQ(viewer.page()->source().fragment(), QStringLiteral("301"));
     } else {
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("dustdeal.hlp")));

@@ -34,7 +34,15 @@ class Ear:
 
     def after(self, keys, count):
         """What Orca says after the keys: at least `count` lines, then silence."""
-        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+        for key in keys:
+            if key.startswith("alt+") and len(key) == 5:
+                # A menu's key as a player types it, Alt held a moment: pressed and released at
+                # once, the release can reach the menu bar after the menu opened and close it.
+                for action in (["keydown", "alt"], ["key", key[-1]], ["keyup", "alt"]):
+                    subprocess.run(["xdotool", *action], check=True)
+                    time.sleep(0.2)
+            else:
+                subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
         deadline = time.monotonic() + TIMEOUT
         seen, quiet_since = len(self.lines()), time.monotonic()
         while True:
@@ -104,6 +112,7 @@ def expect_turn_on_board(board, match):
 
 
 def played_with_orca(board, ear):
+    """A short game by keys alone, then the windows it opens."""
     ear.wait_for("Play push button.")
     ear.hear(["a"], "a", "Tin: 2 on the Ace bet, 98 in hand.")
     ear.hear(["c"], "c", "Copper armed.")
@@ -161,6 +170,55 @@ def played_with_orca(board, ear):
         left = [int(rank.split()[1]) for rank in counts[1].split(", ")]
         if len(left) != 13 or sum(left) != 47:
             fail(f"the case keeper was told as {counts[0]!r}")
+    windows_with_orca(ear, ["Tin Player checks push button.", "100 checks, current."])
+
+
+def board_again(ear, keys, echo, focused):
+    """Closing a window gives the board back: Orca names it and the focused control."""
+    ear.hear(keys, *echo, "Dust Deal 1.0 frame.", *focused)
+
+
+def options_dialog(ear, focused):
+    ear.hear(["alt+e"], "left alt", "Options dot dot dot")
+    ear.hear(["o"], "o", "Dust Deal Options dialog.", "OK push button.")
+    board_again(ear, ["Escape"], ["escape"], focused)
+
+
+def first_line_of(paragraph):
+    """A line of the paragraph as the window shows it: its start, some words long."""
+    return re.compile(re.escape(paragraph[:20]) + r".{20,}")
+
+
+def help_read(ear, focused):
+    """The help opens on its Contents with the focus in the page; the arrows read it line by
+    line, Tab names each link, Enter follows it, and Back and Forward tell the topic shown."""
+    ear.hear(["F1"], "Dust Deal Help frame.", "Dust Deal Help read only document frame Dust Deal.")
+    ear.hear(["Down"], first_line_of("Dust Deal is a table of faro, the banking card game"))
+    ear.hear(["Tab"], "tab", "New to faro? Start here, link.")
+    ear.hear(["Return"], "return", "New to faro? Start here.")
+    ear.hear(["Down"], first_line_of("The goal. Faro is played against the bank"))
+    # Orca reads the letter the caret lands on, as it does for Left and Right, then the topic.
+    ear.hear(["alt+Left"], "left alt", "D", "Dust Deal.")
+    ear.hear(["alt+Right"], "left alt", "N", "New to faro? Start here.")
+    board_again(ear, ["Escape"], [], focused)
+
+
+def view_windows(ear, focused):
+    """The Odds and Statistics windows open from the View menu and Escape closes each."""
+    ear.hear(["alt+v"], "left alt", "Odds.")
+    ear.hear(["o"], "o", "Odds.", "Exact fractions check box not checked.")
+    board_again(ear, ["Escape"], [], focused)
+    ear.hear(["alt+v"], "left alt", "Odds.")
+    ear.hear(["s"], "s", "Statistics.", "Plot of each player's worth after every turn.")
+    board_again(ear, ["Escape"], [], focused)
+
+
+def windows_with_orca(ear, focused):
+    """Options, the help and the View windows, each opened and closed by keys alone; each time
+    the board comes back with the focus where it was."""
+    options_dialog(ear, focused)
+    help_read(ear, focused)
+    view_windows(ear, focused)
 
 
 SCENARIOS = {"played_with_orca": played_with_orca}
