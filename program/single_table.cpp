@@ -5,10 +5,13 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QWidget>
 
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <chrono>
 
 namespace dd {
 
@@ -24,6 +27,9 @@ constexpr int kAnswerWait = 5000;
 // The claim may be let go between a failed listen and the connection (the copy was just
 // exiting); the start then tries to claim it again.
 constexpr int kClaimAttempts = 3;
+// How often, and how far apart, a raise is tried again while the window is not yet on top.
+constexpr int kRaiseAttempts = 10;
+constexpr std::chrono::milliseconds kRaiseRetry{200};
 
 // The same file by any path (a link, "..", a relative start) gives the same name; the user's
 // id keeps two users apart.
@@ -64,12 +70,21 @@ bool askRunningCopyToRaise(const QString& name) {
     return true;
 }
 
-// Out of the task bar if minimised, above the other windows, and active.
-void showOnTop(QWidget& window) {
+// Out of the task bar if minimised, above the other windows, and active. A request may come
+// before the window system's news that the window was minimised has been read, when un-minimising
+// does nothing; so the raise is tried again until the window is shown and active.
+void showOnTop(QWidget& window, int attemptsLeft = kRaiseAttempts) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
     window.activateWindow();
+    if (attemptsLeft > 1) {
+        QTimer::singleShot(kRaiseRetry, &window, [&window, attemptsLeft] {
+            if (window.isMinimized() || !window.isActiveWindow()) {
+                showOnTop(window, attemptsLeft - 1);
+            }
+        });
+    }
 }
 
 }  // namespace
