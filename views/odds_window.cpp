@@ -33,7 +33,8 @@ QTableWidget* newTable(QWidget* parent, const char* name, const QStringList& hea
     table->setObjectName(QString::fromLatin1(name));
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
-    table->setItemDelegate(new TextCellDelegate(table));
+    table->setItemDelegate(
+        new TextCellDelegate(table, TextCellDelegate::GridLines::BesideEachCell));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

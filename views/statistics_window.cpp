@@ -140,7 +140,8 @@ void StatisticsWindow::buildSeatTable() {
                                        tr("Checks lost"), tr("Lost to splits"), tr("Best turn"),
                                        tr("Worst turn"), tr("Worth now")});
     seats_->verticalHeader()->hide();
-    seats_->setItemDelegate(new TextCellDelegate(seats_));
+    seats_->setItemDelegate(
+        new TextCellDelegate(seats_, TextCellDelegate::GridLines::BesideEachCell));
     seats_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QHeaderView* header = seats_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);

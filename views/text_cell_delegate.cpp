@@ -7,6 +7,7 @@
 #include <QHashFunctions>
 #include <QPainter>
 #include <QStyle>
+#include <QTableView>
 #include <QTextLayout>
 
 namespace dd {
@@ -42,11 +43,48 @@ std::size_t qHash(const TextCellDelegate::Layout& layout, std::size_t seed) {
     return qHashMulti(seed, layout.text, layout.font, layout.width, layout.alignment);
 }
 
-TextCellDelegate::TextCellDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), texts_(kTextsKept) {}
+TextCellDelegate::TextCellDelegate(QTableView* table, GridLines grid)
+    : QStyledItemDelegate(table), grid_(grid), texts_(kTextsKept) {
+    if (grid == GridLines::BesideEachCell) {
+        // The view still leaves a pixel between the cells for the lines, and draws none.
+        table->setGridStyle(Qt::NoPen);
+    }
+}
 
 void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
+    if (grid_ == GridLines::ByTheView) {
+        paintCell(painter, option, index);
+        return;
+    }
+    painter->save();
+    // The cell with the room the view leaves for its lines: below it, and after it. Clipped to
+    // one rectangle, the lines are filled a row of pixels at a time; under the view's clip of
+    // many cells, each line is cut against every one of them.
+    const bool rightToLeft = option.direction == Qt::RightToLeft;
+    const QRect room = option.rect.adjusted(rightToLeft ? -1 : 0, 0, rightToLeft ? 0 : 1, 1);
+    painter->setClipRect(room);
+    paintGridBeside(painter, option, room);
+    paintCell(painter, option, index);
+    painter->restore();
+}
+
+void TextCellDelegate::paintGridBeside(QPainter* painter, const QStyleOptionViewItem& cell,
+                                       const QRect& room) const {
+    const auto* table = qobject_cast<const QTableView*>(cell.widget);
+    if (table == nullptr || !table->showGrid()) {
+        return;
+    }
+    const QColor colour = QColor::fromRgba(static_cast<QRgb>(
+        styleOf(cell)->styleHint(QStyle::SH_Table_GridLineColor, &cell, cell.widget)));
+    painter->fillRect(room.left(), room.bottom(), room.width(), 1, colour);
+    const bool rightToLeft = cell.direction == Qt::RightToLeft;
+    painter->fillRect(rightToLeft ? room.left() : room.right(), room.top(), 1, room.height(),
+                      colour);
+}
+
+void TextCellDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     if (!plainText(cell)) {

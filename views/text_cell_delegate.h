@@ -12,11 +12,18 @@
 
 #include <cstddef>
 
+class QTableView;
+
 namespace dd {
 
 class TextCellDelegate : public QStyledItemDelegate {
 public:
-    explicit TextCellDelegate(QObject* parent);
+    // Who draws the grid between the cells: the view, which strokes each of its lines a pixel
+    // at a time over every part of the table it repaints, or this painter, which fills the lines
+    // beside each cell it paints.
+    enum class GridLines { ByTheView, BesideEachCell };
+
+    explicit TextCellDelegate(QTableView* table, GridLines grid = GridLines::ByTheView);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -35,6 +42,13 @@ public:
     };
 
 private:
+    void paintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const;
+    // The lines the view leaves room for below the cell and at its trailing side, in the view's
+    // own colour.
+    void paintGridBeside(QPainter* painter, const QStyleOptionViewItem& cell,
+                         const QRect& room) const;
+
     struct LaidOutText {
         QStaticText glyphs;
         qreal height = 0;
@@ -43,6 +57,7 @@ private:
 
     const LaidOutText& laidOut(const Layout& layout) const;
 
+    GridLines grid_;
     mutable QCache<Layout, LaidOutText> texts_;
     mutable int textsLaidOut_ = 0;
 };

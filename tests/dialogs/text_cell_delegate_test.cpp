@@ -79,6 +79,26 @@ TEST_F(TextCellDelegateTest, PaintsTheCellsAsTheStyleDoes) {
     EXPECT_EQ(painted(), unselected);
 }
 
+// The grid filled beside each cell lies where the view strokes it, in its colour: between the
+// cells, with or without the headers along the edges, and in a table laid out from the right.
+TEST_F(TextCellDelegateTest, PaintsTheGridAsTheViewDoes) {
+    for (const bool headed : {true, false}) {
+        table_.horizontalHeader()->setVisible(headed);
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            table_.setLayoutDirection(direction);
+            table_.setGridStyle(Qt::SolidLine);
+            table_.setItemDelegate(new TextCellDelegate(&table_));
+            const QImage byView = painted();
+            table_.setItemDelegate(
+                new TextCellDelegate(&table_, TextCellDelegate::GridLines::BesideEachCell));
+            EXPECT_EQ(table_.gridStyle(), Qt::NoPen) << "the view would draw its lines as well";
+            EXPECT_EQ(painted(), byView)
+                << (headed ? "headed, " : "no headers, ")
+                << (direction == Qt::LeftToRight ? "left to right" : "right to left");
+        }
+    }
+}
+
 TEST_F(TextCellDelegateTest, LaysOutEachTextOnce) {
     auto* delegate = new TextCellDelegate(&table_);
     table_.setItemDelegate(delegate);
