@@ -88,7 +88,7 @@ void BettingControls::buildLabels(QWidget* canvas) {
 
 void BettingControls::setCursorNumber(BoardCursor cursor) {
     cursor_ = cursor;
-    cursorSurface_->setCursor(cursors_.cursor(static_cast<int>(cursor)));
+    cursorSurface_->setCursor(cursors_.cursor(static_cast<int>(cursor), zoom_));
 }
 
 bool BettingControls::CopperMode() const {
@@ -144,6 +144,11 @@ void BettingControls::setRingVisible(bool visible) {
 
 void BettingControls::setToolTipsEnabled(bool enabled) {
     tooltips_.setEnabled(enabled);
+}
+
+void BettingControls::setZoom(int zoom) {
+    zoom_ = zoom;
+    setCursorNumber(cursor_);
 }
 
 void BettingControls::applyLabels(bool shown) {

@@ -55,6 +55,8 @@ public:
 
     // The three text labels follow the labels setting.
     void applyLabels(bool shown);
+    // The board's cursor grows with the board.
+    void setZoom(int zoom);
     // For the window's key and focus wiring, in the order of layout::kButtons.
     const std::array<QPushButton*, 4>& buttons() const { return buttons_; }
 
@@ -73,6 +75,7 @@ private:
     SpotDisplay& spots_;
     TooltipSwitch& tooltips_;
     BoardCursor cursor_ = BoardCursor::Placing;
+    int zoom_ = 1;
     std::array<QPushButton*, 4> buttons_{};  // in the order of layout::kButtons
     std::array<QLabel*, 3> labels_{};        // in the order of layout::kLabels
 };

@@ -5,6 +5,9 @@
 
 #include "image_library.h"
 
+#include <QImage>
+#include <QPixmap>
+
 namespace dd {
 namespace {
 
@@ -25,6 +28,18 @@ CursorTable::CursorTable() {
     for (const CursorEntry& entry : kCursors) {
         cursors_.emplace(entry.number, ImageLibrary::cursor(QString::fromLatin1(entry.resource)));
     }
+}
+
+QCursor CursorTable::cursor(int number, int zoom) const {
+    const QCursor& normal = cursor(number);
+    if (zoom == 1) {
+        return normal;
+    }
+    const QPixmap picture = normal.pixmap();
+    QPixmap large = QPixmap::fromImage(picture.toImage().scaled(
+        picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    large.setDevicePixelRatio(picture.devicePixelRatio());
+    return QCursor(large, normal.hotSpot().x() * zoom, normal.hotSpot().y() * zoom);
 }
 
 }  // namespace dd

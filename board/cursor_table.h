@@ -16,6 +16,9 @@ public:
     bool contains(int number) const { return cursors_.count(number) != 0; }
     // The cursor installed under the number; throws std::out_of_range for any other.
     const QCursor& cursor(int number) const { return cursors_.at(number); }
+    // The same cursor for the board at a zoom: its picture blown up by the factor, each of its
+    // pixels a block, and its hot spot with it, so that it still clicks where it points.
+    QCursor cursor(int number, int zoom) const;
 
 private:
     std::map<int, QCursor> cursors_;

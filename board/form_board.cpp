@@ -175,6 +175,7 @@ void FormBoard::wireParts() {
     connect(spotFocus_, &SpotFocus::spotActivated, this, &FormBoard::betareaClick);
     connect(stackFocus_, &StackFocus::stackActivated, this, &FormBoard::LabelCheckClick);
     connect(commands_, &CommandDispatcher::tableChanged, stackFocus_, &StackFocus::follow);
+    connect(canvas_, &BoardCanvas::zoomChanged, bettingControls_, &BettingControls::setZoom);
     // A control reached by the arrow keys is scrolled into view with its ring, as Tab does.
     const auto showRing = [this](QWidget* ring) { clientArea_->ensureWidgetVisible(ring, 0, 0); };
     connect(spotFocus_, &SpotFocus::focusShown, this, showRing);

@@ -150,6 +150,32 @@ TEST_F(BoardZoomTest, AClickLandsOnTheSpotDrawnThereAndReadersFindItThere) {
     EXPECT_EQ(board().table().state().CurrentSeat, 1);
 }
 
+// Each mode's cursor, over the client area and its pictures.
+TEST_F(BoardZoomTest, TheCursorGrowsWithTheBoardAndPointsWithTheSamePixel) {
+    const QWidget* surface = board().clientArea()->viewport();
+    const QCursor normal = surface->cursor();
+    const QImage picture = normal.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    canvas().setZoom(3);
+    QCursor zoomed = surface->cursor();
+    EXPECT_EQ(zoomed.hotSpot(), normal.hotSpot() * 3);
+    EXPECT_EQ(zoomed.pixmap().devicePixelRatio(), normal.pixmap().devicePixelRatio());
+    const QImage large = zoomed.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(large.size(), picture.size() * 3);
+    int wrong = 0;
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x) {
+            wrong += large.pixel(x, y) != picture.pixel(x / 3, y / 3);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+
+    board().ButtonCopperClick();
+    zoomed = surface->cursor();
+    EXPECT_EQ(zoomed.pixmap().size(), picture.size() * 3) << "the copper cursor at 3x too";
+    canvas().setZoom(1);
+    EXPECT_EQ(surface->cursor().pixmap().size(), picture.size());
+}
+
 TEST_F(BoardZoomTest, TheFocusRingsAndTheTextsGrowWithTheBoard) {
     canvas().setZoom(3);
     QApplication::processEvents();
