@@ -53,6 +53,8 @@ QString catalogueLanguage(const QStringList& uiLanguages) {
 ProgramTranslators::ProgramTranslators(const QStringList& uiLanguages)
     : language_(catalogueLanguage(uiLanguages)) {
     if (language_.isEmpty()) {
+        // English reads the texts as written but for the forms of the counted ones.
+        ours_ = installedTranslator(catalogueFile(QStringLiteral("en")), {});
         return;
     }
     ours_ = installedTranslator(catalogueFile(language_), {});

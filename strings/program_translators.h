@@ -18,6 +18,7 @@ QString catalogueLanguage(const QStringList& uiLanguages);
 
 // Installs, for as long as it lives, our catalogue and Qt's own catalogue (the standard buttons)
 // in the language catalogueLanguage chooses, and routes the plain C++ code's texts through them.
+// English installs only the forms of its texts with a count ("1 card left", "2 cards left").
 class ProgramTranslators {
 public:
     explicit ProgramTranslators(const QStringList& uiLanguages = QLocale().uiLanguages());

@@ -139,11 +139,8 @@ QString CallTurnDialog::stakeText(const CallQuestion& question) const {
     if (!question.standing) {
         return pays;
     }
-    // English has no catalogue, so its singular is written here; every other language takes
-    // each count's form from its catalogue's plural forms.
-    const QString checks =
-        question.stake == 1 ? tr("1 check") : tr("%n checks", nullptr, question.stake);
-    return tr("Staked: %1.").arg(checks) + QLatin1Char(' ') + pays;
+    return tr("Staked: %1.").arg(tr("%n checks", nullptr, question.stake)) + QLatin1Char(' ') +
+           pays;
 }
 
 void CallTurnDialog::acceptWith(CallAnswer::Kind kind) {

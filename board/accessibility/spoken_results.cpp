@@ -24,6 +24,11 @@ QString spoken(const char* text) {
     return QCoreApplication::translate("SpokenResults", text);
 }
 
+// A text with a count: each language, English too, gives it the form that count takes.
+QString spokenCount(const char* text, int count) {
+    return QCoreApplication::translate("SpokenResults", text, nullptr, count);
+}
+
 QString seatName(Seat seat) {
     return QString::fromStdString(SeatColourName(seat));
 }
@@ -71,11 +76,9 @@ bool spotChanged(const TableSnapshot& before, const TableSnapshot& after, Seat s
             before.ledger.Coppered[seat][spot] != after.ledger.Coppered[seat][spot]);
 }
 
+// The hock is never shown, so at least one card is always left.
 QString cardsLeftText(const TableState& state) {
-    // The hock is never shown, so at least one card is always left.
-    const int left = cardsLeft(state);
-    return left == 1 ? spoken(QT_TRANSLATE_NOOP("SpokenResults", "1 card left."))
-                     : spoken(QT_TRANSLATE_NOOP("SpokenResults", "%1 cards left.")).arg(left);
+    return spokenCount(QT_TRANSLATE_N_NOOP("SpokenResults", "%n cards left."), cardsLeft(state));
 }
 
 QString newDealText(const TableSnapshot& after) {

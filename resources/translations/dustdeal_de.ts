@@ -279,14 +279,6 @@
         <translation>%1 auf %2</translation>
     </message>
     <message>
-        <source>1 card left.</source>
-        <translation>1 Karte übrig.</translation>
-    </message>
-    <message>
-        <source>%1 cards left.</source>
-        <translation>%1 Karten übrig.</translation>
-    </message>
-    <message>
         <source>New deal: the soda is %1.</source>
         <translation>Neue Taille: die Soda ist %1.</translation>
     </message>
@@ -377,6 +369,13 @@
     <message>
         <source>Cards to come: %1.</source>
         <translation>Noch zu kommen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards left.</source>
+        <translation>
+            <numerusform>%n Karte übrig.</numerusform>
+            <numerusform>%n Karten übrig.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -844,10 +843,6 @@
     <message>
         <source>A right call pays four to one.</source>
         <translation>Eine richtige Ansage zahlt vier zu eins.</translation>
-    </message>
-    <message>
-        <source>1 check</source>
-        <translation>1 Jeton</translation>
     </message>
     <message>
         <source>Staked: %1.</source>

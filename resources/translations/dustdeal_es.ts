@@ -279,14 +279,6 @@
         <translation>%1 en %2</translation>
     </message>
     <message>
-        <source>1 card left.</source>
-        <translation>Queda 1 carta.</translation>
-    </message>
-    <message>
-        <source>%1 cards left.</source>
-        <translation>Quedan %1 cartas.</translation>
-    </message>
-    <message>
         <source>New deal: the soda is %1.</source>
         <translation>Nueva mano: la soda es %1.</translation>
     </message>
@@ -377,6 +369,13 @@
     <message>
         <source>Cards to come: %1.</source>
         <translation>Cartas por salir: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards left.</source>
+        <translation>
+            <numerusform>Queda %n carta.</numerusform>
+            <numerusform>Quedan %n cartas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -844,10 +843,6 @@
     <message>
         <source>A right call pays four to one.</source>
         <translation>Un canto acertado paga cuatro a uno.</translation>
-    </message>
-    <message>
-        <source>1 check</source>
-        <translation>1 ficha</translation>
     </message>
     <message>
         <source>Staked: %1.</source>

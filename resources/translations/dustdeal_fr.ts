@@ -279,14 +279,6 @@
         <translation>%1 sur %2</translation>
     </message>
     <message>
-        <source>1 card left.</source>
-        <translation>1 carte restante.</translation>
-    </message>
-    <message>
-        <source>%1 cards left.</source>
-        <translation>%1 cartes restantes.</translation>
-    </message>
-    <message>
         <source>New deal: the soda is %1.</source>
         <translation>Nouvelle taille&#xa0;: la soda est %1.</translation>
     </message>
@@ -377,6 +369,13 @@
     <message>
         <source>Cards to come: %1.</source>
         <translation>Cartes à venir&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards left.</source>
+        <translation>
+            <numerusform>%n carte restante.</numerusform>
+            <numerusform>%n cartes restantes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -844,10 +843,6 @@
     <message>
         <source>A right call pays four to one.</source>
         <translation>Une annonce juste paie quatre contre un.</translation>
-    </message>
-    <message>
-        <source>1 check</source>
-        <translation>1 jeton</translation>
     </message>
     <message>
         <source>Staked: %1.</source>

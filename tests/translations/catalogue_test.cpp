@@ -22,6 +22,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const QStringList kLanguages = {u"de"_s, u"es"_s, u"fr"_s};
+// English, the sources' own language, has the texts with a count alone, for their forms.
+const QString kEnglish = u"en"_s;
 
 QString describe(const CatalogueMessage& message) {
     return message.context + u" \""_s + message.source + u"\" -> \""_s + message.translation + u'"';
@@ -34,6 +36,9 @@ std::vector<CatalogueMessage> refreshedCatalogue(const QString& language, QTempo
     const QString copy = folder.filePath(name);
     EXPECT_TRUE(QFile::copy(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/") + name, copy));
     QStringList arguments = QString::fromUtf8(DUSTDEAL_LUPDATE_READING).split(u'|');
+    if (language == kEnglish) {
+        arguments << u"-pluralonly"_s;
+    }
     arguments << u"@"_s + QStringLiteral(DUSTDEAL_TRANSLATED_SOURCES) << u"-ts"_s << copy;
     QProcess lupdate;
     lupdate.start(QStringLiteral(DUSTDEAL_LUPDATE), arguments);
@@ -59,10 +64,10 @@ QChar accessLetter(const QString& caption) {
 }
 
 TEST(Catalogues, EveryTextOfTheSourcesIsTranslatedAndNoneHasVanished) {
-    for (const QString& language : kLanguages) {
+    for (const QString& language : kLanguages + QStringList{kEnglish}) {
         QTemporaryDir folder;
         const std::vector<CatalogueMessage> messages = refreshedCatalogue(language, folder);
-        EXPECT_GT(messages.size(), 100u) << language.toStdString();
+        EXPECT_GT(messages.size(), language == kEnglish ? 3u : 100u) << language.toStdString();
         for (const CatalogueMessage& message : messages) {
             EXPECT_TRUE(message.type.isEmpty())
                 << language.toStdString() << ": " << message.type.toStdString() << ": "
@@ -74,7 +79,7 @@ TEST(Catalogues, EveryTextOfTheSourcesIsTranslatedAndNoneHasVanished) {
 }
 
 TEST(Catalogues, EveryTranslationKeepsItsTemplatesArguments) {
-    for (const QString& language : kLanguages) {
+    for (const QString& language : kLanguages + QStringList{kEnglish}) {
         const auto messages = readCatalogue(QStringLiteral(DUSTDEAL_CATALOGUE_DIR "/dustdeal_") +
                                             language + u".ts"_s);
         for (const CatalogueMessage& message : messages) {

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Texts with a count take the form the language gives that count: "1 Jeton", "1 ficha",
-// French "0 jeton", and the case keeper's "1 sorti" beside "0 sorti".
+// Texts with a count take the form the language gives that count: "1 check", "1 Jeton",
+// "1 ficha", French "0 jeton", and the case keeper's "1 sorti" beside "0 sorti".
 
 #include "board_window_fixture.h"
+#include "call_turn_dialog.h"
 #include "program_translators.h"
+#include "spoken_results.h"
 #include "spot_display.h"
 #include "table_set_up.h"
 
 #include <QLabel>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -59,11 +62,75 @@ TEST_P(StackCountTest, AStackIsDescribedInTheFormOfItsCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLanguage, StackCountTest,
-    ::testing::Values(CountedCase{"en", "2", "2 checks"}, CountedCase{"de", "0", "0 Jetons"},
-                      CountedCase{"de", "1", "1 Jeton"}, CountedCase{"de", "2", "2 Jetons"},
-                      CountedCase{"es", "0", "0 fichas"}, CountedCase{"es", "1", "1 ficha"},
-                      CountedCase{"fr", "0", "0 jeton"}, CountedCase{"fr", "1", "1 jeton"},
-                      CountedCase{"fr", "2", "2 jetons"}));
+    ::testing::Values(CountedCase{"en", "1", "1 check"}, CountedCase{"en", "2", "2 checks"},
+                      CountedCase{"de", "0", "0 Jetons"}, CountedCase{"de", "1", "1 Jeton"},
+                      CountedCase{"de", "2", "2 Jetons"}, CountedCase{"es", "0", "0 fichas"},
+                      CountedCase{"es", "1", "1 ficha"}, CountedCase{"fr", "0", "0 jeton"},
+                      CountedCase{"fr", "1", "1 jeton"}, CountedCase{"fr", "2", "2 jetons"}));
+
+// What a screen reader is told with a count, for one and for two, in every language: the cards
+// left after a turn and the stake of a standing call.
+struct SpokenCountCase {
+    const char* language;
+    const char* oneCardLeft;
+    const char* twoCardsLeft;
+    const char* oneCheckStaked;
+    const char* twoChecksStaked;
+};
+
+std::ostream& operator<<(std::ostream& out, const SpokenCountCase& c) {
+    return out << c.language;
+}
+
+class SpokenCountTest : public ::testing::TestWithParam<SpokenCountCase> {
+protected:
+    SpokenCountTest() : translators({QString::fromLatin1(GetParam().language)}) {}
+
+    static QString status(std::int32_t deckPosition) {
+        TableSnapshot table;
+        table.state.DeckPosition = deckPosition;
+        return describeStatus(table);
+    }
+
+    static QString staked(std::int32_t stake) {
+        const CallOrder order{0, 1, 2};
+        CallQuestion question{0, {order}, stake, stake, 4, order};
+        CallTurnDialog dialog;
+        QString told;
+        QTimer::singleShot(0, &dialog, [&] {
+            told = dialog.findChild<QLabel*>(QStringLiteral("LabelCallStake"))->text();
+            dialog.reject();
+        });
+        dialog.askCall(question);
+        return told;
+    }
+
+    const ProgramTranslators translators;
+};
+
+TEST_P(SpokenCountTest, OneAndTwoTakeTheirOwnForms) {
+    // The hock is never shown: after the last turn, at the 50th card, one card is left.
+    EXPECT_TRUE(status(50).endsWith(QString::fromUtf8(GetParam().oneCardLeft)))
+        << status(50).toStdString();
+    EXPECT_TRUE(status(49).endsWith(QString::fromUtf8(GetParam().twoCardsLeft)))
+        << status(49).toStdString();
+    EXPECT_TRUE(staked(1).startsWith(QString::fromUtf8(GetParam().oneCheckStaked)))
+        << staked(1).toStdString();
+    EXPECT_TRUE(staked(2).startsWith(QString::fromUtf8(GetParam().twoChecksStaked)))
+        << staked(2).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, SpokenCountTest,
+    ::testing::Values(SpokenCountCase{"en", ". 1 card left.", ". 2 cards left.", "Staked: 1 check.",
+                                      "Staked: 2 checks."},
+                      SpokenCountCase{"de", " 1 Karte übrig.", " 2 Karten übrig.",
+                                      "Gesetzt: 1 Jeton.", "Gesetzt: 2 Jetons."},
+                      SpokenCountCase{"es", " Queda 1 carta.", " Quedan 2 cartas.",
+                                      "Apostado: 1 ficha.", "Apostado: 2 fichas."},
+                      SpokenCountCase{"fr", " 1 carte restante.", " 2 cartes restantes.",
+                                      "Misé\u00a0: 1 jeton.", "Misé\u00a0: 2 jetons."}),
+    [](const auto& testInfo) { return std::string(testInfo.param.language); });
 
 struct CaseKeeperCase {
     const char* language;

@@ -52,11 +52,17 @@ TEST(ProgramTranslators, QtsOwnButtonsFollowTheLanguageWhileInstalled) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), english);
 }
 
-TEST(ProgramTranslators, EnglishInstallsNothing) {
+// English reads every text as written, Qt's buttons and the string table's too, and takes from
+// its catalogue only the forms of its counts.
+TEST(ProgramTranslators, EnglishInstallsOnlyTheFormsOfItsCounts) {
     const ProgramTranslators english({u"en-US"_s, u"de-DE"_s});
     EXPECT_TRUE(english.language().isEmpty());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
     EXPECT_EQ(LoadString(55550, 30), "Tin");
+    EXPECT_EQ(QCoreApplication::translate("dd::SpotDisplay", "%n checks", nullptr, 1),
+              u"1 check"_s);
+    EXPECT_EQ(QCoreApplication::translate("dd::SpotDisplay", "%n checks", nullptr, 0),
+              u"0 checks"_s);
 }
 
 }  // namespace
