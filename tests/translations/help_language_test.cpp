@@ -6,6 +6,7 @@
 #include "program_translators.h"
 #include "scripted_prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -79,6 +80,36 @@ TEST(HelpLanguage, EveryTranslatedHelpKeepsTheEnglishTopicsAndLinks) {
         EXPECT_TRUE(topics.contains(matches(file, link))) << language.toStdString();
         EXPECT_EQ(matches(file, picture), matches(sourceHelp(u"dustdeal.hlp"_s), picture))
             << language.toStdString();
+    }
+}
+
+// The keys topic quotes what Orca says, in the words the program speaks in that language.
+TEST(HelpLanguage, TheKeysTopicQuotesTheSpokenResultsInItsLanguage) {
+    const struct {
+        const char* language;
+        const char* file;
+    } helps[] = {{"en", "dustdeal.hlp"},
+                 {"de", "dustdeal_de.hlp"},
+                 {"es", "dustdeal_es.hlp"},
+                 {"fr", "dustdeal_fr.hlp"}};
+    for (const auto& help : helps) {
+        const ProgramTranslators translators({QString::fromLatin1(help.language)});
+        QFile file(sourceHelp(QString::fromLatin1(help.file)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const qsizetype start = text.indexOf(u"<a name=\"310\">"_s);
+        QString topic = text.mid(start, text.indexOf(u"<a name=\"311\">"_s) - start);
+        topic.replace(QRegularExpression(u"[ \n]+"_s), u" "_s);
+        QStringList heard;
+        for (const char* spoken : {"Copper armed", "Copper off", "Placing bets", "Pulling bets"}) {
+            heard << QCoreApplication::translate("SpokenResults", spoken);
+        }
+        heard << QCoreApplication::translate("SpokenResults", "%n cards left.", nullptr, 45);
+        for (const QString& words : heard) {
+            EXPECT_TRUE(topic.contains(words)) << help.file << ": " << words.toStdString();
+        }
+        EXPECT_TRUE(topic.contains(u"<tr><td>S</td>"_s) && topic.contains(u"<tr><td>R</td>"_s))
+            << help.file;
     }
 }
 
