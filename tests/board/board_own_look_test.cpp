@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <sys/resource.h>
@@ -157,6 +158,11 @@ struct ThemeCase {
     const char* name;
     std::function<QStyle*()> create;
 };
+
+// Names the theme in the test's listing rather than its bytes.
+void PrintTo(const ThemeCase& theme, std::ostream* out) {
+    *out << theme.name;
+}
 
 class OwnLookTest : public testing::TestWithParam<ThemeCase> {};
 
