@@ -242,7 +242,7 @@ TEST_F(BoardPlayTest, TheCopperButtonIsCheckedExactlyWhileCopperIsArmed) {
         {"a copper on the Ace", [&] { clickCoin(0); }, false},
         {"the key C", [&] { keyClick(Qt::Key_C); }, true},
         {"the key C again", [&] { keyClick(Qt::Key_C); }, false},
-        {"Shift", [&] { keyClick(Qt::Key_Shift, Qt::ShiftModifier); }, true},
+        {"Shift", [&] { keyClick(Qt::Key_Shift); }, true},
         {"the button again", [&] { click("ButtonCopper"); }, false},
     };
     for (const auto& step : steps) {

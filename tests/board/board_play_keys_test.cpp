@@ -118,10 +118,10 @@ TEST_F(BoardKeysTest, EveryAutoRepeatOfShiftTogglesAgain) {
 TEST_F(BoardKeysTest, ShiftTabMovesTheFocusBackAndLeavesTheCopperAlone) {
     for (const char* from : {"ButtonTurn", "ButtonPlace", "ButtonCopper", "coin0"}) {
         focus(from);
-        QTest::keyPress(board().windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyPress(board().windowHandle(), Qt::Key_Shift);
         ASSERT_TRUE(board().bettingControls().CopperMode()) << from;
         QTest::keyClick(board().windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QTest::keyRelease(board().windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyRelease(board().windowHandle(), Qt::Key_Shift);
         EXPECT_NE(QApplication::focusWidget(), control(from)) << from;
         EXPECT_EQ(modes(), "placing unarmed cursor 5 ButtonPlace &Place &Pull Bets items off")
             << from;
@@ -131,9 +131,9 @@ TEST_F(BoardKeysTest, ShiftTabMovesTheFocusBackAndLeavesTheCopperAlone) {
     }
     // Shift alone is told once it is up.
     focus("ButtonTurn");
-    QTest::keyPress(board().windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyPress(board().windowHandle(), Qt::Key_Shift);
     EXPECT_FALSE(board().announcer().lastAnnouncement().contains(QStringLiteral("Copper")));
-    QTest::keyRelease(board().windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyRelease(board().windowHandle(), Qt::Key_Shift);
     EXPECT_EQ(board().announcer().lastAnnouncement(), QStringLiteral("Copper armed"));
 }
 

@@ -35,5 +35,41 @@ TEST(KeyStrokeTest, KeypadModifierMarksAKeypadKey) {
     EXPECT_FALSE(k.isKeypad);
 }
 
+// A modifier key's own flag tells whether it is held after the event, however the event came:
+// straight from the window system, or passed on by a screen reader's key listener, which flips
+// the key's own flag once more.
+TEST(KeyStrokeTest, AModifierKeyIsHeldFromItsKeyDownToItsKeyUp) {
+    const struct {
+        QEvent::Type type;
+        int key;
+        Qt::KeyboardModifiers reported;  // as the event was made
+        Qt::KeyboardModifiers held;
+    } cases[] = {
+        {QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, Qt::ShiftModifier},
+        {QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, Qt::ShiftModifier},
+        {QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, Qt::NoModifier},
+        {QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, Qt::NoModifier},
+        {QEvent::KeyPress, Qt::Key_Control, Qt::ShiftModifier,
+         Qt::ShiftModifier | Qt::ControlModifier},
+        {QEvent::KeyPress, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier,
+         Qt::ShiftModifier | Qt::AltModifier},
+        {QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, Qt::ShiftModifier},
+    };
+    for (const auto& entry : cases) {
+        const QKeyEvent event(entry.type, entry.key, entry.reported);
+        EXPECT_EQ(keyStrokeOf(event).modifiers, entry.held)
+            << entry.key << (entry.type == QEvent::KeyPress ? " down" : " up") << " reported as "
+            << entry.reported.toInt();
+    }
+    // The Shift key alone arms the copper, whichever way its key-down came.
+    for (Qt::KeyboardModifiers reported : {Qt::NoModifier, Qt::ShiftModifier}) {
+        const KeyStroke shift = keyStrokeOf(QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, reported));
+        const std::vector<BoardCommand> commands =
+            commandsForKeyDown(shift.key, shift.modifiers, shift.isKeypad);
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].kind, CommandKind::CopperByCursor);
+    }
+}
+
 }  // namespace
 }  // namespace dd::test

@@ -120,6 +120,9 @@ def played_with_orca(board, ear):
     ear.hear(["p"], "p", "Pulling bets.")
     ear.hear(["a"], "a", "Tin: nothing on the Ace bet, 100 in hand.")
     ear.hear(["p"], "p", "Placing bets.")
+    # Shift alone arms and disarms the copper, told once the key is up.
+    ear.hear(["shift"], "Copper armed.")
+    ear.hear(["shift"], "Copper off.")
     ear.hear(["n"], "n", "Brass is playing, 100 in hand.")
     ear.hear(["h"], "h", "Brass: 2 on the High Card bet, 98 in hand.")
 

@@ -18,7 +18,7 @@ std::string brokeText(Seat seat) {
 }
 
 // A key-down as QTest::keyClick delivers it: the modifier keys go down first. A modifier key's
-// own key-down reads as holding that modifier (QKeyEvent::modifiers), as on the platforms.
+// own key-down holds that modifier, however the event reports it.
 struct KeyDown {
     int key;
     Qt::KeyboardModifiers modifiers;
@@ -26,9 +26,9 @@ struct KeyDown {
 
 KeyDown down(int key, Qt::KeyboardModifiers held) {
     if (key == Qt::Key_Shift) {
-        held ^= Qt::ShiftModifier;
+        held |= Qt::ShiftModifier;
     } else if (key == Qt::Key_Control) {
-        held ^= Qt::ControlModifier;
+        held |= Qt::ControlModifier;
     }
     return {key, held};
 }
