@@ -3,9 +3,6 @@
 # instead of a sound card. Sourced after accessibility_session.sh.
 
 readonly orca_timeout=40
-# Orca runs once per user: a test started while another test's Orca runs (another build's suite
-# on the same machine) waits this long for it to finish.
-readonly other_orca_timeout=300
 
 # Prints why Orca cannot run here, or nothing when it can.
 orca_missing() {
@@ -62,29 +59,24 @@ start_orca() {
         sleep 0.2
     done
     mkdir -p "$folder/orca-settings"
-    local waiting_until=$((SECONDS + other_orca_timeout))
-    launch_orca "$folder"
+    # Orca keeps to one Orca per user, asking pgrep for a process named orca. This one has a
+    # display, a bus and a speech server of its own, so another suite's Orca on the machine is
+    # no concern of it: it runs under its interpreter's name, and its pgrep finds no other.
+    mkdir -p "$folder/orca-bin"
+    printf '#!/bin/sh\nexit 1\n' >"$folder/orca-bin/pgrep"
+    chmod +x "$folder/orca-bin/pgrep"
+    # With a settings folder of its own (its defaults, as a new user has them), its record of
+    # events and speech in orca-debug.txt.
+    deadline=$((SECONDS + orca_timeout))
+    PATH=$folder/orca-bin:$PATH "$atspi_python" "$(command -v orca)" \
+        --user-prefs "$folder/orca-settings" \
+        --debug --debug-file "$folder/orca-debug.txt" >"$folder/orca.err" 2>&1 &
+    orca_pid=$!
     until grep -q "Screen reader on" "$spoken_file"; do
-        if ! kill -0 "$orca_pid" 2>/dev/null; then
-            grep -q "Another screen reader process is already running" "$folder/orca.err" ||
-                fail "Orca ended: $(tail -5 "$folder/orca.err")"
-            ((SECONDS < waiting_until)) || fail "another Orca ran for ${other_orca_timeout}s"
-            sleep 2
-            launch_orca "$folder"
-            deadline=$((SECONDS + orca_timeout))
-        fi
+        kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(tail -5 "$folder/orca.err")"
         ((SECONDS < deadline)) || fail "Orca did not start: $(tail -5 "$folder/orca.err")"
         sleep 0.2
     done
-}
-
-# Orca with a settings folder of its own (its defaults, as a new user has them), its record of
-# events and speech in orca-debug.txt.
-launch_orca() {
-    local folder=$1
-    orca --user-prefs "$folder/orca-settings" --debug --debug-file "$folder/orca-debug.txt" \
-        >"$folder/orca.err" 2>&1 &
-    orca_pid=$!
 }
 
 stop_orca() {
