@@ -2,6 +2,8 @@
 // The one place that turns resource names into pictures and cursors.
 #include "image_library.h"
 
+#include "enlarged_icon_engine.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -11,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace dd {
 
@@ -64,26 +68,6 @@ QImage decodePng(const QString& path) {
     return reader.read();
 }
 
-// Each art pixel a factor-by-factor block. Done by hand: Qt enlarges a large picture on its
-// thread pool, and handing the work to the pool's threads, created for it at start-up, cost more
-// than enlarging the icon.
-QImage enlarged(const QImage& art, int factor) {
-    const QImage source = art.convertToFormat(QImage::Format_ARGB32);
-    QImage result(source.size() * factor, QImage::Format_ARGB32);
-    for (int row = 0; row < source.height(); ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(result.scanLine(row * factor));
-        for (int column = 0; column < result.width(); ++column) {
-            to[column] = from[column / factor];
-        }
-        for (int copy = 1; copy < factor; ++copy) {
-            std::copy_n(to, result.width(),
-                        reinterpret_cast<QRgb*>(result.scanLine(row * factor + copy)));
-        }
-    }
-    return result;
-}
-
 // Decoded once per run; QImage copies share the pixels until someone draws into one.
 QImage load(const QString& folder, const QString& name) {
     static QHash<QString, QImage> cache;
@@ -122,17 +106,19 @@ QPixmap ImageLibrary::pixmap(const QString& name) {
     return crisp(image(name));
 }
 
+// The larger sizes are made when the desktop asks for them, not kept for the whole run (a
+// third of a megabyte).
 QIcon ImageLibrary::windowIcon() {
     QHash<int, QImage> drawn;
-    QIcon icon;
+    std::vector<EnlargedIconEngine::Size> sizes;
     for (const WindowIconSize& entry : kWindowIconSizes) {
         QImage& art = drawn[entry.drawnAt];
         if (art.isNull()) {
             art = decodePng(QStringLiteral(":/icons/%1x%1/apps/dustdeal.png").arg(entry.drawnAt));
         }
-        icon.addPixmap(QPixmap::fromImage(enlarged(art, entry.size / entry.drawnAt)));
+        sizes.push_back({entry.size, art, entry.size / entry.drawnAt});
     }
-    return icon;
+    return QIcon(new EnlargedIconEngine(std::move(sizes)));
 }
 
 int ImageLibrary::artScale(qreal devicePixelRatio) {
