@@ -9,12 +9,17 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextLayout>
+#include <QtMath>
+
+#include <limits>
 
 namespace dd {
 namespace {
 
 // Enough for every text the odds and the statistics show through a few deals.
 constexpr int kTextsKept = 4096;
+// The widest line Qt's text layout measures, as the style gives a text with no width to keep to.
+constexpr qreal kUnbounded = std::numeric_limits<int>::max() / 256;
 
 QPalette::ColorGroup colourGroup(const QStyleOptionViewItem& cell) {
     if (!(cell.state & QStyle::State_Enabled)) {
@@ -43,8 +48,12 @@ std::size_t qHash(const TextCellDelegate::Layout& layout, std::size_t seed) {
     return qHashMulti(seed, layout.text, layout.font, layout.width, layout.alignment);
 }
 
+std::size_t qHash(const TextCellDelegate::Measure& measure, std::size_t seed) {
+    return qHashMulti(seed, measure.text, measure.font, measure.direction);
+}
+
 TextCellDelegate::TextCellDelegate(QTableView* table, GridLines grid)
-    : QStyledItemDelegate(table), grid_(grid), texts_(kTextsKept) {
+    : QStyledItemDelegate(table), grid_(grid), texts_(kTextsKept), measures_(kTextsKept) {
     if (grid == GridLines::BesideEachCell) {
         // The view still leaves a pixel between the cells for the lines, and draws none.
         table->setGridStyle(Qt::NoPen);
@@ -67,6 +76,24 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     paintGridBeside(painter, option, room);
     paintCell(painter, option, index);
     painter->restore();
+}
+
+QSize TextCellDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    // Sized for a cell of a given width, a wrapping text may take more lines; views size their
+    // columns without one, and a text then takes one line.
+    const bool toWidth =
+        cell.features.testFlag(QStyleOptionViewItem::WrapText) && cell.rect.isValid();
+    if (!plainText(cell) || cell.text.isEmpty() || toWidth ||
+        index.data(Qt::SizeHintRole).isValid()) {
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    const Measured& text = measured({cell.text, cell.font, cell.direction});
+    const int margin =
+        styleOf(cell)->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, cell.widget) + 1;
+    return {qCeil(text.width) + 2 * margin, qCeil(text.height)};
 }
 
 void TextCellDelegate::paintGridBeside(QPainter* painter, const QStyleOptionViewItem& cell,
@@ -136,17 +163,32 @@ const TextCellDelegate::LaidOutText& TextCellDelegate::laidOut(const Layout& lay
     text->glyphs.setTextOption(options);
     text->glyphs.setTextWidth(layout.width);
     text->glyphs.prepare(QTransform(), layout.font);
-    // Measured as the style measures it, to place the line and to tell whether it fits.
-    QTextLayout measure(layout.text, layout.font);
-    measure.setTextOption(options);
-    measure.beginLayout();
-    QTextLine line = measure.createLine();
-    line.setLineWidth(layout.width);
-    text->height = line.height();
-    text->fits = line.naturalTextWidth() <= layout.width && !measure.createLine().isValid();
-    measure.endLayout();
+    // Measured as the style measures it, to place the line and to tell whether it fits: a
+    // text that fits on one line takes one line whether it may wrap or not.
+    const Measured& measure = measured({layout.text, layout.font, layout.direction});
+    text->height = measure.height;
+    text->fits = measure.width <= layout.width;
     const LaidOutText* kept = text.get();
     texts_.insert(layout, text.release());
+    return *kept;
+}
+
+const TextCellDelegate::Measured& TextCellDelegate::measured(const Measure& measure) const {
+    if (const Measured* kept = measures_.object(measure)) {
+        return *kept;
+    }
+    QTextOption options;
+    options.setWrapMode(QTextOption::ManualWrap);
+    options.setTextDirection(static_cast<Qt::LayoutDirection>(measure.direction));
+    QTextLayout layout(measure.text, measure.font);
+    layout.setTextOption(options);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(kUnbounded);
+    auto text = std::make_unique<Measured>(line.naturalTextWidth(), line.height());
+    layout.endLayout();
+    const Measured* kept = text.get();
+    measures_.insert(measure, text.release());
     return *kept;
 }
 

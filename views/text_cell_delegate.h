@@ -27,6 +27,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The style's size for a plain text cell, from the text measured once: the odds window fits
+    // its columns to every new text.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Texts laid out so far; a text shown again is drawn from its first layout.
     int textsLaidOut() const { return textsLaidOut_; }
@@ -39,6 +42,12 @@ public:
         int direction = 0;
         bool wrapped = false;
         bool operator==(const Layout&) const = default;
+    };
+    struct Measure {
+        QString text;
+        QFont font;
+        int direction = 0;
+        bool operator==(const Measure&) const = default;
     };
 
 private:
@@ -55,13 +64,22 @@ private:
         bool fits = false;  // on one line within the cell
     };
 
+    // The text on one line as wide as it needs, as the style measures it.
+    struct Measured {
+        qreal width = 0;
+        qreal height = 0;
+    };
+
     const LaidOutText& laidOut(const Layout& layout) const;
+    const Measured& measured(const Measure& measure) const;
 
     GridLines grid_;
     mutable QCache<Layout, LaidOutText> texts_;
+    mutable QCache<Measure, Measured> measures_;
     mutable int textsLaidOut_ = 0;
 };
 
 std::size_t qHash(const TextCellDelegate::Layout& layout, std::size_t seed = 0);
+std::size_t qHash(const TextCellDelegate::Measure& measure, std::size_t seed = 0);
 
 }  // namespace dd

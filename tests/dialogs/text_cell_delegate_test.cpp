@@ -99,6 +99,31 @@ TEST_F(TextCellDelegateTest, PaintsTheGridAsTheViewDoes) {
     }
 }
 
+// Every sample cell, in its weight and alignment, and each again as a column sizes it: the
+// columns fitted to the delegate's sizes hold what the style would need.
+TEST_F(TextCellDelegateTest, SizesTheCellsAsTheStyleDoes) {
+    const TextCellDelegate delegate(&table_);
+    const QStyledItemDelegate style;
+    const QStyleOptionViewItem sizing;  // as a view sizes its columns: no cell to fit in
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QModelIndex cell = table_.model()->index(row, column);
+            QStyleOptionViewItem option = sizing;
+            option.widget = &table_;
+            option.font = table_.font();
+            EXPECT_EQ(delegate.sizeHint(option, cell), style.sizeHint(option, cell))
+                << kSampleCells[row][column].text;
+        }
+    }
+    const QAbstractItemView& view = table_;  // the column's size, public on the view's base
+    for (int column = 0; column < 3; ++column) {
+        const int fitted = view.sizeHintForColumn(column);
+        table_.setItemDelegate(new QStyledItemDelegate(&table_));
+        EXPECT_EQ(fitted, view.sizeHintForColumn(column)) << "column " << column;
+        table_.setItemDelegate(new TextCellDelegate(&table_));
+    }
+}
+
 TEST_F(TextCellDelegateTest, LaysOutEachTextOnce) {
     auto* delegate = new TextCellDelegate(&table_);
     table_.setItemDelegate(delegate);
