@@ -186,6 +186,15 @@ void SpotDisplay::RedrawAllSpots() {
 
 // "Tin 4, coppered; Brass 2": every seat's present bet in full, where the spot shows only one.
 void SpotDisplay::describeBets(SpotIndex spot) {
+    DescribedBets shown;
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        shown.bets[seat] = table_.ledger().Bets[seat][spot];
+        shown.coppered[seat] = table_.ledger().Coppered[seat][spot];
+    }
+    if (describedBets_[spot] == shown) {
+        return;
+    }
+    describedBets_[spot] = shown;
     QStringList bets;
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         const std::int32_t bet = table_.ledger().Bets[seat][spot];
@@ -225,6 +234,11 @@ void SpotDisplay::announceCurrentSeat() {
 // "98 checks, current": what a reader says of a stack beside its name. A turn sets every seated
 // stack; readers hear only of a purse that changed.
 void SpotDisplay::describeStack(Seat seat) {
+    const std::pair<std::int32_t, bool> shown{table_.purses()[seat].Checks, seat == announcedSeat_};
+    if (describedStacks_[seat] == shown) {
+        return;
+    }
+    describedStacks_[seat] = shown;
     const QString checks = tr("%n checks", nullptr, table_.purses()[seat].Checks);
     const QString description = seat == announcedSeat_ ? tr("%1, current").arg(checks) : checks;
     if (stackImages_[seat]->accessibleDescription() != description) {

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 class QLabel;
 class QWidget;
@@ -75,6 +77,15 @@ private:
     std::array<ClickImage*, kSeatCount> stackLabels_{};
     QWidget* ring_ = nullptr;
     Seat announcedSeat_ = 0;  // the seat that readers were last told is current
+    // What each description was last written from: a turn redraws every spot and sets every
+    // stack once for each spot it settles, and most of them stay as they were.
+    struct DescribedBets {
+        std::array<std::int32_t, kSeatCount> bets{};
+        std::array<bool, kSeatCount> coppered{};
+        bool operator==(const DescribedBets&) const = default;
+    };
+    std::array<std::optional<DescribedBets>, kSpotCount> describedBets_{};
+    std::array<std::optional<std::pair<std::int32_t, bool>>, kSeatCount> describedStacks_{};
 };
 
 }  // namespace dd

@@ -39,6 +39,14 @@ void setBackground(QWidget& widget, const QColor& colour) {
 
 void setTextColour(QWidget& widget, const QColor& colour) {
     QPalette palette = widget.palette();
+    // A new palette, even one like the old, has the widget polished and repainted again.
+    const auto alreadySet = [&](QPalette::ColorGroup group) {
+        return palette.isBrushSet(group, QPalette::WindowText) &&
+               palette.color(group, QPalette::WindowText) == colour;
+    };
+    if (alreadySet(QPalette::Active) && alreadySet(QPalette::Inactive)) {
+        return;
+    }
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, colour);
     }
