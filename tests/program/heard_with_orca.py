@@ -187,6 +187,22 @@ def options_dialog(ear, focused):
     board_again(ear, ["Escape"], ["escape"], focused)
 
 
+def about_box(ear, focused):
+    """The about box reads as its sentence, the two-word lines that carry its sense included."""
+    ear.hear(["alt+h"], "left alt", "Contents dot dot dot")
+    ear.hear(
+        ["a"],
+        "a",
+        re.compile(
+            r"About Dust Deal dialog The Dry Wash Boys present dot dot dot +AN EDUCATIONAL "
+            r"EXPOSITION DESIGNED TO INSTRUCT THE YOUTH TO AVOID ALL FORMS OF GAMBLING "
+            r"Frontier Edition, Dust Deal, Version .*"
+        ),
+        "Ok push button.",
+    )
+    board_again(ear, ["Escape"], ["escape"], focused)
+
+
 def first_line_of(paragraph):
     """A line of the paragraph as the window shows it: its start, some words long."""
     return re.compile(re.escape(paragraph[:20]) + r".{20,}")
@@ -217,9 +233,10 @@ def view_windows(ear, focused):
 
 
 def windows_with_orca(ear, focused):
-    """Options, the help and the View windows, each opened and closed by keys alone; each time
-    the board comes back with the focus where it was."""
+    """Options, the about box, the help and the View windows, each opened and closed by keys
+    alone; each time the board comes back with the focus where it was."""
     options_dialog(ear, focused)
+    about_box(ear, focused)
     help_read(ear, focused)
     view_windows(ear, focused)
 
