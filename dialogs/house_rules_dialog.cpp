@@ -34,7 +34,7 @@ HouseRulesDialog::HouseRulesDialog(QWidget* parent) : QDialog(parent) {
     setModal(true);
 
     auto* calls = new QGroupBox(tr("A right call of a cat-hop pays"), this);
-    QWidget* payouts = makeRadioHolder(*calls);
+    auto* payouts = new RadioHolder(*calls);
     twoToOne_ = named(new QRadioButton(tr("&Two to one"), payouts), "RadioCatHopTwoToOne");
     oneToOne_ = named(new QRadioButton(tr("&One to one"), payouts), "RadioCatHopOneToOne");
     auto* payoutsLayout = new QVBoxLayout(payouts);

@@ -139,7 +139,7 @@ void OptionDlg::buildStandardGroup() {
 
 void OptionDlg::buildParleeGroup() {
     QGroupBox* group = placeGroup(this, "GroupParlee", kGroupParlee, tr("Bets"));
-    QWidget* items = makeRadioHolder(*group);
+    auto* items = new RadioHolder(*group);
     items->setGeometry(kRadioItems);
     groupParlee_ = new QButtonGroup(this);
     for (int mode = 0; mode < static_cast<int>(kBetModeCaptions.size()); ++mode) {

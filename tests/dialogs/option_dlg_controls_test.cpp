@@ -91,6 +91,13 @@ TEST_F(OptionDlgTest, TheBetsCaptionIsSaidOnceAndTheStandardBetNamesItsField) {
         EXPECT_TRUE(find<QGroupBox>(u"GroupParlee"_s)->isAncestorOf(item));
     }
     EXPECT_EQ(labels(EditBet()), QStringList{u"Standard Bet"_s});
+    // The panel keeps its name, and its one child, the buttons' holder, has none of its own:
+    // Orca takes a panel whose one child bears its name for layout and would not say "Bets".
+    QAccessibleInterface* group =
+        QAccessible::queryAccessibleInterface(find<QGroupBox>(u"GroupParlee"_s));
+    EXPECT_EQ(group->text(QAccessible::Name), u"Bets"_s);
+    ASSERT_EQ(group->childCount(), 1);
+    EXPECT_EQ(group->child(0)->text(QAccessible::Name), QString());
 }
 
 // On the dialog's black a group's frame must be a visible line, through the middle of its
