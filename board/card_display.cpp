@@ -4,10 +4,10 @@
 
 #include "board_canvas.h"
 #include "board_layout.h"
-#include "board_picture.h"
 #include "card_names.h"
 #include "hint_text.h"
 #include "label_look.h"
+#include "pixel_art_label.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -26,7 +26,7 @@ using layout::kLabelBanker;
 using layout::kLabelPlayer;
 
 QLabel* makeCardImage(QWidget* canvas, const char* name, const QRect& place, const QString& hint) {
-    auto* image = new BoardPicture(canvas);
+    auto* image = new PixelArtLabel(canvas);
     image->setObjectName(QString::fromLatin1(name));
     placeOnBoard(*image, place);
     image->setToolTip(hintText(hint));
@@ -59,7 +59,7 @@ CardDisplay::CardDisplay(QWidget* canvas, std::shared_ptr<const CardFaces> cardF
 // so the card's tool-tip shows through the frame.
 void CardDisplay::buildBox(QWidget* canvas, const std::array<QPixmap, 4>& boxIcons) {
     for (std::size_t i = 0; i < kBoxParts.size(); ++i) {
-        auto* part = new BoardPicture(canvas);
+        auto* part = new PixelArtLabel(canvas);
         part->setObjectName(QString::fromLatin1(kBoxParts[i].name));
         placeOnBoard(*part, QRect(kBoxParts[i].place, QSize(kBoxIconSize, kBoxIconSize)));
         part->setPixmap(boxIcons[i]);

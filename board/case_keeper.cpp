@@ -4,9 +4,8 @@
 
 #include "board_canvas.h"
 #include "board_layout.h"
-#include "board_picture.h"
 #include "card_names.h"
-#include "image_library.h"
+#include "pixel_art_label.h"
 #include "vga_palette.h"
 
 #include <QLabel>
@@ -93,7 +92,7 @@ void drawPanelsAndWires(QImage& image) {
 CaseKeeper::CaseKeeper(QWidget* canvas, const QImage& casePicture, QObject* parent)
     : QObject(parent),
       picture_(casePicture.convertToFormat(QImage::Format_RGB32)),
-      image_(new BoardPicture(canvas)) {
+      image_(new PixelArtLabel(canvas)) {
     image_->setObjectName(QStringLiteral("ImageCase"));
     placeOnBoard(*image_, kImageCase);
     image_->setToolTip(tr("Case"));
@@ -146,7 +145,7 @@ void CaseKeeper::drawBeadPixels(Rank rank, int slot) {
 
 // The label keeps its own copy, so the screen shows the last drawing until the next one.
 void CaseKeeper::showPicture() {
-    image_->setPixmap(ImageLibrary::crisp(picture_));
+    image_->setPixmap(QPixmap::fromImage(picture_));
 }
 
 }  // namespace dd

@@ -6,7 +6,7 @@
 
 namespace dd {
 
-ClickImage::ClickImage(QWidget* parent) : BoardPicture(parent) {}
+ClickImage::ClickImage(QWidget* parent) : PixelArtLabel(parent) {}
 
 void ClickImage::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -14,13 +14,13 @@ void ClickImage::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    BoardPicture::mousePressEvent(event);
+    PixelArtLabel::mousePressEvent(event);
 }
 
 // A click counts only when the button comes up over the control it went down on.
 void ClickImage::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
-        BoardPicture::mouseReleaseEvent(event);
+        PixelArtLabel::mouseReleaseEvent(event);
         return;
     }
     const bool wasPressed = leftPressed_;

@@ -2,11 +2,11 @@
 // A label or image that reports a left click, as the board's clickable controls need.
 #pragma once
 
-#include "board_picture.h"
+#include "pixel_art_label.h"
 
 namespace dd {
 
-class ClickImage : public BoardPicture {
+class ClickImage : public PixelArtLabel {
     Q_OBJECT
 public:
     explicit ClickImage(QWidget* parent = nullptr);

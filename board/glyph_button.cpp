@@ -3,6 +3,7 @@
 #include "glyph_button.h"
 
 #include "board_canvas.h"
+#include "pixel_art.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -32,22 +33,12 @@ void GlyphButton::paintEvent(QPaintEvent*) {
         shift = {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                  style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
     }
-    // In device pixels, so the glyph lands on whole pixels at any scale, each of its pixels a
-    // block of the zoom's size.
-    const qreal ratio = devicePixelRatio();
-    const QSize device = glyph_.size() * zoom;
-    const QPoint topLeft((qRound(width() * ratio) - device.width()) / 2,
-                         (qRound(height() * ratio) - device.height()) / 2);
-    painter.save();
-    // The style may leave smoothing on; enlarged art must not be.
-    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing, false);
-    painter.resetTransform();
-    painter.scale(1 / ratio, 1 / ratio);
-    painter.translate(shift * zoom * ratio);
-    QPixmap pixels = glyph_;
-    pixels.setDevicePixelRatio(1);
-    painter.drawPixmap(QRect(topLeft, device), pixels);
-    painter.restore();
+    // Centred as at the normal size, each glyph pixel a whole block at any zoom and ratio.
+    const QSize normal = option.rect.size();
+    const QSize glyph = glyph_.deviceIndependentSize().toSize();
+    const QPoint topLeft((normal.width() - glyph.width()) / 2,
+                         (normal.height() - glyph.height()) / 2);
+    drawPixelArt(painter, QRect(topLeft + shift, glyph), glyph_);
 }
 
 }  // namespace dd

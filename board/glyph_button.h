@@ -8,7 +8,7 @@ namespace dd {
 
 // The glyph is the button's icon, so assistive tools and styles still see it, but the button
 // paints it itself: an icon is resampled to the style's icon size, which blurs pixel art at a
-// scale that is not whole. The glyph comes crisp from the image library and is centred.
+// scale that is not whole. The glyph is centred, each of its pixels a whole block on screen.
 class GlyphButton : public QPushButton {
     Q_OBJECT
 public:

@@ -6,11 +6,11 @@
 #include "board_canvas.h"
 #include "board_controls.h"
 #include "board_layout.h"
-#include "board_picture.h"
 #include "card_names.h"
 #include "hint_text.h"
 #include "label_look.h"
 #include "look.h"
+#include "pixel_art_label.h"
 #include "shape_widget.h"
 #include "vga_palette.h"
 
@@ -39,7 +39,7 @@ Control* placed(Control* control, const QString& name, const geometry::Box& box)
 
 QLabel* makePicture(QWidget* canvas, const QString& name, const geometry::Box& box,
                     const QPixmap& picture) {
-    auto* image = placed(new BoardPicture(canvas), name, box);
+    auto* image = placed(new PixelArtLabel(canvas), name, box);
     image->setPixmap(picture);
     // Pictures of the layout take no clicks; a click on them outside a spot does nothing.
     image->setAttribute(Qt::WA_TransparentForMouseEvents);

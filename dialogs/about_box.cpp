@@ -6,6 +6,7 @@
 #include "dialog_look.h"
 #include "look.h"
 #include "own_look.h"
+#include "pixel_art_label.h"
 #include "read_as_one_text.h"
 #include "vga_palette.h"
 
@@ -152,10 +153,9 @@ void AboutBox::buildPanel(const ProductTexts& texts, const QPixmap& programIcon)
         placeLabel(panel, kPanelLabels[i], panelTexts[i]);
     }
 
-    auto* icon = new QLabel(panel);
+    auto* icon = new PixelArtLabel(panel);
     icon->setObjectName(QStringLiteral("IconProgram"));
     icon->setGeometry(kIconProgram);
-    icon->setScaledContents(true);
     icon->setPixmap(programIcon);
 }
 

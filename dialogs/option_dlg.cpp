@@ -8,6 +8,7 @@
 #include "frame_group_box.h"
 #include "look.h"
 #include "own_look.h"
+#include "pixel_art_label.h"
 #include "prompts.h"
 #include "radio_holder.h"
 #include "seat_colours.h"
@@ -153,10 +154,9 @@ void OptionDlg::buildPlayersGroup(const std::array<QPixmap, kSeatCount>& checkIc
     QGroupBox* group = placeGroup(this, "GroupPlayers", kGroupPlayers, tr("Players"));
     const QFont seatFont = smallArial(FontWeight::Bold);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        seatImages_[seat] = new QLabel(group);
+        seatImages_[seat] = new PixelArtLabel(group);
         seatImages_[seat]->setObjectName(seatControlName("ImageCheck", seat));
         seatImages_[seat]->setGeometry(seatImageRect(seat));
-        seatImages_[seat]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         seatImages_[seat]->setPixmap(checkIcons[seat].copy());
 
         seatBoxes_[seat] = new QCheckBox(QString::fromStdString(SeatColourName(seat)), group);

@@ -103,7 +103,7 @@ bool ImageLibrary::exists(const QString& name) {
 }
 
 QPixmap ImageLibrary::pixmap(const QString& name) {
-    return crisp(image(name));
+    return QPixmap::fromImage(image(name));
 }
 
 // The larger sizes are made when the desktop asks for them, not kept for the whole run (a
@@ -121,7 +121,7 @@ QIcon ImageLibrary::windowIcon() {
     return QIcon(new EnlargedIconEngine(std::move(sizes)));
 }
 
-int ImageLibrary::artScale(qreal devicePixelRatio) {
+int ImageLibrary::cursorScale(qreal devicePixelRatio) {
     // A ratio a rounding error short of a whole number is that number.
     constexpr qreal kSlack = 1e-3;
     return std::max(1, static_cast<int>(std::floor(devicePixelRatio + kSlack)));
@@ -133,23 +133,15 @@ qreal ImageLibrary::screenRatio() {
                : 1.0;
 }
 
-QPixmap ImageLibrary::crisp(const QImage& art, qreal devicePixelRatio) {
-    const int scale = artScale(devicePixelRatio);
-    QPixmap pixels = QPixmap::fromImage(
-        scale == 1 ? art
-                   : art.scaled(art.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    pixels.setDevicePixelRatio(devicePixelRatio);
-    return pixels;
-}
-
 QCursor ImageLibrary::cursor(const QString& name) {
     const QString lowerName = name.toLower();
     for (const CursorHotSpot& entry : kCursorHotSpots) {
         if (lowerName == QLatin1String(entry.name)) {
-            // The hot spot is given in the picture's own pixels; Qt multiplies it by the
-            // picture's ratio, which is the whole factor it was enlarged by.
-            const int scale = artScale(screenRatio());
-            QPixmap picture = crisp(load(kCursorFolder, name), scale);
+            const int scale = cursorScale(screenRatio());
+            const QImage art = load(kCursorFolder, name);
+            QPixmap picture = QPixmap::fromImage(
+                art.scaled(art.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            picture.setDevicePixelRatio(scale);
             return QCursor(picture, entry.hotSpot.x(), entry.hotSpot.y());
         }
     }

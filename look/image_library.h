@@ -28,22 +28,18 @@ public:
     static QImage image(const QString& name);
     // Whether image() would find the picture, without decoding it.
     static bool exists(const QString& name);
-    // The picture ready for the screen: see crisp().
+    // The picture as its art, one pixel a pixel; drawPixelArt puts it on the screen.
     static QPixmap pixmap(const QString& name);
-    // A cursor resource ("coin2", "copper2", "hand2") with its hot spot, drawn at the whole
-    // multiple of the screen's pixel ratio, its hot spot with it.
+    // A cursor resource ("coin2", "copper2", "hand2") with its hot spot, enlarged by the
+    // cursorScale() of the screen's pixel ratio, its hot spot with it.
     static QCursor cursor(const QString& name);
     // The program's icon in every size the desktop is given (16 to 256 pixels), so that a
     // task bar or switcher picks the one it draws instead of scaling one up.
     static QIcon windowIcon();
 
-    // Pixel art for a screen of the given device pixel ratio: enlarged by artScale() with
-    // nearest-neighbour sampling, every art pixel a solid block, and tagged with the ratio, so
-    // that it reaches the screen pixel for pixel. Where the ratio is not whole the picture is
-    // smaller than its control and is centred in it.
-    static QPixmap crisp(const QImage& art, qreal devicePixelRatio = screenRatio());
-    // The largest whole factor that fits the ratio, at least 1.
-    static int artScale(qreal devicePixelRatio);
+    // A cursor is one picture for the whole screen, enlarged by a whole factor so that every
+    // art pixel stays a square block: the largest that fits the ratio, at least 1.
+    static int cursorScale(qreal devicePixelRatio);
     // The application's device pixel ratio, the highest of its screens; 1 before there is one.
     static qreal screenRatio();
 };

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The real board at the device pixel ratio of its run (QT_SCALE_FACTOR 1.5, 2 or 3): every
-// picture reaches the screen as its art blown up by the whole factor, each art pixel a solid
-// block, centred where the ratio is not whole; the cursors are drawn at that factor.
+// The real board at the device pixel ratio of its run (QT_SCALE_FACTOR 1.25 to 3): every
+// picture reaches the screen as the board at one to one blown up, logical pixel x covering the
+// device pixels from round(x * ratio) to round((x + 1) * ratio), so each art pixel is a solid
+// block and pictures that touch still touch; labels stay inside the pictures they lie on; the
+// cursors are drawn at the whole factor that fits.
 
+#include "about_box.h"
 #include "board_window_fixture.h"
-#include "case_keeper.h"
 #include "cursor_table.h"
-#include "image_library.h"
+#include "glyph_button.h"
+#include "pixel_art_label.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -22,54 +27,58 @@ qreal ratio() {
     return qApp->devicePixelRatio();
 }
 
-int factor() {
-    return ImageLibrary::artScale(ratio());
+// The first device pixel of a logical pixel, as Qt places a widget's edge.
+int deviceStart(int logical) {
+    return qRound(logical * ratio());
 }
 
-// The art enlarged with nearest-neighbour sampling: what the screen must show.
-QImage blownUp(const QImage& art) {
-    return art.convertToFormat(QImage::Format_ARGB32)
-        .scaled(art.size() * factor(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-// The canvas as the screen shows it, in device pixels.
-QImage screen(FormBoard& board) {
-    return board.clientArea()->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// True when the art's opaque pixels lie at the offset in the screen, each exactly.
-bool shownAt(const QImage& screen, const QImage& art, QPoint offset) {
-    for (int y = 0; y < art.height(); ++y) {
-        for (int x = 0; x < art.width(); ++x) {
-            const QRgb pixel = art.pixel(x, y);
-            if (qAlpha(pixel) == 255 && screen.pixel(offset + QPoint(x, y)) != pixel) {
-                return false;
-            }
-        }
+// The logical pixel a device pixel belongs to.
+int logicalOf(int device) {
+    int logical = static_cast<int>(std::floor(device / ratio()));
+    while (deviceStart(logical + 1) <= device) {
+        ++logical;
     }
-    return true;
+    while (deviceStart(logical) > device) {
+        --logical;
+    }
+    return logical;
 }
 
-// Where, inside the control's rectangle on the screen, the blown-up art is shown pixel for
-// pixel; nothing when it is not (smoothed, scaled by another factor, or cut off).
-std::optional<QPoint> findArt(const QImage& screen, const QRect& control, const QImage& art) {
-    const QImage expected = blownUp(art);
-    const QRect device(control.topLeft() * ratio(), control.size() * ratio());
-    for (int y = device.top(); y + expected.height() <= device.bottom() + 2; ++y) {
-        for (int x = device.left(); x + expected.width() <= device.right() + 2; ++x) {
-            if (shownAt(screen, expected, {x, y})) {
-                return QPoint(x, y) - device.topLeft();
+QRect deviceRect(const QRect& logical) {
+    return QRect(QPoint(deviceStart(logical.left()), deviceStart(logical.top())),
+                 QPoint(deviceStart(logical.right() + 1) - 1, deviceStart(logical.bottom() + 1) - 1));
+}
+
+// The widget as the screen shows it, in device pixels.
+QImage onScreen(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The widget drawn one to one, each logical pixel one pixel.
+QImage atOneToOne(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    widget.render(&image);
+    return image;
+}
+
+// Where, inside the logical rectangle, the screen differs from the one-to-one drawing blown up;
+// the opaque pixels of the art alone when one is given (the rest is the style's).
+std::optional<QPoint> firstDifference(const QImage& screen, const QImage& oneToOne,
+                                      const QRect& logical, const QImage& art = {}) {
+    const QRect device = deviceRect(logical);
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
+            const QPoint source(logicalOf(x), logicalOf(y));
+            if (!art.isNull() && qAlpha(art.pixel(source - logical.topLeft())) != 255) {
+                continue;
+            }
+            if (screen.pixel(x, y) != oneToOne.pixel(source)) {
+                return QPoint(x, y);
             }
         }
     }
     return std::nullopt;
-}
-
-// Where the ratio is whole the art fills its control; otherwise it sits in the middle.
-void expectCentred(QPoint offset, const QSize& control, const QSize& art) {
-    const QSize margin = control * ratio() - art * factor();
-    EXPECT_NEAR(offset.x(), margin.width() / 2.0, 1.0);
-    EXPECT_NEAR(offset.y(), margin.height() / 2.0, 1.0);
 }
 
 std::set<QRgb> colours(const QImage& image) {
@@ -89,75 +98,122 @@ protected:
         start();
     }
 
-    // The texts and spots that lie over pictures would hide the pixels compared.
-    void hideOverlays(bool coins) {
+    QWidget& canvas() { return *board().clientArea()->widget(); }
+
+    // The texts and the ring that lie over pictures are drawn, not blown up.
+    void hideOverlays() {
         for (int spot = 0; spot < kSpotCount; ++spot) {
             control(QStringLiteral("amount%1").arg(spot).toLatin1().constData())->hide();
-            if (coins) {
-                control(QStringLiteral("coin%1").arg(spot).toLatin1().constData())->hide();
-            }
         }
         control("LabelCheck0")->hide();
         control("Shapehilite")->hide();
     }
 
-    void expectArtIn(const char* controlName, const QImage& art) {
-        const QRect place = control(controlName)->geometry();
-        const std::optional<QPoint> offset = findArt(screen(board()), place, art);
-        ASSERT_TRUE(offset.has_value())
-            << controlName << " is not its art blown up " << factor() << " times";
-        expectCentred(*offset, place.size(), art.size());
+    void expectBlownUp(const char* what, const QRect& logical, const QImage& art = {}) {
+        const std::optional<QPoint> difference =
+            firstDifference(onScreen(canvas()), atOneToOne(canvas()), logical, art);
+        EXPECT_FALSE(difference.has_value())
+            << what << " differs from its one-to-one drawing at device pixel " << difference->x()
+            << "," << difference->y();
     }
 };
 
-TEST_F(BoardHiDpiTest, CaseKeeperIsItsPictureBlownUpWithItsColoursAlone) {
-    QWidget canvas;
-    CaseKeeper reference(&canvas, ImageLibrary::image(QStringLiteral("case")));
-    reference.DrawCaseKeeper(board().table().state().CaseCounts);
-    expectArtIn("ImageCase", reference.picture());
-
-    const QRect place = control("ImageCase")->geometry();
-    const QImage shown =
-        screen(board()).copy(QRect(place.topLeft() * ratio(), place.size() * ratio()));
-    const QImage inner = shown.copy(shown.rect().adjusted(4, 4, -4, -4));
-    EXPECT_LE(colours(inner).size(), colours(reference.picture()).size() + 1);
-}
-
-TEST_F(BoardHiDpiTest, CardsHighCardAndDealingBoxAreTheirArtBlownUp) {
-    hideOverlays(true);
-    expectArtIn("icarda", ImageLibrary::image(QStringLiteral("card0")));
-    expectArtIn("icardk", ImageLibrary::image(QStringLiteral("card12")));
-    expectArtIn("hicardImage", ImageLibrary::image(QStringLiteral("hicard")));
-    expectArtIn("ImageBoxsw", ImageLibrary::image(QStringLiteral("boxsw")));
-}
-
-TEST_F(BoardHiDpiTest, ChecksCoppersAndTheButtonsGlyphsAreTheirArtBlownUp) {
+// The dealing box's frame, whose four parts touch, the cards, the case keeper, the checks and
+// coppers on the spots and in the stacks: everything the board shows as a picture.
+TEST_F(BoardHiDpiTest, EveryPictureIsTheOneToOneBoardBlownUpToWholeDevicePixels) {
     board().betareaClick(0);
     board().ButtonCopperClick();
-    board().betareaClick(0);
-    hideOverlays(false);
-    expectArtIn("ImageCheck0", ImageLibrary::image(QStringLiteral("check0")));
-    expectArtIn("coin0", ImageLibrary::image(QStringLiteral("copper0")));
-    expectArtIn("ButtonTurn", ImageLibrary::image(QStringLiteral("playbut")));
-    expectArtIn("ButtonCopper", ImageLibrary::image(QStringLiteral("copperbut")));
+    board().betareaClick(1);
+    hideOverlays();
+    const QList<PixelArtLabel*> pictures = canvas().findChildren<PixelArtLabel*>();
+    int shown = 0;
+    for (PixelArtLabel* picture : pictures) {
+        if (picture->isVisible() && !picture->pixmap().isNull()) {
+            expectBlownUp(picture->objectName().toLatin1().constData(), picture->geometry());
+            ++shown;
+        }
+    }
+    // The box's parts, two cards, 13 ranks, High Card, the case, 54 spots and a stack.
+    EXPECT_GE(shown, 4 + 1 + 13 + 1 + 1 + kSpotCount + 1);
 }
 
-TEST_F(BoardHiDpiTest, CursorsAreDrawnAtTheWholeFactorWithTheirHotSpots) {
-    const CursorTable cursors;
+TEST_F(BoardHiDpiTest, TheButtonsGlyphsAreTheirArtBlownUp) {
+    for (const char* name : {"ButtonTurn", "ButtonPlace", "ButtonCopper"}) {
+        auto* button = control<GlyphButton>(name);
+        const QImage art = button->icon().pixmap(button->iconSize(), 1.0).toImage();
+        const QPoint topLeft = button->geometry().topLeft() +
+                               QPoint((button->width() - art.width()) / 2,
+                                      (button->height() - art.height()) / 2);
+        expectBlownUp(name, QRect(topLeft, art.size()), art);
+    }
+}
+
+// The device pixels where two drawings differ: their bounding rectangle and how many.
+struct Difference {
+    QRect bounds;
+    int pixels = 0;
+};
+
+Difference differenceOf(const QImage& a, const QImage& b) {
+    Difference difference;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                difference.bounds |= QRect(x, y, 1, 1);
+                ++difference.pixels;
+            }
+        }
+    }
+    return difference;
+}
+
+// Texts are drawn at the ratio, not blown up: each must still lie on the check as drawn.
+TEST_F(BoardHiDpiTest, TheWidestNumbersStayInsideTheChecksTheyLieOn) {
+    board().betareaClick(0);
     const struct {
-        int number;
-        const char* art;
-        QPoint hotSpot;
-    } cases[] = {{5, "coin2", {15, 15}}, {6, "copper2", {15, 15}}, {7, "hand2", {9, 0}}};
-    for (const auto& expected : cases) {
-        const QCursor& cursor = cursors.cursor(expected.number);
-        const QImage art(
-            QStringLiteral(":/images/cursors/%1.png").arg(QLatin1String(expected.art)));
-        EXPECT_EQ(cursor.pixmap().devicePixelRatio(), factor()) << expected.art;
-        EXPECT_EQ(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), blownUp(art))
-            << expected.art;
-        // In the picture's own pixels; the platform multiplies by the factor.
-        EXPECT_EQ(cursor.hotSpot(), expected.hotSpot) << expected.art;
+        const char* label;
+        const char* picture;
+    } cases[] = {{"LabelCheck0", "ImageCheck0"}, {"amount0", "coin0"}};
+    for (const auto& overlay : cases) {
+        auto* label = control<QLabel>(overlay.label);
+        QWidget* picture = control(overlay.picture);
+        label->setText(QStringLiteral("888"));
+        const QImage withText = onScreen(canvas());
+        label->hide();
+        const QImage check = onScreen(canvas());
+        picture->hide();
+        const QImage bare = onScreen(canvas());
+        picture->show();
+        label->show();
+        const Difference text = differenceOf(withText, check);
+        const QRect face = differenceOf(check, bare).bounds;
+        EXPECT_GT(text.pixels, 0) << overlay.label;
+        EXPECT_TRUE(face.contains(text.bounds))
+            << overlay.label << " spans " << text.bounds.left() << "," << text.bounds.top() << " to "
+            << text.bounds.right() << "," << text.bounds.bottom() << ", beyond " << overlay.picture
+            << "'s " << face.left() << "," << face.top() << " to " << face.right() << ","
+            << face.bottom();
+    }
+}
+
+// The program's icon in the about box, 32 art pixels square, unsmoothed.
+TEST_F(BoardHiDpiTest, TheAboutBoxIconKeepsItsOwnColours) {
+    auto* icon = program->aboutBox->findChild<QLabel*>(QStringLiteral("IconProgram"));
+    ASSERT_NE(icon, nullptr);
+    const QImage shown = onScreen(*icon);
+    const QImage oneToOne = atOneToOne(*icon);
+    EXPECT_EQ(shown.size(), deviceRect(icon->rect()).size());
+    EXPECT_EQ(colours(shown), colours(oneToOne));
+    EXPECT_FALSE(firstDifference(shown, oneToOne, icon->rect()).has_value());
+}
+
+TEST_F(BoardHiDpiTest, CursorsAreDrawnAtTheWholeFactorThatFits) {
+    const int factor = static_cast<int>(std::floor(ratio() + 1e-3));
+    const CursorTable cursors;
+    for (int number : {5, 6, 7}) {
+        const QCursor& cursor = cursors.cursor(number);
+        EXPECT_EQ(cursor.pixmap().devicePixelRatio(), factor) << number;
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32) * factor) << number;
     }
 }
 

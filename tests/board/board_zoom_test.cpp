@@ -99,9 +99,10 @@ TEST_F(BoardZoomTest, EveryPictureIsItsPictureAtOneXBlownUp) {
     }
 }
 
-// The buttons' frames are the style's; their glyphs are art, each pixel a block.
+// The buttons' frames are the style's; their glyphs are art, each pixel a block, where the
+// glyph lies at 1x.
 TEST_F(BoardZoomTest, TheButtonsGlyphsAreTheirArtBlownUpInTheMiddle) {
-    const int factor = ImageLibrary::artScale(ratio());
+    const int factor = qRound(ratio());
     for (const int zoom : {2, 3}) {
         canvas().setZoom(zoom);
         QApplication::processEvents();
@@ -111,11 +112,12 @@ TEST_F(BoardZoomTest, TheButtonsGlyphsAreTheirArtBlownUpInTheMiddle) {
               std::pair{"ButtonCopper", "copperbut"}}) {
             const QImage glyph = ImageLibrary::image(QString::fromLatin1(art))
                                      .convertToFormat(QImage::Format_ARGB32);
-            const QRect button = deviceRect(boardPlace(*control(name)), zoom);
+            const QRect button = boardPlace(*control(name));
             const int block = factor * zoom;
             const QPoint topLeft =
-                button.topLeft() + QPoint((button.width() - glyph.width() * block) / 2,
-                                          (button.height() - glyph.height() * block) / 2);
+                (button.topLeft() + QPoint((button.width() - glyph.width()) / 2,
+                                           (button.height() - glyph.height()) / 2)) *
+                block;
             int wrong = 0;
             for (int y = 0; y < glyph.height() * block; ++y) {
                 for (int x = 0; x < glyph.width() * block; ++x) {
