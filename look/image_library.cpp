@@ -86,6 +86,18 @@ QImage load(const QString& folder, const QString& name) {
     return *cache.insert(path, image);
 }
 
+// Qt's X11 back end hands a cursor's hot spot to the server as it is given, in the enlarged
+// picture's own pixels; the other back ends take it in the picture's art pixels and multiply
+// it by the picture's ratio themselves. On X it is the middle of the block the clicking art
+// pixel became, so the click lands where it does at one to one.
+QPoint hotSpotOnScreen(QPoint artHotSpot, int scale) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return artHotSpot;
+    }
+    const int middle = (scale - 1) / 2;
+    return artHotSpot * scale + QPoint(middle, middle);
+}
+
 }  // namespace
 
 ResourceError::ResourceError(const QString& name)
@@ -142,7 +154,8 @@ QCursor ImageLibrary::cursor(const QString& name) {
             QPixmap picture = QPixmap::fromImage(
                 art.scaled(art.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
             picture.setDevicePixelRatio(scale);
-            return QCursor(picture, entry.hotSpot.x(), entry.hotSpot.y());
+            const QPoint hotSpot = hotSpotOnScreen(entry.hotSpot, scale);
+            return QCursor(picture, hotSpot.x(), hotSpot.y());
         }
     }
     throw ResourceError(name);

@@ -45,8 +45,9 @@ int logicalOf(int device) {
 }
 
 QRect deviceRect(const QRect& logical) {
-    return QRect(QPoint(deviceStart(logical.left()), deviceStart(logical.top())),
-                 QPoint(deviceStart(logical.right() + 1) - 1, deviceStart(logical.bottom() + 1) - 1));
+    return QRect(
+        QPoint(deviceStart(logical.left()), deviceStart(logical.top())),
+        QPoint(deviceStart(logical.right() + 1) - 1, deviceStart(logical.bottom() + 1) - 1));
 }
 
 // The widget as the screen shows it, in device pixels.
@@ -141,9 +142,9 @@ TEST_F(BoardHiDpiTest, TheButtonsGlyphsAreTheirArtBlownUp) {
     for (const char* name : {"ButtonTurn", "ButtonPlace", "ButtonCopper"}) {
         auto* button = control<GlyphButton>(name);
         const QImage art = button->icon().pixmap(button->iconSize(), 1.0).toImage();
-        const QPoint topLeft = button->geometry().topLeft() +
-                               QPoint((button->width() - art.width()) / 2,
-                                      (button->height() - art.height()) / 2);
+        const QPoint topLeft =
+            button->geometry().topLeft() +
+            QPoint((button->width() - art.width()) / 2, (button->height() - art.height()) / 2);
         expectBlownUp(name, QRect(topLeft, art.size()), art);
     }
 }
@@ -189,10 +190,10 @@ TEST_F(BoardHiDpiTest, TheWidestNumbersStayInsideTheChecksTheyLieOn) {
         const QRect face = differenceOf(check, bare).bounds;
         EXPECT_GT(text.pixels, 0) << overlay.label;
         EXPECT_TRUE(face.contains(text.bounds))
-            << overlay.label << " spans " << text.bounds.left() << "," << text.bounds.top() << " to "
-            << text.bounds.right() << "," << text.bounds.bottom() << ", beyond " << overlay.picture
-            << "'s " << face.left() << "," << face.top() << " to " << face.right() << ","
-            << face.bottom();
+            << overlay.label << " spans " << text.bounds.left() << "," << text.bounds.top()
+            << " to " << text.bounds.right() << "," << text.bounds.bottom() << ", beyond "
+            << overlay.picture << "'s " << face.left() << "," << face.top() << " to "
+            << face.right() << "," << face.bottom();
     }
 }
 

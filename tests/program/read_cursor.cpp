@@ -8,12 +8,12 @@
 // otherwise it says what it found and exits 1 (2 for a wrong call or no display).
 #include <QImage>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/Xfixes.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace {
 
@@ -24,8 +24,8 @@ struct CursorOnScreen {
 
 // XFixes hands back premultiplied ARGB, one pixel in each unsigned long.
 CursorOnScreen readCursor(Display* display) {
-    const std::unique_ptr<XFixesCursorImage, int (*)(void*)> cursor(
-        XFixesGetCursorImage(display), XFree);
+    const std::unique_ptr<XFixesCursorImage, int (*)(void*)> cursor(XFixesGetCursorImage(display),
+                                                                    XFree);
     if (!cursor) {
         return {};
     }
