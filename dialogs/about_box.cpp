@@ -156,6 +156,7 @@ void AboutBox::buildPanel(const ProductTexts& texts, const QPixmap& programIcon)
     auto* icon = new PixelArtLabel(panel);
     icon->setObjectName(QStringLiteral("IconProgram"));
     icon->setGeometry(kIconProgram);
+    icon->setScaledContents(true);
     icon->setPixmap(programIcon);
 }
 
