@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The real board at the device pixel ratio of its run (QT_SCALE_FACTOR 1.25 to 3): every
-// picture reaches the screen as the board at one to one blown up, logical pixel x covering the
-// device pixels from round(x * ratio) to round((x + 1) * ratio), so each art pixel is a solid
-// block and pictures that touch still touch; labels stay inside the pictures they lie on; the
-// cursors are drawn at the whole factor that fits.
+// The real board at the device pixel ratio of its run (QT_SCALE_FACTOR 1.25 to 3), at every
+// zoom: every picture reaches the screen as the board at one to one blown up, pixel x covering
+// the device pixels from round(x * scale) to round((x + 1) * scale), the scale the ratio times
+// the zoom, so each art pixel is a solid block and pictures that touch still touch; labels stay
+// inside the pictures they lie on; the cursors are drawn at the whole factor that fits.
 
 #include "about_box.h"
+#include "board_canvas.h"
 #include "board_window_fixture.h"
 #include "cursor_table.h"
 #include "glyph_button.h"
@@ -19,6 +20,8 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace dd::test {
 namespace {
@@ -27,27 +30,28 @@ qreal ratio() {
     return qApp->devicePixelRatio();
 }
 
-// The first device pixel of a logical pixel, as Qt places a widget's edge.
-int deviceStart(int logical) {
-    return qRound(logical * ratio());
+// The first device pixel of a pixel at the normal size, as Qt places a widget's edge, where
+// the scale is the ratio times the board's zoom.
+int deviceStart(int normal, qreal scale) {
+    return qRound(normal * scale);
 }
 
-// The logical pixel a device pixel belongs to.
-int logicalOf(int device) {
-    int logical = static_cast<int>(std::floor(device / ratio()));
-    while (deviceStart(logical + 1) <= device) {
-        ++logical;
+// The pixel at the normal size a device pixel belongs to.
+int normalOf(int device, qreal scale) {
+    int normal = static_cast<int>(std::floor(device / scale));
+    while (deviceStart(normal + 1, scale) <= device) {
+        ++normal;
     }
-    while (deviceStart(logical) > device) {
-        --logical;
+    while (deviceStart(normal, scale) > device) {
+        --normal;
     }
-    return logical;
+    return normal;
 }
 
-QRect deviceRect(const QRect& logical) {
-    return QRect(
-        QPoint(deviceStart(logical.left()), deviceStart(logical.top())),
-        QPoint(deviceStart(logical.right() + 1) - 1, deviceStart(logical.bottom() + 1) - 1));
+QRect deviceRect(const QRect& normal, qreal scale = ratio()) {
+    return QRect(QPoint(deviceStart(normal.left(), scale), deviceStart(normal.top(), scale)),
+                 QPoint(deviceStart(normal.right() + 1, scale) - 1,
+                        deviceStart(normal.bottom() + 1, scale) - 1));
 }
 
 // The widget as the screen shows it, in device pixels.
@@ -63,15 +67,16 @@ QImage atOneToOne(QWidget& widget) {
     return image;
 }
 
-// Where, inside the logical rectangle, the screen differs from the one-to-one drawing blown up;
-// the opaque pixels of the art alone when one is given (the rest is the style's).
+// Where, inside the rectangle at the normal size, the screen at the scale differs from the
+// one-to-one drawing blown up; the opaque pixels of the art alone when one is given (the rest is
+// the style's).
 std::optional<QPoint> firstDifference(const QImage& screen, const QImage& oneToOne,
-                                      const QRect& logical, const QImage& art = {}) {
-    const QRect device = deviceRect(logical);
+                                      const QRect& normal, qreal scale, const QImage& art = {}) {
+    const QRect device = deviceRect(normal, scale);
     for (int y = device.top(); y <= device.bottom(); ++y) {
         for (int x = device.left(); x <= device.right(); ++x) {
-            const QPoint source(logicalOf(x), logicalOf(y));
-            if (!art.isNull() && qAlpha(art.pixel(source - logical.topLeft())) != 255) {
+            const QPoint source(normalOf(x, scale), normalOf(y, scale));
+            if (!art.isNull() && qAlpha(art.pixel(source - normal.topLeft())) != 255) {
                 continue;
             }
             if (screen.pixel(x, y) != oneToOne.pixel(source)) {
@@ -110,12 +115,25 @@ protected:
         control("Shapehilite")->hide();
     }
 
-    void expectBlownUp(const char* what, const QRect& logical, const QImage& art = {}) {
-        const std::optional<QPoint> difference =
-            firstDifference(onScreen(canvas()), atOneToOne(canvas()), logical, art);
-        EXPECT_FALSE(difference.has_value())
-            << what << " differs from its one-to-one drawing at device pixel " << difference->x()
-            << "," << difference->y();
+    // Compares the pictures' places on the canvas as shown at every zoom with the canvas drawn
+    // one to one at 1x; the art, when given, marks the opaque pixels compared.
+    void expectBlownUpAtEveryZoom(const std::vector<std::pair<QString, QRect>>& places,
+                                  const std::vector<QImage>& arts = {}) {
+        const QImage oneToOne = atOneToOne(canvas());
+        for (const int zoom : {1, 2, 3}) {
+            board().canvas().setZoom(zoom);
+            QApplication::processEvents();
+            const QImage shown = onScreen(canvas());
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                const std::optional<QPoint> difference =
+                    firstDifference(shown, oneToOne, places[i].second, ratio() * zoom,
+                                    arts.empty() ? QImage() : arts[i]);
+                EXPECT_FALSE(difference.has_value())
+                    << places[i].first.toStdString() << " at " << zoom
+                    << "x differs from its one-to-one drawing at device pixel " << difference->x()
+                    << "," << difference->y();
+            }
+        }
     }
 };
 
@@ -126,27 +144,31 @@ TEST_F(BoardHiDpiTest, EveryPictureIsTheOneToOneBoardBlownUpToWholeDevicePixels)
     board().ButtonCopperClick();
     board().betareaClick(1);
     hideOverlays();
-    const QList<PixelArtLabel*> pictures = canvas().findChildren<PixelArtLabel*>();
-    int shown = 0;
-    for (PixelArtLabel* picture : pictures) {
+    std::vector<std::pair<QString, QRect>> places;
+    for (PixelArtLabel* picture : canvas().findChildren<PixelArtLabel*>()) {
         if (picture->isVisible() && !picture->pixmap().isNull()) {
-            expectBlownUp(picture->objectName().toLatin1().constData(), picture->geometry());
-            ++shown;
+            places.emplace_back(picture->objectName(), boardPlace(*picture));
         }
     }
     // The box's parts, two cards, 13 ranks, High Card, the case, 54 spots and a stack.
-    EXPECT_GE(shown, 4 + 1 + 13 + 1 + 1 + kSpotCount + 1);
+    EXPECT_GE(places.size(), 4U + 1 + 13 + 1 + 1 + kSpotCount + 1);
+    expectBlownUpAtEveryZoom(places);
 }
 
 TEST_F(BoardHiDpiTest, TheButtonsGlyphsAreTheirArtBlownUp) {
+    std::vector<std::pair<QString, QRect>> places;
+    std::vector<QImage> arts;
     for (const char* name : {"ButtonTurn", "ButtonPlace", "ButtonCopper"}) {
         auto* button = control<GlyphButton>(name);
         const QImage art = button->icon().pixmap(button->iconSize(), 1.0).toImage();
-        const QPoint topLeft =
-            button->geometry().topLeft() +
-            QPoint((button->width() - art.width()) / 2, (button->height() - art.height()) / 2);
-        expectBlownUp(name, QRect(topLeft, art.size()), art);
+        const QRect place = boardPlace(*button);
+        places.emplace_back(QString::fromLatin1(name),
+                            QRect(place.topLeft() + QPoint((place.width() - art.width()) / 2,
+                                                           (place.height() - art.height()) / 2),
+                                  art.size()));
+        arts.push_back(art);
     }
+    expectBlownUpAtEveryZoom(places, arts);
 }
 
 // The device pixels where two drawings differ: their bounding rectangle and how many.
@@ -199,13 +221,13 @@ TEST_F(BoardHiDpiTest, TheWidestNumbersStayInsideTheChecksTheyLieOn) {
 
 // The program's icon in the about box, 32 art pixels square, unsmoothed.
 TEST_F(BoardHiDpiTest, TheAboutBoxIconKeepsItsOwnColours) {
-    auto* icon = program->aboutBox->findChild<QLabel*>(QStringLiteral("IconProgram"));
+    auto* icon = board().aboutBox().findChild<QLabel*>(QStringLiteral("IconProgram"));
     ASSERT_NE(icon, nullptr);
     const QImage shown = onScreen(*icon);
     const QImage oneToOne = atOneToOne(*icon);
     EXPECT_EQ(shown.size(), deviceRect(icon->rect()).size());
     EXPECT_EQ(colours(shown), colours(oneToOne));
-    EXPECT_FALSE(firstDifference(shown, oneToOne, icon->rect()).has_value());
+    EXPECT_FALSE(firstDifference(shown, oneToOne, icon->rect(), ratio()).has_value());
 }
 
 TEST_F(BoardHiDpiTest, CursorsAreDrawnAtTheWholeFactorThatFits) {
