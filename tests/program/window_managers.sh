@@ -37,8 +37,24 @@ start_under_window_manager() {
     start_window_manager "$wm"
     QT_QPA_PLATFORM=xcb "$program" &
     program_pid=$!
-    board_window=$(visible_window "$board_caption") || fail "no window captioned '$board_caption'"
+    board_window=$(visible_window "$board_caption") ||
+        fail "no window captioned '$board_caption' shown under $wm: $(windows_so_captioned "$board_caption")"
     xdotool windowactivate --sync "$board_window" 2>/dev/null || true
+}
+
+# For a failure's report: each window with the caption and its map state, whether the program
+# still runs, and the window manager's list of clients.
+windows_so_captioned() {
+    local caption=$1 id
+    for id in $(xdotool search --name "^${caption}\$" 2>/dev/null); do
+        printf '%s %s; ' "$id" "$(xwininfo -id "$id" | awk '/Map State:/ { print $NF }')"
+    done
+    if kill -0 "$program_pid" 2>/dev/null; then
+        printf 'the program runs; '
+    else
+        printf 'the program ended; '
+    fi
+    printf 'clients: %s' "$(wmctrl -l 2>&1 | tr '\n' ';')"
 }
 
 # Width, height and the absolute top left of a client window.
