@@ -30,16 +30,26 @@ start_window_manager() {
 }
 
 # Starts the window manager in a scratch folder of its own and the program under it; sets
-# scratch, wm_pid, program_pid and board_window.
+# scratch, wm_pid, program_pid and board_window. In a freshly made root, openbox has been seen
+# to leave the first window it is asked to map unmapped and unmanaged, with the program waiting;
+# the manager and the program are then started once more, saying so.
 start_under_window_manager() {
-    local program=$1 wm=$2
+    local program=$1 wm=$2 attempt report
     scratch=$(mktemp -d)
-    start_window_manager "$wm"
-    QT_QPA_PLATFORM=xcb "$program" &
-    program_pid=$!
-    board_window=$(visible_window "$board_caption") ||
-        fail "no window captioned '$board_caption' shown under $wm: $(windows_so_captioned "$board_caption")"
-    xdotool windowactivate --sync "$board_window" 2>/dev/null || true
+    for attempt in 1 2; do
+        start_window_manager "$wm"
+        QT_QPA_PLATFORM=xcb "$program" &
+        program_pid=$!
+        if board_window=$(visible_window "$board_caption"); then
+            xdotool windowactivate --sync "$board_window" 2>/dev/null || true
+            return 0
+        fi
+        report=$(windows_so_captioned "$board_caption")
+        echo "no window captioned '$board_caption' shown under $wm: $report" >&2
+        kill -KILL "$program_pid" "$wm_pid" 2>/dev/null || true
+        wait "$program_pid" "$wm_pid" 2>/dev/null || true
+    done
+    fail "no window captioned '$board_caption' shown under $wm, twice: $report"
 }
 
 # For a failure's report: each window with the caption and its map state, whether the program
