@@ -7,7 +7,9 @@
 #   resized_board_memory.sh PROGRAM WIDTHxHEIGHT...
 set -euo pipefail
 
-readonly xvfb=$(dirname "$(readlink -f "$0")")/../tests/program/run_in_xvfb.sh
+# Resolved before any change of folder, since it may be called by a relative path.
+readonly self=$(readlink -f "$0")
+readonly xvfb=$(dirname "$self")/../tests/program/run_in_xvfb.sh
 
 peak_kb() {
     awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
@@ -60,6 +62,6 @@ trap 'rm -rf "$folder"' EXIT
 # A copy of its own, so that its settings file lands in the scratch folder.
 cp "$program" "$folder/dustdeal"
 for screen in "$@"; do
-    (cd "$folder" && "$xvfb" -s "-screen 0 ${screen}x24" "$(readlink -f "$0")" --inside "$folder/dustdeal" "$screen") \
+    (cd "$folder" && "$xvfb" -s "-screen 0 ${screen}x24" "$self" --inside "$folder/dustdeal" "$screen") \
         2>/dev/null
 done
