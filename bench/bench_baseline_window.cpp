@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The yardstick for the start-up figures: an empty main window with three menus, shown.
+// The yardstick for the start-up figures: an empty main window with three menus, shown. It
+// reports its first paint and ends, or with --stay keeps the window open for first_paint_on_x,
+// which watches it from the X server and ends it.
 
 #include "first_paint.h"
 #include "process_figures.h"
@@ -24,6 +26,10 @@ int main(int argc, char* argv[]) {
         window.menuBar()->addMenu(QString::fromLatin1(title));
     }
     window.resize(kBoardWindowSize);
+    if (QApplication::arguments().contains(QStringLiteral("--stay"))) {
+        window.show();
+        return QApplication::exec();
+    }
     dd::bench::afterFirstPaint(window, [] {
         const std::int64_t painted = dd::bench::monotonicNanoseconds();
         dd::bench::printStartupReport(painted, dd::bench::peakResidentKib());

@@ -4,6 +4,7 @@
 // the start-up left it.
 
 #include "board_program.h"
+#include "claimed_program.h"
 #include "first_paint.h"
 #include "full_table.h"
 #include "message_box_prompts.h"
@@ -46,19 +47,20 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path settingsFile =
         std::filesystem::path(folder.toStdString()) / "dustdeal.ini";
     dd::MessageBoxPrompts prompts;
-    // The program's own start-up and message loop; only the settings file's place differs.
-    auto program =
-        dd::startProgramOrReport(settingsFile, prompts, [](int exitCode) { std::exit(exitCode); });
-    if (!program) {
+    // The program's own start-up, the claim of the settings file included, and its message
+    // loop; only the settings file's place differs.
+    const dd::ClaimedProgram started = dd::startClaimedProgram(
+        dd::SettingsLocation(settingsFile), prompts, [](int exitCode) { std::exit(exitCode); });
+    if (!started.program) {
         return EXIT_FAILURE;
     }
-    prompts.setParent(program->board.get());
-    dd::bench::afterFirstPaint(*program->board, [&program] {
+    dd::BoardProgram* program = started.program.get();
+    dd::bench::afterFirstPaint(*program->board, [program] {
         const std::int64_t painted = dd::bench::monotonicNanoseconds();
         playBusyTurns(*program);
         dd::bench::printStartupReport(painted, dd::bench::peakResidentKib());
         // Ends the loop without closing the board, which would ask whether to save the table.
         QApplication::exit(EXIT_SUCCESS);
     });
-    return dd::runProgram(program.get());
+    return dd::runProgram(program);
 }

@@ -2,11 +2,11 @@
 // Dust Deal's entry point: the windows in their order, then the message loop.
 
 #include "board_program.h"
+#include "claimed_program.h"
 #include "command_line.h"
 #include "message_box_prompts.h"
 #include "program_translators.h"
 #include "settings_file_path.h"
-#include "single_table.h"
 
 #include <QApplication>
 
@@ -53,29 +53,20 @@ int main(int argc, char* argv[]) {
         }
     }
     QApplication application(argc, argv);
-    // Wayland compositors match the running program to its menu entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("dustdeal"));
     // Before the first window: every text from here on is in the player's language.
     const dd::ProgramTranslators translators;
     dd::MessageBoxPrompts prompts;
-    std::unique_ptr<dd::BoardProgram> program;
-    std::unique_ptr<dd::SingleTable> table;
+    dd::ClaimedProgram started;
     try {
-        const dd::SettingsLocation location = dd::settingsFileLocation();
-        table = std::make_unique<dd::SingleTable>(location.file);
-        if (table->handedToRunningCopy()) {
-            return EXIT_SUCCESS;
-        }
         // A table with no players ends the program at once, saving nothing.
-        program =
-            dd::startProgramOrReport(location, prompts, [](int exitCode) { std::exit(exitCode); });
+        started = dd::startClaimedProgram(dd::settingsFileLocation(), prompts,
+                                          [](int exitCode) { std::exit(exitCode); });
     } catch (const std::filesystem::filesystem_error& error) {
         // Neither the executable's folder nor a home folder: nowhere to keep the settings.
         prompts.error(QString::fromLocal8Bit(error.what()));
     }
-    if (program) {
-        prompts.setParent(program->board.get());
-        table->raiseOnRequest(*program->board);
+    if (started.handedToRunningCopy()) {
+        return EXIT_SUCCESS;
     }
-    return dd::runProgram(program.get());
+    return dd::runProgram(started.program.get());
 }
