@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -110,6 +111,18 @@ TEST(HelpLanguage, TheKeysTopicQuotesTheSpokenResultsInItsLanguage) {
         }
         EXPECT_TRUE(topic.contains(u"<tr><td>S</td>"_s) && topic.contains(u"<tr><td>R</td>"_s))
             << help.file;
+        // The help window's navigation keys, named as its tool-tips name them in that language.
+        QStringList keysInTable;
+        for (const QRegularExpressionMatch& row :
+             QRegularExpression(u"<tr><td>([^<]+)</td>"_s).globalMatch(topic)) {
+            keysInTable << row.captured(1).split(u", "_s);
+        }
+        for (const QKeySequence& key :
+             {QKeySequence(QKeySequence::Back), QKeySequence(QKeySequence::Forward),
+              QKeySequence(Qt::ALT | Qt::Key_Home)}) {
+            const QString name = key.toString(QKeySequence::NativeText);
+            EXPECT_TRUE(keysInTable.contains(name)) << help.file << ": " << name.toStdString();
+        }
     }
 }
 
