@@ -5,12 +5,14 @@
 #include "board_play_fixture.h"
 #include "call_turn_dialog.h"
 #include "cards.h"
+#include "recorded_accessible_events.h"
 #include "table_set_up.h"
 
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -142,6 +144,59 @@ TEST_F(BoardCallTest, ThePromptThatNamesTheSeatLabelsNoControl) {
     EXPECT_TRUE(standing.startsWith(QStringLiteral("Brass player has called King, Five, Ace")))
         << standing.toStdString();
     EXPECT_EQ(standingLabels, QStringList());
+}
+
+// A reader takes the object of the last focus event to have the focus. Qt tells of the list when
+// it takes the focus; the order chosen, which a key press acts on, must be told after that, once
+// the dialog shows. A standing call focuses the Withdraw button, and nothing is told after it.
+TEST_F(BoardCallTest, ReadersHearTheFocusWhereTheDialogPutsIt) {
+    startWith("[Anvil]\ndrunk=1\n");
+    playToLastTurn(spades(Five), hearts(Ace), diamonds(King));
+    const RecordedAccessibleEvents recorder;
+    struct Heard {
+        QWidget* focus = nullptr;
+        RecordedAccessibleEvents::Event told{};
+    };
+    // Opens the dialog and waits until the expected focus is told while it shows.
+    const auto open = [&](const QString& answer, const char* focusName, bool item) {
+        Heard heard;
+        const std::size_t before = recorder.events().size();
+        answerCall([&heard, &recorder, before, answer, focusName, item](CallTurnDialog& dialog) {
+            auto* expected = dialog.findChild<QWidget*>(QString::fromLatin1(focusName));
+            const auto told = [&] {
+                const auto& events = recorder.events();
+                return std::any_of(events.begin() + static_cast<std::ptrdiff_t>(before),
+                                   events.end(), [&](const auto& event) {
+                                       return event.type == QAccessible::Focus &&
+                                              event.object == expected && event.windowShown &&
+                                              (event.child >= 0) == item;
+                                   });
+            };
+            EXPECT_TRUE(QTest::qWaitFor(told)) << "never told of " << focusName;
+            QCoreApplication::processEvents();
+            heard = {dialog.focusWidget(), *recorder.last(QAccessible::Focus)};
+            if (answer.isEmpty()) {
+                dialog.findChild<QPushButton*>(QStringLiteral("ButtonWithdraw"))->click();
+            } else {
+                chooseAndCall(dialog, answer);
+            }
+        });
+        clickMenu("ItemCallTurn");
+        return heard;
+    };
+
+    const Heard asked = open(QStringLiteral("King, Ace, Five"), "ListCallOrders", true);
+    ASSERT_NE(asked.focus, nullptr);
+    EXPECT_EQ(asked.focus->objectName(), QStringLiteral("ListCallOrders"));
+    EXPECT_EQ(asked.told.object, asked.focus);
+    EXPECT_EQ(asked.told.child, 0) << "the first order, chosen when the dialog opens";
+    EXPECT_TRUE(asked.told.windowShown && asked.told.focused);
+
+    const Heard standing = open(QString(), "ButtonWithdraw", false);
+    ASSERT_NE(standing.focus, nullptr);
+    EXPECT_EQ(standing.focus->objectName(), QStringLiteral("ButtonWithdraw"));
+    EXPECT_EQ(standing.told.object, standing.focus) << "the disabled list tells nothing after it";
+    EXPECT_TRUE(standing.told.windowShown && standing.told.focused);
 }
 
 TEST_F(BoardCallTest, ACatHopOffersThreeOrdersAndAWrongCallLoses) {

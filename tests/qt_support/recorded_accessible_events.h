@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The accessibility events a screen reader would be sent, recorded offscreen: the offscreen
+// platform has no bridge to a reader, so while a recorder lives accessibility is on and every
+// event comes here instead.
+#pragma once
+
+#include <QAccessible>
+#include <QPointer>
+
+#include <vector>
+
+namespace dd::test {
+
+class RecordedAccessibleEvents {
+public:
+    struct Event {
+        QAccessible::Event type;
+        QPointer<QObject> object;
+        int child;
+        // The object's window was shown and the object had the focus when the event was sent.
+        bool windowShown;
+        bool focused;
+    };
+
+    RecordedAccessibleEvents();
+    ~RecordedAccessibleEvents();
+    RecordedAccessibleEvents(const RecordedAccessibleEvents&) = delete;
+    RecordedAccessibleEvents& operator=(const RecordedAccessibleEvents&) = delete;
+
+    const std::vector<Event>& events() const { return events_; }
+    // The last event of the type, or nullptr.
+    const Event* last(QAccessible::Event type) const;
+
+private:
+    static void record(QAccessibleEvent* event);
+
+    std::vector<Event> events_;
+};
+
+}  // namespace dd::test
