@@ -40,6 +40,10 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent), zoom_(kMinZoom) {
     installBoardAccessibility();
 }
 
+bool shownToReaders(const QWidget& control) {
+    return !control.accessibleName().isEmpty();
+}
+
 void BoardCanvas::setZoom(int factor) {
     factor = std::clamp(factor, kMinZoom, kMaxZoom);
     if (factor == zoom_) {

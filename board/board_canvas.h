@@ -36,6 +36,9 @@ private:
     int zoom_;
 };
 
+// Whether screen readers see a control on the canvas: those that carry an accessible name.
+bool shownToReaders(const QWidget& control);
+
 // The zoom of the canvas a control lies on; 1 for a control elsewhere.
 int boardZoom(const QWidget& control);
 

@@ -4,6 +4,7 @@
 
 #include "board_canvas.h"
 #include "board_controls.h"
+#include "reader_events.h"
 
 #include <QAccessibleWidget>
 
@@ -89,7 +90,7 @@ private:
         QList<QWidget*> named;
         for (QObject* child : widget()->children()) {
             auto* control = qobject_cast<QWidget*>(child);
-            if (control != nullptr && !control->accessibleName().isEmpty()) {
+            if (control != nullptr && shownToReaders(*control)) {
                 named << control;
             }
         }
@@ -115,6 +116,7 @@ QAccessibleInterface* boardAccessibleFactory(const QString&, QObject* object) {
 void installBoardAccessibility() {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(boardAccessibleFactory); });
+    installReaderEvents();
 }
 
 }  // namespace dd

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// What screen readers are told as the board changes: nothing of the controls the board does not
+// show them, and a control's name or description once a command.
+
+#include "reader_events.h"
+
+#include "board_canvas.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace dd {
+namespace {
+
+// A name or a description that changed, told once the command is over: the bridge reads the
+// text as it sends, so one event tells the last of many changes.
+struct HeldChange {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+};
+
+QAccessible::UpdateHandler nextHandler = nullptr;
+std::vector<HeldChange> heldChanges;
+
+void filterEvent(QAccessibleEvent* event);
+
+// To the handler installed before, or to the platform's bridge, which Qt calls when no handler
+// is installed.
+void passOn(QAccessibleEvent* event) {
+    if (nextHandler != nullptr) {
+        nextHandler(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterEvent);
+}
+
+void tellHeldChanges() {
+    std::vector<HeldChange> changes;
+    changes.swap(heldChanges);
+    for (const HeldChange& change : changes) {
+        if (change.object != nullptr) {
+            QAccessibleEvent event(change.object, change.type);
+            passOn(&event);
+        }
+    }
+}
+
+// The amounts over the spots, the stacks' labels and the cards' captions repeat what the spots,
+// stacks and cards tell; the canvas does not show them to readers, who would be told of
+// objects they cannot reach.
+bool unseenByReaders(const QObject* object) {
+    const auto* control = qobject_cast<const QWidget*>(object);
+    return control != nullptr && qobject_cast<const BoardCanvas*>(control->parentWidget()) &&
+           !shownToReaders(*control);
+}
+
+// Only an event about the object's own interface can be told again from the object alone.
+bool holdable(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    return (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) &&
+           event->child() < 0 && event->object() != nullptr &&
+           QAccessible::queryAccessibleInterface(event->object()) == event->accessibleInterface();
+}
+
+void hold(QAccessibleEvent* event) {
+    const bool held =
+        std::any_of(heldChanges.begin(), heldChanges.end(), [event](const auto& change) {
+            return change.object == event->object() && change.type == event->type();
+        });
+    if (held) {
+        return;
+    }
+    if (heldChanges.empty()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), tellHeldChanges,
+                                  Qt::QueuedConnection);
+    }
+    heldChanges.push_back({event->object(), event->type()});
+}
+
+void filterEvent(QAccessibleEvent* event) {
+    if (unseenByReaders(event->object())) {
+        return;
+    }
+    if (holdable(event)) {
+        return hold(event);
+    }
+    // Whatever comes next finds the names and descriptions as they are.
+    tellHeldChanges();
+    passOn(event);
+}
+
+}  // namespace
+
+void installReaderEvents() {
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(filterEvent);
+    if (previous != filterEvent) {
+        nextHandler = previous;
+    }
+}
+
+}  // namespace dd

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// What screen readers are told as the board is played, recorded where the accessibility bridge
+// would send it on: each event is a D-Bus message to the reader, which may ask back. A busy turn
+// tells each spot and stack that changed once, and nothing of the controls readers cannot reach.
+// Run on the X platform with the bridge live (with_accessibility_bridge.sh): without it Qt
+// hands no event to a handler.
+
+#include "reader_events.h"
+
+#include "board_canvas.h"
+#include "board_play_fixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPointer>
+
+#include <map>
+#include <vector>
+
+namespace dd::test {
+namespace {
+
+struct ToldEvent {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+    // The text the bridge would send with a name or description change.
+    QString text;
+};
+
+std::vector<ToldEvent>* told = nullptr;
+
+void recordEvent(QAccessibleEvent* event) {
+    if (told == nullptr) {
+        return;
+    }
+    QString text;
+    if (event->type() == QAccessible::NameChanged) {
+        text = event->accessibleInterface()->text(QAccessible::Name);
+    } else if (event->type() == QAccessible::DescriptionChanged) {
+        text = event->accessibleInterface()->text(QAccessible::Description);
+    }
+    told->push_back({event->object(), event->type(), text});
+}
+
+class ReaderEventsTest : public BoardPlayTest {
+protected:
+    void SetUp() override {
+        startWith("", 2);
+        // The bridge turns active once it has found the accessibility bus.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }))
+            << "no accessibility bridge: run by with_accessibility_bridge.sh";
+        SavedTable seating{board().table().settings(), board().table().purses()};
+        seating.settings.seatOccupied.fill(true);
+        board().restoreSaved(seating);
+        QApplication::processEvents();
+        // The board's rules pass their events on to the recorder instead of the bridge.
+        QAccessible::installUpdateHandler(recordEvent);
+        installReaderEvents();
+    }
+    void TearDown() override {
+        told = nullptr;
+        QAccessible::installUpdateHandler(nullptr);
+    }
+
+    // What readers are told while the action runs and the event loop goes round once.
+    template <typename Action>
+    std::vector<ToldEvent> tellingOf(Action action) {
+        std::vector<ToldEvent> events;
+        told = &events;
+        action();
+        QApplication::processEvents();
+        told = nullptr;
+        return events;
+    }
+
+    // Every seat bets on every spot, as the busiest turn has it.
+    void betOnEverySpot() {
+        TableSetUp table(board().table());
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            table.ledger().Bets[seat].fill(10);
+            table.purse(seat).Checks = 1'000'000;
+        }
+        board().RedrawAllSpots();
+        QApplication::processEvents();
+    }
+
+    std::map<QObject*, QString> descriptions() {
+        std::map<QObject*, QString> described;
+        for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+            described[board().spotDisplay().coin(spot)] =
+                board().spotDisplay().coin(spot)->accessibleDescription();
+        }
+        for (Seat seat = 0; seat < kSeatCount; ++seat) {
+            described[board().spotDisplay().stackImage(seat)] =
+                board().spotDisplay().stackImage(seat)->accessibleDescription();
+        }
+        return described;
+    }
+};
+
+TEST_F(ReaderEventsTest, ABusyTurnTellsEachChangedSpotAndStackOnceAndNothingOfUnseenControls) {
+    for (int turn = 0; turn < 3; ++turn) {
+        betOnEverySpot();
+        const std::map<QObject*, QString> before = descriptions();
+        const std::vector<ToldEvent> events = tellingOf([this] { click("ButtonTurn"); });
+        const std::map<QObject*, QString> after = descriptions();
+
+        std::map<QObject*, int> describedTimes;
+        int others = 0;
+        for (const ToldEvent& event : events) {
+            ASSERT_NE(event.object, nullptr);
+            const auto* control = qobject_cast<QWidget*>(event.object.data());
+            if (control != nullptr && qobject_cast<BoardCanvas*>(control->parentWidget())) {
+                EXPECT_TRUE(shownToReaders(*control))
+                    << "readers cannot reach " << control->objectName().toStdString();
+            }
+            if (event.type == QAccessible::DescriptionChanged && after.count(event.object) > 0) {
+                ++describedTimes[event.object];
+                EXPECT_EQ(event.text.toStdString(), after.at(event.object).toStdString());
+            } else {
+                ++others;
+            }
+        }
+        for (const auto& [object, description] : after) {
+            const int expected = before.at(object) == description ? 0 : 1;
+            EXPECT_EQ(describedTimes[object], expected)
+                << object->objectName().toStdString() << ": " << description.toStdString();
+        }
+        // The log's new lines, the cards, the case keeper, the spoken result and the log's
+        // scroll bar; a turn told about 110 events more before the stacks' changes were told
+        // once and the amounts and the stacks' labels not at all.
+        EXPECT_LE(others, 16);
+    }
+}
+
+TEST_F(ReaderEventsTest, AHeldChangeIsToldWithItsLastTextBeforeAnythingElse) {
+    QWidget* coin = board().spotDisplay().coin(3);
+    QLabel elsewhere;
+    const std::vector<ToldEvent> events = tellingOf([&] {
+        coin->setAccessibleDescription(QStringLiteral("Tin 2"));
+        coin->setAccessibleDescription(QStringLiteral("Tin 4"));
+        QAccessibleEvent focus(coin, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        coin->setAccessibleDescription(QStringLiteral("Tin 6"));
+        // A label off the board is told as Qt tells it; one of the board's own is not told.
+        elsewhere.setText(QStringLiteral("elsewhere"));
+        board().spotDisplay().amount(3)->setText(QStringLiteral("6"));
+    });
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].object, coin);
+    EXPECT_EQ(events[0].type, QAccessible::DescriptionChanged);
+    EXPECT_EQ(events[0].text, QStringLiteral("Tin 4"));
+    EXPECT_EQ(events[1].type, QAccessible::Focus);
+    EXPECT_EQ(events[2].object, coin);
+    EXPECT_EQ(events[2].text, QStringLiteral("Tin 6"));
+    EXPECT_EQ(events[3].object, &elsewhere);
+    EXPECT_EQ(events[3].type, QAccessible::NameChanged);
+}
+
+}  // namespace
+}  // namespace dd::test
