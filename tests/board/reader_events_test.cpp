@@ -2,87 +2,64 @@
 // What screen readers are told as the board is played, recorded where the accessibility bridge
 // would send it on: each event is a D-Bus message to the reader, which may ask back. A busy turn
 // tells each spot and stack that changed once, and nothing of the controls readers cannot reach.
-// Run on the X platform with the bridge live (with_accessibility_bridge.sh): without it Qt
-// hands no event to a handler.
 
 #include "reader_events.h"
 
 #include "board_canvas.h"
 #include "board_play_fixture.h"
+#include "recorded_accessible_events.h"
 
 #include <QAccessible>
 #include <QLabel>
-#include <QPointer>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace dd::test {
 namespace {
 
-struct ToldEvent {
-    QPointer<QObject> object;
-    QAccessible::Event type;
-    // The text the bridge would send with a name or description change.
-    QString text;
-};
-
-std::vector<ToldEvent>* told = nullptr;
-
-void recordEvent(QAccessibleEvent* event) {
-    if (told == nullptr) {
-        return;
-    }
-    QString text;
-    if (event->type() == QAccessible::NameChanged) {
-        text = event->accessibleInterface()->text(QAccessible::Name);
-    } else if (event->type() == QAccessible::DescriptionChanged) {
-        text = event->accessibleInterface()->text(QAccessible::Description);
-    }
-    told->push_back({event->object(), event->type(), text});
-}
+using ToldEvent = RecordedAccessibleEvents::Event;
 
 class ReaderEventsTest : public BoardPlayTest {
 protected:
     void SetUp() override {
         startWith("", 2);
-        // The bridge turns active once it has found the accessibility bus.
-        ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }))
-            << "no accessibility bridge: run by with_accessibility_bridge.sh";
         SavedTable seating{board().table().settings(), board().table().purses()};
         seating.settings.seatOccupied.fill(true);
         board().restoreSaved(seating);
         QApplication::processEvents();
+        recorder = std::make_unique<RecordedAccessibleEvents>();
         // The board's rules pass their events on to the recorder instead of the bridge.
-        QAccessible::installUpdateHandler(recordEvent);
         installReaderEvents();
     }
-    void TearDown() override {
-        told = nullptr;
-        QAccessible::installUpdateHandler(nullptr);
-    }
+    void TearDown() override { recorder.reset(); }
 
     // What readers are told while the action runs and the event loop goes round once.
     template <typename Action>
     std::vector<ToldEvent> tellingOf(Action action) {
-        std::vector<ToldEvent> events;
-        told = &events;
+        const std::size_t before = recorder->events().size();
         action();
         QApplication::processEvents();
-        told = nullptr;
-        return events;
+        const auto& events = recorder->events();
+        return {events.begin() + static_cast<std::ptrdiff_t>(before), events.end()};
     }
 
-    // Every seat bets on every spot, as the busiest turn has it.
+    // Every seat bets on every spot, as the busiest turn has it; the stacks are shown with
+    // their new checks, as readers were last told them.
     void betOnEverySpot() {
+        constexpr std::int32_t kChecks = 1'000'000;
         TableSetUp table(board().table());
         for (Seat seat = 0; seat < kSeatCount; ++seat) {
             table.ledger().Bets[seat].fill(10);
-            table.purse(seat).Checks = 1'000'000;
+            table.purse(seat).Checks = kChecks;
+            board().SetChecksLabel(seat, std::to_string(kChecks % kLabelModulus));
         }
         board().RedrawAllSpots();
         QApplication::processEvents();
     }
+
+    std::unique_ptr<RecordedAccessibleEvents> recorder;
 
     std::map<QObject*, QString> descriptions() {
         std::map<QObject*, QString> described;

@@ -45,9 +45,15 @@ const RecordedAccessibleEvents::Event* RecordedAccessibleEvents::last(
 
 void RecordedAccessibleEvents::record(QAccessibleEvent* event) {
     auto* widget = qobject_cast<QWidget*>(event->object());
+    QString text;
+    if (event->type() == QAccessible::NameChanged) {
+        text = event->accessibleInterface()->text(QAccessible::Name);
+    } else if (event->type() == QAccessible::DescriptionChanged) {
+        text = event->accessibleInterface()->text(QAccessible::Description);
+    }
     recorded->push_back({event->type(), event->object(), event->child(),
                          widget != nullptr && widget->window()->isVisible(),
-                         widget != nullptr && widget->hasFocus()});
+                         widget != nullptr && widget->hasFocus(), text});
 }
 
 }  // namespace dd::test

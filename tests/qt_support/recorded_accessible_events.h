@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QString>
 
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
         // The object's window was shown and the object had the focus when the event was sent.
         bool windowShown;
         bool focused;
+        // The name or the description a name or description change tells, as the bridge reads
+        // it when it sends the event.
+        QString text;
     };
 
     RecordedAccessibleEvents();
