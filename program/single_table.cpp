@@ -2,16 +2,21 @@
 // One running copy per settings file, through a local socket named after the file.
 #include "single_table.h"
 
+#include "claim_socket.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <string>
+#include <utility>
 
 namespace dd {
 
@@ -19,21 +24,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr QByteArrayView kRaise = "raise\n";
-constexpr QByteArrayView kRaised = "raised\n";
+constexpr std::string_view kRaise = "raise\n";
+constexpr std::string_view kRaised = "raised\n";
 // How long a start waits for the running copy to answer; one that is stuck still holds the
 // table, so the start ends all the same.
-constexpr int kAnswerWait = 5000;
+constexpr std::chrono::milliseconds kAnswerWait{5000};
 // The claim may be let go between a failed listen and the connection (the copy was just
 // exiting); the start then tries to claim it again.
 constexpr int kClaimAttempts = 3;
 // How often, and how far apart, a raise is tried again while the window is not yet on top.
 constexpr int kRaiseAttempts = 10;
 constexpr std::chrono::milliseconds kRaiseRetry{200};
+// A request is one short line; a peer that sends more without ending it is not a start.
+constexpr std::size_t kLongestRequest = 64;
 
 // The same file by any path (a link, "..", a relative start) gives the same name; the user's
 // id keeps two users apart.
-QString serverName(const fs::path& settingsFile) {
+std::string claimName(const fs::path& settingsFile) {
     std::error_code error;
     fs::path canonical = fs::weakly_canonical(settingsFile, error);
     if (error) {
@@ -44,29 +51,19 @@ QString serverName(const fs::path& settingsFile) {
                                  QCryptographicHash::Sha256)
             .toHex()
             .left(32);
-    return QStringLiteral("dustdeal-%1-%2").arg(::geteuid()).arg(QString::fromLatin1(digest));
-}
-
-// Names in the abstract namespace can be taken by anyone: only the user's own copies count.
-bool isTheUsersOwn(const QLocalSocket& socket) {
-    struct ucred peer {};
-    socklen_t size = sizeof(peer);
-    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
-                        &size) == 0 &&
-           peer.uid == ::geteuid();
+    return "dustdeal-" + std::to_string(::geteuid()) + "-" + digest.toStdString();
 }
 
 // Asks the copy behind name to raise its window; false when no copy of the user's answers.
-bool askRunningCopyToRaise(const QString& name) {
-    QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(kAnswerWait) || !isTheUsersOwn(socket)) {
+bool askRunningCopyToRaise(const std::string& name) {
+    const FileDescriptor socket = claim::connectTo(name, kAnswerWait);
+    // Names in the abstract namespace can be taken by anyone: only the user's own copies count.
+    if (!socket.valid() || !claim::peerIsTheUser(socket.get())) {
         return false;
     }
-    socket.write(kRaise.data(), kRaise.size());
-    socket.waitForBytesWritten(kAnswerWait);
-    socket.waitForReadyRead(kAnswerWait);
+    if (claim::sendAll(socket.get(), kRaise)) {
+        claim::waitToRead(socket.get(), kAnswerWait);
+    }
     return true;
 }
 
@@ -87,16 +84,55 @@ void showOnTop(QWidget& window, int attemptsLeft = kRaiseAttempts) {
     }
 }
 
+// One later start's connection: its request line, read as it arrives, then the answer; the
+// connection closes itself once answered or broken.
+class RaiseRequest : public QObject {
+public:
+    RaiseRequest(FileDescriptor socket, QWidget& window, QObject* claim)
+        : QObject(claim),
+          socket_(std::move(socket)),
+          window_(window),
+          readable_(socket_.get(), QSocketNotifier::Read, this) {
+        connect(&readable_, &QSocketNotifier::activated, this, &RaiseRequest::read);
+    }
+
+private:
+    void read() {
+        char bytes[kLongestRequest];
+        const ssize_t received = ::recv(socket_.get(), bytes, sizeof(bytes), 0);
+        if (received < 0 && (errno == EAGAIN || errno == EINTR)) {
+            return;
+        }
+        if (received > 0) {
+            request_.append(bytes, static_cast<std::size_t>(received));
+            if (request_.find('\n') == std::string::npos && request_.size() < kLongestRequest) {
+                return;
+            }
+            if (request_ == kRaise) {
+                showOnTop(window_);
+                claim::sendAll(socket_.get(), kRaised);
+            }
+        }
+        readable_.setEnabled(false);
+        deleteLater();
+    }
+
+    FileDescriptor socket_;
+    QWidget& window_;
+    QSocketNotifier readable_;
+    std::string request_;
+};
+
 }  // namespace
 
 SingleTable::SingleTable(const fs::path& settingsFile) {
-    const QString name = serverName(settingsFile);
-    server_.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    const std::string name = claimName(settingsFile);
     for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
-        if (server_.listen(name)) {
+        listener_ = claim::listenOn(name);
+        if (listener_.valid()) {
             return;
         }
-        if (server_.serverError() != QAbstractSocket::AddressInUseError) {
+        if (errno != EADDRINUSE) {
             return;  // no local sockets here: play without the guard
         }
         if (askRunningCopyToRaise(name)) {
@@ -106,30 +142,22 @@ SingleTable::SingleTable(const fs::path& settingsFile) {
     }
 }
 
+SingleTable::~SingleTable() = default;
+
 void SingleTable::raiseOnRequest(QWidget& window) {
-    connect(&server_, &QLocalServer::newConnection, this, [this, &window] { answer(window); });
+    if (!listener_.valid()) {
+        return;
+    }
+    waiting_ = std::make_unique<QSocketNotifier>(listener_.get(), QSocketNotifier::Read);
+    connect(waiting_.get(), &QSocketNotifier::activated, this, [this, &window] { answer(window); });
 }
 
 void SingleTable::answer(QWidget& window) {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!isTheUsersOwn(*socket)) {
-            socket->disconnectFromServer();
-            continue;
+    for (FileDescriptor socket = claim::acceptWaiting(listener_.get()); socket.valid();
+         socket = claim::acceptWaiting(listener_.get())) {
+        if (claim::peerIsTheUser(socket.get())) {
+            new RaiseRequest(std::move(socket), window, this);
         }
-        // The request may arrive in pieces, or be buffered already.
-        const auto onRequest = [socket, &window] {
-            if (!socket->canReadLine()) {
-                return;
-            }
-            if (socket->readLine() == kRaise) {
-                showOnTop(window);
-                socket->write(kRaised.data(), kRaised.size());
-            }
-            socket->disconnectFromServer();
-        };
-        connect(socket, &QLocalSocket::readyRead, socket, onRequest);
-        onRequest();
     }
 }
 

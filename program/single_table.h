@@ -4,11 +4,14 @@
 // evening when it exits.
 #pragma once
 
-#include <QLocalServer>
+#include "file_descriptor.h"
+
 #include <QObject>
 
 #include <filesystem>
+#include <memory>
 
+class QSocketNotifier;
 class QWidget;
 
 namespace dd {
@@ -20,6 +23,7 @@ public:
     // abstract namespace named after the user and the file's canonical path, so that it
     // vanishes with its copy, however that ends.
     explicit SingleTable(const std::filesystem::path& settingsFile);
+    ~SingleTable() override;
 
     // True when another copy plays on the file and was asked to show itself: this one ends.
     bool handedToRunningCopy() const { return handedOver_; }
@@ -30,7 +34,8 @@ public:
 private:
     void answer(QWidget& window);
 
-    QLocalServer server_;
+    FileDescriptor listener_;
+    std::unique_ptr<QSocketNotifier> waiting_;
     bool handedOver_ = false;
 };
 

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The program links neither Qt Charts nor Qt's OpenGL libraries, directly or through another
 # library: they come with the statistics window's library, which must need Qt Charts itself
-# and lie beside the program, where the program looks for it first.
+# and lie beside the program, where the program looks for it first. Nor does it link Qt Network
+# (its one copy per settings file is a plain local socket): that library and the nine it brings
+# would cost every start their loading.
 set -euo pipefail
 
 readonly program=$1 library=$2
@@ -32,6 +34,9 @@ if grep -E "$plot_libraries" <<<"$program_needs"; then
 fi
 if loaded "$program" | grep -E "$plot_libraries"; then
     fail "$program loads the plot's libraries at start-up"
+fi
+if loaded "$program" | grep -E 'libQt6Network\.so'; then
+    fail "$program loads Qt Network at start-up"
 fi
 
 [[ "$(dirname "$(readlink -f "$library")")" == "$(dirname "$(readlink -f "$program")")" ]] ||
