@@ -6,8 +6,8 @@
 //
 // Starts COMMAND and watches the server for the first moment a top-level window of the screen
 // holds a picture of more than one colour (a server's background fill or a cleared window is
-// not yet a paint). It then reads the process's peak resident memory, ends it (SIGTERM, then
-// SIGKILL) and prints
+// not yet a paint; menus and splash screens, which bypass the window manager, do not count). It
+// then reads the process's peak resident memory, ends it (SIGTERM, then SIGKILL) and prints
 //
 //   first-paint-ms 71.4
 //   peak-rss-kib 35120
