@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The yardstick for the start-up figures: an empty main window with three menus, shown. It
-// reports its first paint and ends, or with --stay keeps the window open for first_paint_on_x,
-// which watches it from the X server and ends it.
+// The yardstick for the start-up figures: an empty main window with the board's four menus,
+// shown. It reports its first paint and ends, or with --stay keeps the window open for
+// first_paint_on_x, which watches it from the X server and ends it.
 
 #include "first_paint.h"
 #include "process_figures.h"
@@ -22,7 +22,7 @@ constexpr QSize kBoardWindowSize{498, 429};
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QMainWindow window;
-    for (const char* title : {"&File", "&Edit", "&Help"}) {
+    for (const char* title : {"&File", "&Edit", "&View", "&Help"}) {
         window.menuBar()->addMenu(QString::fromLatin1(title));
     }
     window.resize(kBoardWindowSize);
