@@ -19,7 +19,8 @@ namespace dd {
 namespace {
 
 // A name or a description that changed, told once the command is over: the bridge reads the
-// text as it sends, so one event tells the last of many changes.
+// text as it sends, so one event tells the last of many changes. A control hidden is held as
+// well: shown again at once, as a spoken note is for its next words, it was never gone.
 struct HeldChange {
     QPointer<QObject> object;
     QAccessible::Event type;
@@ -62,12 +63,35 @@ bool unseenByReaders(const QObject* object) {
            !shownToReaders(*control);
 }
 
+// A reader follows the caret of the control it reads, the one with the focus; the log's moves as
+// each command's lines come in.
+bool caretOutOfFocus(QAccessibleEvent* event) {
+    const auto* control = qobject_cast<const QWidget*>(event->object());
+    return event->type() == QAccessible::TextCaretMoved && control != nullptr &&
+           !control->hasFocus();
+}
+
 // Only an event about the object's own interface can be told again from the object alone.
 bool holdable(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
-    return (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) &&
+    return (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged ||
+            type == QAccessible::ObjectHide) &&
            event->child() < 0 && event->object() != nullptr &&
            QAccessible::queryAccessibleInterface(event->object()) == event->accessibleInterface();
+}
+
+// A show that follows its own hide leaves the reader where it was; the show alone is told.
+void forgetHide(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::ObjectShow) {
+        return;
+    }
+    const auto hide =
+        std::find_if(heldChanges.begin(), heldChanges.end(), [event](const auto& change) {
+            return change.object == event->object() && change.type == QAccessible::ObjectHide;
+        });
+    if (hide != heldChanges.end()) {
+        heldChanges.erase(hide);
+    }
 }
 
 void hold(QAccessibleEvent* event) {
@@ -86,13 +110,14 @@ void hold(QAccessibleEvent* event) {
 }
 
 void filterEvent(QAccessibleEvent* event) {
-    if (unseenByReaders(event->object())) {
+    if (unseenByReaders(event->object()) || caretOutOfFocus(event)) {
         return;
     }
     if (holdable(event)) {
         return hold(event);
     }
-    // Whatever comes next finds the names and descriptions as they are.
+    forgetHide(event);
+    // Whatever comes next finds the names, descriptions and controls as they are.
     tellHeldChanges();
     passOn(event);
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What screen readers are told as the board changes. Every event the bridge sends costs the
 // program a D-Bus message and the reader a round of its own, so readers hear nothing of the
-// controls the board does not show them, and of a control's name or description once a
-// command, however often the command changed it.
+// controls the board does not show them nor of a caret away from the focus, of a control's name
+// or description once a command, however often the command changed it, and nothing of a
+// control hidden and shown again at once.
 #pragma once
 
 namespace dd {

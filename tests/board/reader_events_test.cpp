@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What screen readers are told as the board is played, recorded where the accessibility bridge
 // would send it on: each event is a D-Bus message to the reader, which may ask back. A busy turn
-// tells each spot and stack that changed once, and nothing of the controls readers cannot reach.
+// tells each spot and stack that changed once, and nothing of the controls readers cannot reach,
+// of a caret away from the focus or of a control hidden and shown again.
 
 #include "reader_events.h"
 
@@ -104,9 +105,9 @@ TEST_F(ReaderEventsTest, ABusyTurnTellsEachChangedSpotAndStackOnceAndNothingOfUn
                 << object->objectName().toStdString() << ": " << description.toStdString();
         }
         // The log's new lines, the cards, the case keeper, the spoken result and the log's
-        // scroll bar; a turn told about 110 events more before the stacks' changes were told
-        // once and the amounts and the stacks' labels not at all.
-        EXPECT_LE(others, 16);
+        // scroll bar; a turn told about 115 events more before the stacks' changes were told
+        // once and the amounts, the stacks' labels and the log's caret not at all.
+        EXPECT_LE(others, 12);
     }
 }
 
@@ -132,6 +133,33 @@ TEST_F(ReaderEventsTest, AHeldChangeIsToldWithItsLastTextBeforeAnythingElse) {
     EXPECT_EQ(events[2].text, QStringLiteral("Tin 6"));
     EXPECT_EQ(events[3].object, &elsewhere);
     EXPECT_EQ(events[3].type, QAccessible::NameChanged);
+}
+
+TEST_F(ReaderEventsTest, AControlHiddenAndShownAgainIsToldShownAndACaretAwayFromTheFocusNot) {
+    QWidget note(&board());
+    note.show();
+    QApplication::processEvents();
+    QWidget* log = control("MemoLog");
+    const auto told = [this](auto action) {
+        std::vector<QAccessible::Event> types;
+        for (const ToldEvent& event : tellingOf(action)) {
+            types.push_back(event.type);
+        }
+        return types;
+    };
+    EXPECT_EQ(told([&] {
+                  note.hide();
+                  note.show();
+              }),
+              std::vector{QAccessible::ObjectShow});
+    EXPECT_EQ(told([&] { note.hide(); }), std::vector{QAccessible::ObjectHide});
+    const auto moveCaret = [log] {
+        QAccessibleTextCursorEvent caret(log, 3);
+        QAccessible::updateAccessibility(&caret);
+    };
+    EXPECT_EQ(told(moveCaret), std::vector<QAccessible::Event>{});
+    focus("MemoLog");
+    EXPECT_EQ(told(moveCaret), std::vector{QAccessible::TextCaretMoved});
 }
 
 }  // namespace
