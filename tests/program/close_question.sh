@@ -7,6 +7,7 @@
 # and the settings file checked afterwards: saved, or as it was.
 set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
+source "$(dirname "$0")/window_managers.sh"
 
 readonly question_caption="Confirm"
 
@@ -48,11 +49,10 @@ expect_file_untouched() {
 }
 
 inside_display() {
-    local program=$1 way=$WAY
+    local program=$1 way=$WAY scratch
     settings_file=$(dirname "$program")/dustdeal.ini
-    openbox >/dev/null 2>&1 &
-    local wm_pid=$!
-    until wmctrl -m >/dev/null 2>&1; do sleep 0.2; done
+    scratch=$(dirname "$program")
+    start_window_manager openbox
     start_board "$program"
     case "$way" in
     yes)

@@ -6,6 +6,7 @@
 # copy on another settings file opens its own table.
 set -euo pipefail
 source "$(dirname "$0")/program_test_lib.sh"
+source "$(dirname "$0")/window_managers.sh"
 
 board_windows() {
     xdotool search --name "^${board_caption}\$" 2>/dev/null | sort || true
@@ -47,13 +48,7 @@ expect_handed_over() {
 inside_display() {
     local program=$1 scratch deadline
     scratch=$(mktemp -d)
-    openbox >/dev/null 2>&1 &
-    local wm_pid=$!
-    deadline=$((SECONDS + window_timeout))
-    until wmctrl -m >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || fail "openbox did not start"
-        sleep 0.2
-    done
+    start_window_manager openbox
     start_board "$program"
     local first=$board_window first_pid=$program_pid
 

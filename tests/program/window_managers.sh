@@ -3,9 +3,10 @@
 # the board's client window and its process. Sourced after program_test_lib.sh; the caller's
 # scratch folder holds what a window manager is configured with.
 
-# Each window manager as a desktop starts it. openbox's default keys offer the keyboard resize
-# only through its window menu, whose items have no access letters; bound to Alt+F8 as the
-# others have it, it is the same resize.
+# Each window manager as a desktop starts it, then waits until it manages new windows. openbox's
+# default keys offer the keyboard resize only through its window menu, whose items have no access
+# letters; bound to Alt+F8 as the others have it, it is the same resize. Its configuration goes in
+# the caller's scratch folder.
 start_window_manager() {
     local wm=$1
     case "$wm" in
@@ -22,47 +23,68 @@ start_window_manager() {
     *) "$wm" >/dev/null 2>&1 & ;;
     esac
     wm_pid=$!
-    local deadline=$((SECONDS + window_timeout))
+    wait_until_managing "$wm"
+}
+
+readonly probe_caption="Window manager probe"
+readonly wake_property=_DUSTDEAL_WAKE
+
+# A manager answers wmctrl -m as soon as it has claimed the screen, and only then reads its
+# configuration and theme. openbox reads the X events that arrive meanwhile into a queue of its
+# own and then sleeps on the connection until another event comes: a window asking to be mapped
+# in that time stays unmapped and unmanaged, and nothing more happens. So the manager counts as
+# started once it has managed a probe window started after it; until then each poll changes a
+# root property, an event every manager receives, which wakes a manager that holds the probe's
+# request. The probe is gone again before the caller goes on.
+wait_until_managing() {
+    local wm=$1 probe deadline=$((SECONDS + window_timeout))
     until wmctrl -m >/dev/null 2>&1; do
         ((SECONDS < deadline)) || fail "$wm did not start"
+        kill -0 "$wm_pid" 2>/dev/null || fail "$wm ended as it started"
         sleep 0.2
     done
+    xlogo -title "$probe_caption" -geometry 64x64 >/dev/null 2>&1 &
+    probe=$!
+    until wmctrl -l 2>/dev/null | grep -qF " $probe_caption"; do
+        ((SECONDS < deadline)) || fail "$wm claimed the screen but managed no window: $(windows_so_captioned "$probe_caption")"
+        xprop -root -f "$wake_property" 32c -set "$wake_property" "$SECONDS"
+        sleep 0.2
+    done
+    kill "$probe"
+    wait "$probe" 2>/dev/null || true
+    until ! wmctrl -l 2>/dev/null | grep -qF " $probe_caption"; do
+        ((SECONDS < deadline)) || fail "$wm kept the closed probe window among its clients"
+        sleep 0.1
+    done
+    xprop -root -remove "$wake_property"
 }
 
 # Starts the window manager in a scratch folder of its own and the program under it; sets
-# scratch, wm_pid, program_pid and board_window. In a freshly made root, openbox has been seen
-# to leave the first window it is asked to map unmapped and unmanaged, with the program waiting;
-# the manager and the program are then started once more, saying so.
+# scratch, wm_pid, program_pid and board_window.
 start_under_window_manager() {
-    local program=$1 wm=$2 attempt report
+    local program=$1 wm=$2
     scratch=$(mktemp -d)
-    for attempt in 1 2; do
-        start_window_manager "$wm"
-        QT_QPA_PLATFORM=xcb "$program" &
-        program_pid=$!
-        if board_window=$(visible_window "$board_caption"); then
-            xdotool windowactivate --sync "$board_window" 2>/dev/null || true
-            return 0
-        fi
-        report=$(windows_so_captioned "$board_caption")
-        echo "no window captioned '$board_caption' shown under $wm: $report" >&2
-        kill -KILL "$program_pid" "$wm_pid" 2>/dev/null || true
-        wait "$program_pid" "$wm_pid" 2>/dev/null || true
-    done
-    fail "no window captioned '$board_caption' shown under $wm, twice: $report"
+    start_window_manager "$wm"
+    QT_QPA_PLATFORM=xcb "$program" &
+    program_pid=$!
+    board_window=$(visible_window "$board_caption") ||
+        fail "no window captioned '$board_caption' shown under $wm: $(windows_so_captioned "$board_caption")"
+    xdotool windowactivate --sync "$board_window" 2>/dev/null || true
 }
 
 # For a failure's report: each window with the caption and its map state, whether the program
-# still runs, and the window manager's list of clients.
+# (when started) still runs, and the window manager's list of clients.
 windows_so_captioned() {
     local caption=$1 id
     for id in $(xdotool search --name "^${caption}\$" 2>/dev/null); do
         printf '%s %s; ' "$id" "$(xwininfo -id "$id" | awk '/Map State:/ { print $NF }')"
     done
-    if kill -0 "$program_pid" 2>/dev/null; then
-        printf 'the program runs; '
-    else
-        printf 'the program ended; '
+    if [[ -n ${program_pid:-} ]]; then
+        if kill -0 "$program_pid" 2>/dev/null; then
+            printf 'the program runs; '
+        else
+            printf 'the program ended; '
+        fi
     fi
     printf 'clients: %s' "$(wmctrl -l 2>&1 | tr '\n' ';')"
 }
