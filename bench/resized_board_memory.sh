@@ -10,6 +10,8 @@ set -euo pipefail
 # Resolved before any change of folder, since it may be called by a relative path.
 readonly self=$(readlink -f "$0")
 readonly xvfb=$(dirname "$self")/../tests/program/run_in_xvfb.sh
+source "$(dirname "$self")/../tests/program/program_test_lib.sh"
+source "$(dirname "$self")/../tests/program/window_managers.sh"
 
 peak_kb() {
     awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
@@ -26,10 +28,9 @@ turns() {
 
 # One screen: prints the figures at the normal size and maximised.
 inside() {
-    local program=$1 screen=$2
-    openbox >/dev/null 2>&1 &
-    local wm=$!
-    until wmctrl -m >/dev/null 2>&1; do sleep 0.2; done
+    local program=$1 screen=$2 scratch
+    scratch=$(dirname "$program")
+    start_window_manager openbox
     QT_QPA_PLATFORM=xcb "$program" &
     local pid=$! window=""
     until [[ -n "$window" ]]; do
@@ -48,7 +49,7 @@ inside() {
     awk -v screen="$screen" -v size="$size" -v normal="$normal" -v maximised="$maximised" 'BEGIN {
         printf "peak memory maximised on a %s screen (%s) %.2fx the normal size (goal <= 1.3x): %.1f against %.1f MiB\n",
                screen, size, maximised / normal, maximised / 1024, normal / 1024 }'
-    kill "$pid" "$wm" 2>/dev/null || true
+    kill "$pid" "$wm_pid" 2>/dev/null || true
 }
 
 if [[ "${1:-}" == "--inside" ]]; then
