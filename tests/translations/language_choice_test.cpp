@@ -5,6 +5,7 @@
 #include "string_table.h"
 
 #include <QCoreApplication>
+#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,17 @@ TEST(CatalogueLanguage, FirstOfOursInTheUsersOrderAndEnglishNeedsNone) {
     for (const LanguageCase& c : cases) {
         EXPECT_EQ(catalogueLanguage(c.uiLanguages), c.expected)
             << c.uiLanguages.join(u',').toStdString();
+    }
+}
+
+// A compressed catalogue is inflated into the heap before a translator reads it, with the
+// decompressor's code paged in for that alone; stored as it is, it is read where it lies.
+TEST(ProgramTranslators, EveryCatalogueIsEmbeddedAsItIs) {
+    for (const QString& language : {u"en"_s, u"de"_s, u"es"_s, u"fr"_s}) {
+        const QResource catalogue(u":/translations/dustdeal_"_s + language + u".qm"_s);
+        ASSERT_TRUE(catalogue.isValid()) << language.toStdString();
+        EXPECT_EQ(catalogue.compressionAlgorithm(), QResource::NoCompression)
+            << language.toStdString();
     }
 }
 
