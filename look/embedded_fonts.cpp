@@ -18,11 +18,11 @@ struct EmbeddedFace {
 };
 
 constexpr EmbeddedFace kFaces[] = {
-    {kArialFace, ":/fonts/LiberationSans-Regular.ttf"},
-    {kArialFace, ":/fonts/LiberationSans-Bold.ttf"},
-    {kTimesFace, ":/fonts/LiberationSerif-Regular.ttf"},
-    {kTimesFace, ":/fonts/LiberationSerif-Bold.ttf"},
-    {kTimesFace, ":/fonts/LiberationSerif-BoldItalic.ttf"},
+    {kArialFace, ":/fonts/DustDealSans-Regular.ttf"},
+    {kArialFace, ":/fonts/DustDealSans-Bold.ttf"},
+    {kTimesFace, ":/fonts/DustDealSerif-Regular.ttf"},
+    {kTimesFace, ":/fonts/DustDealSerif-Bold.ttf"},
+    {kTimesFace, ":/fonts/DustDealSerif-BoldItalic.ttf"},
 };
 
 // The face's bytes where the program's own image holds them: the font database keeps them for

@@ -9,15 +9,16 @@
 
 namespace dd {
 
-// Liberation Sans has Arial's metrics, glyph for glyph.
-constexpr char kArialFace[] = "Liberation Sans";
+// Liberation Sans, whose Latin it carries (tools/subset_fonts.py): Arial's metrics, glyph for
+// glyph.
+constexpr char kArialFace[] = "Dust Deal Sans";
 // The options dialog's bold 11-pixel text: the same sans serif, which keeps its captions in
 // the rooms laid out for them.
-constexpr char kMsSansSerifFace[] = "Liberation Sans";
+constexpr char kMsSansSerifFace[] = "Dust Deal Sans";
 // The about box's 13-pixel default font, drawn heavy like the desktop face it stands for.
-constexpr char kSystemFace[] = "Liberation Sans";
-// Liberation Serif has Times New Roman's metrics.
-constexpr char kTimesFace[] = "Liberation Serif";
+constexpr char kSystemFace[] = "Dust Deal Sans";
+// Liberation Serif's Latin: Times New Roman's metrics.
+constexpr char kTimesFace[] = "Dust Deal Serif";
 
 // Adds the embedded faces of one family to the application's font database, the first time that
 // family is asked for; a family the program does not embed is left to the desktop. Each family
