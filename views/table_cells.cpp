@@ -6,9 +6,51 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace dd {
 
-TableCells::TableCells(QTableWidget& table) : table_(table), columns_(table.columnCount()) {}
+TableCells::TableCells(QTableWidget& table) : table_(table), columns_(table.columnCount()) {
+    QAbstractItemModel* model = table.model();
+    followed_.push_back(QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, &table,
+                                         [this](const QModelIndex&, int first, int) {
+                                             forgetRowsFrom(first);
+                                         }));
+    // Rows put in or moved shift the items below them; a reset or a change of columns takes
+    // them all.
+    const auto forget = [this] { forgetAll(); };
+    for (const auto reshaped : {&QAbstractItemModel::rowsInserted,
+                                &QAbstractItemModel::columnsInserted,
+                                &QAbstractItemModel::columnsRemoved}) {
+        followed_.push_back(QObject::connect(model, reshaped, &table, forget));
+    }
+    followed_.push_back(QObject::connect(model, &QAbstractItemModel::rowsMoved, &table, forget));
+    followed_.push_back(
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, &table, forget));
+    followed_.push_back(
+        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, &table, forget));
+}
+
+TableCells::~TableCells() {
+    for (const QMetaObject::Connection& connection : followed_) {
+        QObject::disconnect(connection);
+    }
+}
+
+// The rows below those taken away move up, their items with them.
+void TableCells::forgetRowsFrom(int first) {
+    const auto from = std::min(cells_.size(), static_cast<std::size_t>(first * columns_));
+    for (auto cell = cells_.begin() + static_cast<std::ptrdiff_t>(from); cell != cells_.end();
+         ++cell) {
+        cell->item = nullptr;
+        cell->known = false;
+    }
+}
+
+void TableCells::forgetAll() {
+    forgetRowsFrom(0);
+}
 
 TableCells::Shown& TableCells::shown(int row, int column) {
     const auto index = static_cast<std::size_t>(row * columns_ + column);
@@ -16,6 +58,9 @@ TableCells::Shown& TableCells::shown(int row, int column) {
         cells_.resize(index + 1);
     }
     Shown& cell = cells_[index];
+    if (cell.item != nullptr) {
+        return cell;
+    }
     QTableWidgetItem* item = table_.item(row, column);
     if (item == nullptr) {
         // A new row, or one taken away and added again: its items are gone.
@@ -28,6 +73,7 @@ TableCells::Shown& TableCells::shown(int row, int column) {
         table_.setItem(row, column, item);
         cell.known = false;
     }
+    cell.item = item;
     if (!cell.known) {
         cell.text = item->text();
         cell.toolTip = item->toolTip();
@@ -48,7 +94,7 @@ void TableCells::markChanged(Shown& cell, int row, int column) {
 
 bool TableCells::setText(int row, int column, const QString& text, const QString& toolTip) {
     Shown& cell = shown(row, column);
-    QTableWidgetItem* item = table_.item(row, column);
+    QTableWidgetItem* item = cell.item;
     const QSignalBlocker quiet(table_.model());
     if (cell.toolTip != toolTip) {
         cell.toolTip = toolTip;
@@ -70,7 +116,7 @@ void TableCells::setRowBold(int row, bool bold) {
             continue;
         }
         cell.bold = bold;
-        QTableWidgetItem* item = table_.item(row, column);
+        QTableWidgetItem* item = cell.item;
         QFont font = item->font();
         font.setBold(bold);
         const QSignalBlocker quiet(table_.model());
@@ -86,7 +132,7 @@ void TableCells::setForeground(int row, int column, const QColor& colour) {
     }
     cell.foreground = colour;
     const QSignalBlocker quiet(table_.model());
-    table_.item(row, column)->setForeground(colour);
+    cell.item->setForeground(colour);
     markChanged(cell, row, column);
 }
 

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QColor>
+#include <QMetaObject>
 #include <QString>
 
 #include <vector>
 
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace dd {
 
@@ -17,6 +19,9 @@ class TableCells {
 public:
     // The first column's texts lie to the left, the others' (figures) to the right.
     explicit TableCells(QTableWidget& table);
+    ~TableCells();
+    TableCells(const TableCells&) = delete;
+    TableCells& operator=(const TableCells&) = delete;
 
     // The cell's text and its tool-tip (a tool-tip alone repaints nothing); true when the text
     // changed.
@@ -30,6 +35,9 @@ public:
 
 private:
     struct Shown {
+        // Kept while its row stays: looking an item up in the table costs more than the rest
+        // of a write that changes nothing.
+        QTableWidgetItem* item = nullptr;
         QString text;
         QString toolTip;
         QColor foreground;  // invalid: the palette's
@@ -41,11 +49,15 @@ private:
     // The cell as shown, its item made if it has none.
     Shown& shown(int row, int column);
     void markChanged(Shown& cell, int row, int column);
+    // The table took away or moved the items of these rows, or of all.
+    void forgetRowsFrom(int first);
+    void forgetAll();
 
     QTableWidget& table_;
     int columns_ = 0;
     std::vector<Shown> cells_;  // row by row
     std::vector<std::pair<int, int>> changed_;
+    std::vector<QMetaObject::Connection> followed_;
 };
 
 }  // namespace dd

@@ -62,18 +62,19 @@ TextCellDelegate::TextCellDelegate(QTableView* table, GridLines grid)
 
 void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    if (grid_ == GridLines::ByTheView) {
-        paintCell(painter, option, index);
-        return;
-    }
     painter->save();
-    // The cell with the room the view leaves for its lines: below it, and after it. Clipped to
-    // one rectangle, the lines are filled a row of pixels at a time; under the view's clip of
-    // many cells, each line is cut against every one of them.
-    const bool rightToLeft = option.direction == Qt::RightToLeft;
-    const QRect room = option.rect.adjusted(rightToLeft ? -1 : 0, 0, rightToLeft ? 0 : 1, 1);
-    painter->setClipRect(room);
-    paintGridBeside(painter, option, room);
+    if (grid_ == GridLines::ByTheView) {
+        painter->setClipRect(option.rect);
+    } else {
+        // The cell with the room the view leaves for its lines: below it, and after it. Clipped
+        // to one rectangle, the lines are filled a row of pixels at a time; under the view's
+        // clip of many cells, each line is cut against every one of them. The cell's text is
+        // drawn under the same clip: one clip a cell, each set against the view's many.
+        const bool rightToLeft = option.direction == Qt::RightToLeft;
+        const QRect room = option.rect.adjusted(rightToLeft ? -1 : 0, 0, rightToLeft ? 0 : 1, 1);
+        painter->setClipRect(room);
+        paintGridBeside(painter, option, room);
+    }
     paintCell(painter, option, index);
     painter->restore();
 }
@@ -133,8 +134,8 @@ void TextCellDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& 
             return;
         }
     }
-    painter->save();
-    painter->setClipRect(cell.rect);
+    // The text fits within the cell's margins and the panel fills the cell: the clip paint()
+    // set keeps both inside it.
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
     if (text != nullptr) {
         const QPalette::ColorRole role =
@@ -146,7 +147,6 @@ void TextCellDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& 
             QStyle::alignedRect(cell.direction, cell.displayAlignment, lines, textRect);
         painter->drawStaticText(QPointF(textRect.x(), placed.top()), text->glyphs);
     }
-    painter->restore();
 }
 
 const TextCellDelegate::LaidOutText& TextCellDelegate::laidOut(const Layout& layout) const {

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// The tables' cell writer keeps each cell's item between writes: it must follow the table when
+// rows go and come back, when they are moved or the table is emptied, and report each change
+// once.
+
+#include "table_cells.h"
+
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace dd::test {
+namespace {
+
+QString shown(const QTableWidget& table, int row, int column) {
+    const QTableWidgetItem* item = table.item(row, column);
+    return item == nullptr ? QStringLiteral("(none)") : item->text();
+}
+
+// Each way the table can take its items away from under the writer, then the same texts
+// written again: they must reach the table's new items, and count as changes.
+TEST(TableCellsTest, WritesReachTheTablesItemsAfterItsRowsChange) {
+    const struct {
+        const char* name;
+        std::function<void(QTableWidget&)> reshape;
+    } cases[] = {
+        {"rows taken away and added again",
+         [](QTableWidget& table) {
+             table.setRowCount(1);
+             table.setRowCount(3);
+         }},
+        {"a row put in at the top", [](QTableWidget& table) { table.insertRow(0); }},
+        {"a row taken from the top", [](QTableWidget& table) { table.removeRow(0); }},
+        {"the contents cleared", [](QTableWidget& table) { table.clearContents(); }},
+        {"the table cleared",
+         [](QTableWidget& table) {
+             table.clear();
+             table.setRowCount(3);
+         }},
+        {"sorted", [](QTableWidget& table) { table.sortItems(1, Qt::DescendingOrder); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTableWidget table(3, 2);
+        TableCells cells(table);
+        for (int row = 0; row < 3; ++row) {
+            cells.setText(row, 0, QStringLiteral("row %1").arg(row));
+            cells.setText(row, 1, QString::number(row));
+        }
+        cells.publish();
+        c.reshape(table);
+        QSignalSpy reports(table.model(), &QAbstractItemModel::dataChanged);
+        for (int row = 0; row < table.rowCount(); ++row) {
+            cells.setText(row, 0, QStringLiteral("row %1").arg(row));
+            cells.setText(row, 1, QString::number(row));
+            cells.setRowBold(row, row == 1);
+        }
+        cells.publish();
+        for (int row = 0; row < table.rowCount(); ++row) {
+            EXPECT_EQ(shown(table, row, 0), QStringLiteral("row %1").arg(row)) << "row " << row;
+            EXPECT_EQ(shown(table, row, 1), QString::number(row)) << "row " << row;
+            EXPECT_EQ(table.item(row, 1)->font().bold(), row == 1) << "row " << row;
+        }
+        // No more reports than cells, each cell at most once.
+        EXPECT_LE(reports.count(), 2 * table.rowCount());
+    }
+}
+
+TEST(TableCellsTest, AWriteThatChangesNothingReportsNothing) {
+    QTableWidget table(2, 2);
+    TableCells cells(table);
+    cells.setText(0, 1, QStringLiteral("1/3"));
+    cells.setRowBold(1, true);
+    cells.publish();
+    QSignalSpy reports(table.model(), &QAbstractItemModel::dataChanged);
+    EXPECT_FALSE(cells.setText(0, 1, QStringLiteral("1/3"), QStringLiteral("exactly 1/3")));
+    cells.setRowBold(1, true);
+    cells.publish();
+    EXPECT_EQ(reports.count(), 0);
+    EXPECT_EQ(table.item(0, 1)->toolTip(), QStringLiteral("exactly 1/3"));
+}
+
+// The odds window's writers go before its tables: a table that outlives its writer, or goes
+// first, reaches no writer that is gone.
+TEST(TableCellsTest, ATableOutlivesItsWriter) {
+    auto table = std::make_unique<QTableWidget>(2, 2);
+    {
+        TableCells cells(*table);
+        cells.setText(0, 0, QStringLiteral("Ace"));
+    }
+    table->setRowCount(0);
+    table->clear();
+    EXPECT_EQ(table->rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace dd::test
