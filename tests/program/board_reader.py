@@ -5,11 +5,16 @@ Scenarios (the first argument; the second is the program's process id):
   played_over_atspi   every action is an AT-SPI action on the board's controls;
   played_by_keyboard  every action is a key typed with xdotool; AT-SPI only reads the board;
   played_zoomed       the board at 2x: the mouse clicks each control where the reader says it
-                      lies, and Ctrl+Minus and Ctrl+Plus move every control with the board.
+                      lies, and Ctrl+Minus and Ctrl+Plus move every control with the board;
+  read_from_the_cache a reader that keeps what it read, as Orca's AT-SPI library does, and
+                      learns of changes from the events alone: after each key it reads every
+                      spot, stack and card as the board shows it.
 A failed check prints what was expected and exits with status 1.
 """
 
+import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -335,8 +340,63 @@ def played_zoomed(board):
     expect_description(pair, "Tin 4")
 
 
+def read_from_the_cache(board):
+    """AT-SPI keeps each name and description it has read while its event loop runs, and takes
+    changes from the events: one the board held back or merged wrongly leaves it reading an old
+    text. Read while the program is stopped, the texts must still come, or nothing was cached."""
+    pid = board.app.get_process_id()
+    buttons = ("Play", "Placing bets", "Pulling bets")
+    watched = [node for node in board.all()
+               if node.get_role_name() == "push button" and node.get_name() not in buttons
+               or re.fullmatch(rf"Case keeper|Soda: {CARD}", node.get_name() or "")]
+    listener = Atspi.EventListener.new(lambda event: None)
+    for event_type in ("object:property-change", "object:state-changed", "object:text-changed"):
+        listener.register(event_type)
+    steps = [("Tab", "Tab", "Tab", "space", "Left", "space", "n", "space", "Right", "Return"),
+             ("d",), ("space", "Left", "space", "b", "space"), ("d",), ("c", "Right", "space"),
+             ("d",), ("n", "n", "space"), ("d",)]
+    problems = []
+
+    def texts():
+        return [(node.get_name(), node.get_description()) for node in watched]
+
+    def compare(step):
+        kept = texts()
+        os.kill(pid, signal.SIGSTOP)
+        try:
+            if texts() != kept:
+                problems.append(f"after {step}: the cache changed while the program was stopped")
+        except GLib.Error:
+            problems.append("the reader's cache is not in use: a read asked the stopped program")
+        finally:
+            os.kill(pid, signal.SIGCONT)
+        for node in watched:
+            node.clear_cache()
+        stale = [(old, new) for old, new in zip(kept, texts()) if old != new]
+        if stale:
+            problems.append(f"after {step}: kept {stale[0][0]!r}, the board shows {stale[0][1]!r}")
+
+    def next_step(done=[]):
+        if done:
+            compare(" ".join(done[-1]))
+        if len(done) == len(steps) or problems:
+            Atspi.event_quit()
+            return False
+        texts()
+        done.append(steps[len(done)])
+        keys(*done[-1])
+        return True
+
+    GLib.timeout_add(1500, next_step)
+    Atspi.event_main()
+    if len(watched) != 54 + 7 + 2:
+        fail(f"{len(watched)} spots, stacks, case keeper and soda found")
+    if problems:
+        fail(problems[0])
+
+
 SCENARIOS = {"played_over_atspi": played_over_atspi, "played_by_keyboard": played_by_keyboard,
-             "played_zoomed": played_zoomed}
+             "played_zoomed": played_zoomed, "read_from_the_cache": read_from_the_cache}
 
 if __name__ == "__main__":
     SCENARIOS[sys.argv[1]](Board(int(sys.argv[2])))
