@@ -68,6 +68,19 @@ QImage decodePng(const QString& path) {
     return reader.read();
 }
 
+// Throws ResourceError when the picture is not there or will not decode.
+QImage decoded(const QString& folder, const QString& name) {
+    const QString path = pathOf(folder, name);
+    if (!isThere(path, name)) {
+        throw ResourceError(name);
+    }
+    QImage image = decodePng(path);
+    if (image.isNull()) {
+        throw ResourceError(name);
+    }
+    return image;
+}
+
 // Decoded once per run; QImage copies share the pixels until someone draws into one.
 QImage load(const QString& folder, const QString& name) {
     static QHash<QString, QImage> cache;
@@ -76,14 +89,7 @@ QImage load(const QString& folder, const QString& name) {
     if (cached != cache.constEnd()) {
         return *cached;
     }
-    if (!isThere(path, name)) {
-        throw ResourceError(name);
-    }
-    const QImage image = decodePng(path);
-    if (image.isNull()) {
-        throw ResourceError(name);
-    }
-    return *cache.insert(path, image);
+    return *cache.insert(path, decoded(folder, name));
 }
 
 // Qt's X11 back end hands a cursor's hot spot to the server as it is given, in the enlarged
@@ -114,8 +120,10 @@ bool ImageLibrary::exists(const QString& name) {
     return isThere(pathOf(kImageFolder, name), name);
 }
 
+// Each picture is made a pixmap once, by the part that shows it: converted where it was decoded,
+// with no decoded copy kept beside it for the run.
 QPixmap ImageLibrary::pixmap(const QString& name) {
-    return QPixmap::fromImage(image(name));
+    return QPixmap::fromImage(decoded(kImageFolder, name));
 }
 
 // The larger sizes are made when the desktop asks for them, not kept for the whole run (a
