@@ -78,7 +78,8 @@ fs::path folderOf(const fs::path& target) {
     return folder.empty() ? fs::path(".") : folder;
 }
 
-bool replaceByRename(const fs::path& target, const struct stat* old, std::string_view bytes) {
+bool replaceByRename(const fs::path& target, const struct stat* old, std::string_view bytes,
+                     bool flushed) {
     std::optional<SaveTemporary> temporary = createSaveTemporary(target);
     if (!temporary) {
         return false;
@@ -89,14 +90,14 @@ bool replaceByRename(const fs::path& target, const struct stat* old, std::string
     } else if (::fchmod(fd, newFileMode()) != 0) {
         // A file system without modes.
     }
-    const bool written = writeAll(fd, bytes, 0) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes, 0) && (!flushed || ::fsync(fd) == 0);
     if (!temporary->fd.close() || !written ||
         ::rename(temporary->path.c_str(), target.c_str()) != 0) {
         ::unlink(temporary->path.c_str());
         return false;
     }
     removeLeftoverTemporaries(target);
-    return syncFolder(folderOf(target));
+    return !flushed || syncFolder(folderOf(target));
 }
 
 // Every name of a file with several hard links must see the new contents, which only a
@@ -136,7 +137,7 @@ bool rewriteInPlace(const fs::path& target, const struct stat& old, std::string_
 
 }  // namespace
 
-bool replaceFileAtomically(const fs::path& file, std::string_view bytes) {
+bool replaceFileAtomically(const fs::path& file, std::string_view bytes, Flush flush) {
     const FollowedPath followed = followLinks(file);
     if (!followed.followed) {
         return false;
@@ -144,7 +145,7 @@ bool replaceFileAtomically(const fs::path& file, std::string_view bytes) {
     const fs::path& target = followed.target;
     struct stat old {};
     if (::lstat(target.c_str(), &old) != 0) {
-        return errno == ENOENT && replaceByRename(target, nullptr, bytes);
+        return errno == ENOENT && replaceByRename(target, nullptr, bytes, flush == Flush::Always);
     }
     if (!mayReplace(target, old)) {
         return false;
@@ -153,7 +154,8 @@ bool replaceFileAtomically(const fs::path& file, std::string_view bytes) {
     // written in place too, rather than not at all.
     const bool inPlace = old.st_nlink > 1 || ::faccessat(AT_FDCWD, folderOf(target).c_str(),
                                                          W_OK | X_OK, AT_EACCESS) != 0;
-    return inPlace ? rewriteInPlace(target, old, bytes) : replaceByRename(target, &old, bytes);
+    return inPlace ? rewriteInPlace(target, old, bytes)
+                   : replaceByRename(target, &old, bytes, true);
 }
 
 }  // namespace dd

@@ -17,6 +17,12 @@ namespace dd {
 // not followed (followed_link.h), when the target's folder cannot be written, when the user may
 // not write it or it has no write permission at all, or when a step fails; a failed flush of
 // the folder after the rename counts too, because the change might not survive a crash.
-bool replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+//
+// With Flush::NotForANewFile a file that does not exist yet is created without waiting for the
+// disk: a crash may then leave it missing or empty, which the caller must be able to take as the
+// file never written. A file that exists is flushed all the same.
+enum class Flush { Always, NotForANewFile };
+bool replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                           Flush flush = Flush::Always);
 
 }  // namespace dd

@@ -155,7 +155,8 @@ ProfileDocument ProfileFile::read() const {
     return ProfileDocument::parse(current.bytes);
 }
 
-void ProfileFile::write(const ProfileWrites& writes, Existing existing, FileLock::Wait wait) {
+void ProfileFile::write(const ProfileWrites& writes, Existing existing, FileLock::Wait wait,
+                        Flush flush) {
     // Another copy of the program may have saved since this one read the file: its keys are
     // kept by editing the file as it is now, with no save in between.
     const FileLock lock(lockFileFor(file_), FileLock::Kind::Exclusive, wait);
@@ -179,7 +180,8 @@ void ProfileFile::write(const ProfileWrites& writes, Existing existing, FileLock
     if (bytes.size() > kLargestSettingsFile) {
         throw ProfileWriteError(file_, ProfileWriteError::Reason::TooLarge);
     }
-    if (!replaceFileAtomically(file_, bytes)) {
+    // What came from the fallback is the player's and is flushed like any file's contents.
+    if (!replaceFileAtomically(file_, bytes, fromFile ? flush : Flush::Always)) {
         throw ProfileWriteError(file_);
     }
 }

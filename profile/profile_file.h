@@ -5,6 +5,7 @@
 #pragma once
 
 #include "file_lock.h"
+#include "file_replacement.h"
 #include "profile_document.h"
 
 #include <filesystem>
@@ -92,9 +93,11 @@ public:
     // copy that keeps the lock, a result beyond kLargestSettingsFile, and with Keep any file
     // that exists: then only a missing file is created. A fallback that cannot be read is
     // not copied: the file then starts empty. With FileLock::Wait::No, a lock another copy
-    // holds fails the write at once.
+    // holds fails the write at once. With Flush::NotForANewFile a file that neither exists nor
+    // starts from the fallback is created without waiting for the disk (file_replacement.h).
     void write(const ProfileWrites& writes, Existing existing = Existing::Update,
-               FileLock::Wait wait = FileLock::Wait::WhileItChangesHands);
+               FileLock::Wait wait = FileLock::Wait::WhileItChangesHands,
+               Flush flush = Flush::Always);
 
 private:
     // The bytes of the file under the lock, or of the fallback while the file is missing.

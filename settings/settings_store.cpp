@@ -154,8 +154,11 @@ void SettingsStore::InitialiseSettingsFile(std::int16_t gameCount) {
     writeNumber(writes, keys::kNevada, keys::kFriend, keys::kFirstRunStandardBet);
     writeNumber(writes, keys::kNevada, keys::kFritter, gameCount);
     // The window waits for the start: a copy saving the same file right now is reported at
-    // once, and that copy's save initialises the file anyway.
-    profile_.write(writes, ProfileFile::Existing::Update, FileLock::Wait::No);
+    // once, and that copy's save initialises the file anyway. A new file holds nothing but these
+    // first-run keys, so it is not flushed: should a crash take it back, missing or empty, the
+    // next start is a first start again and writes the same. A file that was there is flushed.
+    profile_.write(writes, ProfileFile::Existing::Update, FileLock::Wait::No,
+                   Flush::NotForANewFile);
 }
 
 ProfileWrites SettingsStore::gatheredWrites() const {

@@ -73,6 +73,9 @@ Calls count(Action action) {
     return {fsyncCalls, renameCalls};
 }
 
+// A new file holds only the first-run keys, which a crash may take back at no cost: the next
+// start writes them again. A file that was there, or one made from the old place's file, holds
+// the player's seats and purses, and so does every Exit's save: each of those is flushed.
 TEST(SaveCalls, TheFirstStartAndEachExitReplaceTheFileOnceWithTwoFlushes) {
     test::TempFolder folder;
     test::RecordingBoard board;
@@ -81,7 +84,8 @@ TEST(SaveCalls, TheFirstStartAndEachExitReplaceTheFileOnceWithTwoFlushes) {
 
     const Calls firstStart = count([&] { EXPECT_TRUE(store.load().problems.empty()); });
     EXPECT_EQ(firstStart.renames, 1);
-    EXPECT_LE(firstStart.fsyncs, 2);
+    EXPECT_EQ(firstStart.fsyncs, 0) << "a new file waited for the disk";
+    EXPECT_NE(test::readBytes(folder.path() / "dustdeal.ini").find("fowl=teal"), std::string::npos);
 
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         table.SetPurse(seat, {seat * 100, -seat});
@@ -90,6 +94,29 @@ TEST(SaveCalls, TheFirstStartAndEachExitReplaceTheFileOnceWithTwoFlushes) {
     EXPECT_EQ(exit.renames, 1);
     EXPECT_LE(exit.fsyncs, 2);
     EXPECT_GE(exit.fsyncs, 1) << "a save that flushes nothing may be lost in a crash";
+}
+
+TEST(SaveCalls, AFirstRunWriteOverTheSeatsOfAFileOrOfTheOldPlaceIsFlushed) {
+    struct Case {
+        const char* name;
+        bool inTheOldPlace;
+    };
+    for (const Case c :
+         {Case{"a file never initialised", false}, Case{"the old place's file", true}}) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const auto file = folder.path() / "dustdeal.ini";
+        const auto oldFile = folder.path() / "old.ini";
+        test::writeBytes(c.inTheOldPlace ? oldFile : file, "[Anvil]\ncheque=321\n");
+        test::RecordingBoard board;
+        Table table{board, [] { return 7u; }};
+        SettingsStore store(SettingsLocation(file, oldFile), table, kTexts);
+
+        const Calls firstStart = count([&] { EXPECT_TRUE(store.load().problems.empty()); });
+        EXPECT_EQ(firstStart.renames, 1);
+        EXPECT_EQ(firstStart.fsyncs, 2);
+        EXPECT_NE(test::readBytes(file).find("cheque=321"), std::string::npos);
+    }
 }
 
 // A copy that holds the lock (stopped half-way through a save, say) must not keep the window
