@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QTableWidget>
 
 #include <map>
 #include <memory>
@@ -160,6 +161,35 @@ TEST_F(ReaderEventsTest, AControlHiddenAndShownAgainIsToldShownAndACaretAwayFrom
     EXPECT_EQ(told(moveCaret), std::vector<QAccessible::Event>{});
     focus("MemoLog");
     EXPECT_EQ(told(moveCaret), std::vector{QAccessible::TextCaretMoved});
+}
+
+// Handed back to the bridge, a table's new or removed rows move the headers a reader has read
+// once, as Qt alone moves them.
+TEST_F(ReaderEventsTest, ATableThatGainsOrLosesRowsKeepsItsHeadersWhereTheyAre) {
+    // The rules pass their events to the platform, as in the program.
+    QAccessible::installUpdateHandler(nullptr);
+    installReaderEvents();
+    QTableWidget table(3, 1, &board());
+    table.setVerticalHeaderLabels(
+        {QStringLiteral("r0"), QStringLiteral("r1"), QStringLiteral("r2")});
+    table.show();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&table);
+    const auto header = [reader](const QString& name) -> QAccessibleInterface* {
+        for (int i = 0; i < reader->childCount(); ++i) {
+            QAccessibleInterface* child = reader->child(i);
+            if (child->role() == QAccessible::RowHeader && child->text(QAccessible::Name) == name) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    QAccessibleInterface* last = header(QStringLiteral("r2"));
+    ASSERT_NE(last, nullptr);
+    table.insertRow(0);
+    table.setVerticalHeaderItem(0, new QTableWidgetItem(QStringLiteral("new")));
+    EXPECT_EQ(last->text(QAccessible::Name), QStringLiteral("r2"));
+    table.removeRow(1);
+    EXPECT_EQ(last->text(QAccessible::Name), QStringLiteral("r2"));
 }
 
 }  // namespace
