@@ -15,7 +15,7 @@ readonly question_caption="Confirm"
 seat_table 5 Anvil Harness
 
 press_alt_f4() {
-    xdotool windowactivate --sync "$board_window" 2>/dev/null || true
+    activate_window "$board_window"
     press_keys alt+F4
 }
 
@@ -23,7 +23,9 @@ press_alt_f4() {
 # the box took the focus is lost, so it is typed again while the box stays.
 answer_question() {
     local key=$1 question attempt
-    question=$(wait_for_window "$question_caption" 10) || fail "no question after Alt+F4"
+    question=$(wait_for_window "$question_caption" 10) ||
+        fail "no question after Alt+F4; the active window $(xdotool getactivewindow 2>&1), the board" \
+            "$(windows_so_captioned "$board_caption")"
     for attempt in 1 2 3 4 5; do
         xdotool windowactivate --sync "$question" 2>/dev/null || true
         sleep 0.3

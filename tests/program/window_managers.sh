@@ -46,7 +46,8 @@ wait_until_managing() {
     xlogo -title "$probe_caption" -geometry 64x64 >/dev/null 2>&1 &
     probe=$!
     until wmctrl -l 2>/dev/null | grep -qF " $probe_caption"; do
-        ((SECONDS < deadline)) || fail "$wm claimed the screen but managed no window: $(windows_so_captioned "$probe_caption")"
+        ((SECONDS < deadline)) ||
+            fail "$wm claimed the screen but managed no window: $(windows_so_captioned "$probe_caption")"
         xprop -root -f "$wake_property" 32c -set "$wake_property" "$SECONDS"
         sleep 0.2
     done
@@ -70,6 +71,18 @@ start_under_window_manager() {
     board_window=$(visible_window "$board_caption") ||
         fail "no window captioned '$board_caption' shown under $wm: $(windows_so_captioned "$board_caption")"
     xdotool windowactivate --sync "$board_window" 2>/dev/null || true
+}
+
+# Waits until the manager has made the window the active one, asking it to on each poll. A window
+# that exists is not yet managed: keys the manager acts on, as Alt+F4, reach no window before.
+activate_window() {
+    local window=$1 deadline=$((SECONDS + window_timeout))
+    until [[ "$(xdotool getactivewindow 2>/dev/null)" == "$window" ]]; do
+        ((SECONDS < deadline)) ||
+            fail "the window manager did not make $window active: $(windows_so_captioned "$board_caption")"
+        xdotool windowactivate "$window" 2>/dev/null || true
+        sleep 0.2
+    done
 }
 
 # For a failure's report: each window with the caption and its map state, whether the program
