@@ -4,6 +4,7 @@
 
 #include "help_accessibility.h"
 
+#include "accessible_help_link.h"
 #include "help_browser.h"
 #include "help_viewer.h"
 
@@ -14,7 +15,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace dd {
 namespace {
@@ -38,6 +41,43 @@ class AccessibleHelpPage : public QAccessibleWidget, public QAccessibleTextInter
 public:
     explicit AccessibleHelpPage(HelpBrowser* browser)
         : QAccessibleWidget(browser, QAccessible::Document), browser_(browser) {}
+    ~AccessibleHelpPage() override { forgetLinks(); }
+    AccessibleHelpPage(const AccessibleHelpPage&) = delete;
+    AccessibleHelpPage& operator=(const AccessibleHelpPage&) = delete;
+
+    // The page's own parts (its scroll bars), then its links in the order they stand.
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + static_cast<int>(links().size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own) {
+            return QAccessibleWidget::child(index);
+        }
+        const auto& ids = links();
+        const auto link = static_cast<std::size_t>(index - own);
+        return link < ids.size() ? QAccessible::accessibleInterface(ids[link]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto& ids = links();
+        for (std::size_t link = 0; link < ids.size(); ++link) {
+            if (QAccessible::accessibleInterface(ids[link]) == child) {
+                return QAccessibleWidget::childCount() + static_cast<int>(link);
+            }
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (const QAccessible::Id id : links()) {
+            QAccessibleInterface* link = QAccessible::accessibleInterface(id);
+            if (link->rect().contains(x, y)) {
+                return link;
+            }
+        }
+        return QAccessibleWidget::childAt(x, y);
+    }
+    // The child index readers are told of for the page's link.
+    int childOfLink(int link) const { return QAccessibleWidget::childCount() + link; }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
@@ -58,7 +98,8 @@ public:
         state.readOnly = true;
         state.multiLine = true;
         state.focusable = true;
-        state.focused = browser_->hasFocus();
+        // A link of the page may have the focus in its stead.
+        state.focused = browser_->hasFocus() && !browser_->readerLink();
         return state;
     }
 
@@ -173,6 +214,28 @@ private:
         return text(line.start, line.end);
     }
 
+    // The links of the page shown, made anew when another file is.
+    const std::vector<QAccessible::Id>& links() const {
+        const QString shown = browser_->source().adjusted(QUrl::RemoveFragment).toString() +
+                              QLatin1Char('#') + QString::number(characterCount());
+        if (shown != linksShown_) {
+            forgetLinks();
+            linksShown_ = shown;
+            for (HelpLink& link : helpLinks(*browser_->document())) {
+                linkIds_.push_back(QAccessible::registerAccessibleInterface(
+                    new AccessibleHelpLink(browser_, std::move(link))));
+            }
+        }
+        return linkIds_;
+    }
+    void forgetLinks() const {
+        for (const QAccessible::Id id : linkIds_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        linkIds_.clear();
+        linksShown_.clear();
+    }
+
     QString plainText() const { return browser_->document()->toPlainText(); }
     QTextCursor cursorAt(int position) const {
         QTextCursor cursor(browser_->document());
@@ -181,6 +244,8 @@ private:
     }
 
     HelpBrowser* browser_;
+    mutable std::vector<QAccessible::Id> linkIds_;
+    mutable QString linksShown_;
 };
 
 QAccessibleInterface* helpAccessibleFactory(const QString&, QObject* object) {
@@ -194,6 +259,27 @@ QAccessibleInterface* helpAccessibleFactory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void tellLinkFocused(HelpBrowser& page, int link) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    auto* accessible =
+        dynamic_cast<AccessibleHelpPage*>(QAccessible::queryAccessibleInterface(&page));
+    QAccessibleInterface* child =
+        accessible != nullptr ? accessible->child(accessible->childOfLink(link)) : nullptr;
+    if (child != nullptr) {
+        QAccessibleEvent focused(child, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
+}
+
+void tellPageFocused(HelpBrowser& page) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focused(&page, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
+}
 
 void installHelpAccessibility() {
     static std::once_flag installed;

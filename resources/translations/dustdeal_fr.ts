@@ -937,13 +937,6 @@
     </message>
 </context>
 <context>
-    <name>dd::HelpBrowser</name>
-    <message>
-        <source>%1, link</source>
-        <translation>%1, lien</translation>
-    </message>
-</context>
-<context>
     <name>dd::HelpViewer</name>
     <message>
         <source>The help file %1 was not found in %2.</source>

@@ -4,6 +4,7 @@
 #include "board_window_fixture.h"
 #include "help_browser.h"
 #include "help_viewer.h"
+#include "recorded_accessible_events.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace dd::test {
 namespace {
@@ -155,11 +158,14 @@ TEST_F(HelpViewerTest, ReadersSeeAWindowWithTheHelpAsADocumentOfLines) {
 }
 
 // The page has the focus, with its caret at the topic's heading; the arrows move the caret.
-// Tab selects a link and names it in the spoken note, Enter follows it and the note tells the new
-// topic; so do Back, Forward and Home; Esc closes. The keys act through the window's shortcuts,
-// as a player's keys do.
+// Tab selects a link, which readers are told has the focus, as a link; an arrow off it gives them
+// the page back before its caret moves. Enter follows the link, and readers are given the page
+// at the new topic's heading. Back, Forward and Home say the topic in the spoken note, and
+// readers are not told of the caret's steps to it (Orca reads Alt+Left's as a step left: the
+// letter there). Esc closes. The keys act through the window's shortcuts, as a player's do.
 TEST_F(HelpViewerTest, TheKeysWalkThePageItsLinksAndTopicsAndReadersHearWhere) {
     copyHelpInto(first);
+    const RecordedAccessibleEvents recorder;
     HelpViewer viewer(prompts, {first.path()});
     ASSERT_TRUE(viewer.showContext(301));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
@@ -172,19 +178,66 @@ TEST_F(HelpViewerTest, TheKeysWalkThePageItsLinksAndTopicsAndReadersHearWhere) {
     EXPECT_FALSE(viewer.forwardAction()->isEnabled());
     EXPECT_TRUE(viewer.navigationBar()->isVisible());
     EXPECT_GE(page.geometry().top(), viewer.navigationBar()->geometry().bottom());
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(&page);
     const auto said = [&] { return viewer.spokenNote().lastSaid(); };
+    const auto& events = recorder.events();
+    // The place of the last event of the type about the page, or -1.
+    const auto lastAboutPage = [&](QAccessible::Event type) {
+        for (auto index = static_cast<std::ptrdiff_t>(events.size()) - 1; index >= 0; --index) {
+            const auto& event = events[static_cast<std::size_t>(index)];
+            if (event.type == type && event.object == &page && event.child < 0) {
+                return index;
+            }
+        }
+        return std::ptrdiff_t{-1};
+    };
+    const auto focusedLink = [&]() -> QAccessibleInterface* {
+        const auto* focus = recorder.last(QAccessible::Focus);
+        return focus != nullptr ? QAccessible::accessibleInterface(focus->target) : nullptr;
+    };
 
+    auto caretTold = lastAboutPage(QAccessible::TextCaretMoved);
     QTest::keyClick(&page, Qt::Key_Down);
     EXPECT_TRUE(page.textCursor().block().text().startsWith(QStringLiteral("Dust Deal is")));
+    EXPECT_GT(lastAboutPage(QAccessible::TextCaretMoved), caretTold) << "the reader's to tell";
     QTest::keyClick(&page, Qt::Key_Tab);
     EXPECT_EQ(page.textCursor().selectedText(), QStringLiteral("New to faro? Start here"));
-    EXPECT_EQ(said(), QStringLiteral("New to faro? Start here, link"));
+    QAccessibleInterface* link = focusedLink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("New to faro? Start here"));
+    EXPECT_TRUE(link->state().focused);
+    EXPECT_FALSE(document->state().focused);
+    EXPECT_EQ(link->parent(), document);
+    EXPECT_EQ(document->child(document->indexOfChild(link)), link);
+
+    // What readers are told first of the page after the key.
+    const auto firstAboutPage = [&](Qt::Key key) {
+        const std::size_t before = events.size();
+        QTest::keyClick(&page, key);
+        for (std::size_t index = before; index < events.size(); ++index) {
+            if (events[index].object == &page && events[index].child < 0) {
+                return events[index].type;
+            }
+        }
+        return QAccessible::InvalidEvent;
+    };
+    EXPECT_EQ(firstAboutPage(Qt::Key_Down), QAccessible::Focus) << "then its caret";
+    EXPECT_GT(lastAboutPage(QAccessible::TextCaretMoved), lastAboutPage(QAccessible::Focus));
+    EXPECT_TRUE(document->state().focused);
+    // A reader's own "set focus" on the link does what Tab did.
+    ASSERT_NE(link->actionInterface(), nullptr);
+    link->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(page.textCursor().selectedText(), QStringLiteral("New to faro? Start here"));
+    EXPECT_EQ(focusedLink(), link);
+    EXPECT_TRUE(link->state().focused);
 
     const QUrl contents = page.source();
     QTest::keyClick(&page, Qt::Key_Return);
     EXPECT_EQ(page.source().fragment(), QStringLiteral("313"));
-    EXPECT_EQ(said(), QStringLiteral("New to faro? Start here"));
     EXPECT_EQ(page.textCursor().block().text(), QStringLiteral("New to faro? Start here"));
+    EXPECT_EQ(lastAboutPage(QAccessible::Focus), static_cast<std::ptrdiff_t>(events.size()) - 1)
+        << "given back the page, read from its heading";
     EXPECT_TRUE(viewer.backAction()->isEnabled());
 
     const struct {
@@ -195,15 +248,43 @@ TEST_F(HelpViewerTest, TheKeysWalkThePageItsLinksAndTopicsAndReadersHearWhere) {
                  {Qt::ALT | Qt::Key_Right, "313", "New to faro? Start here"},
                  {Qt::ALT | Qt::Key_Home, "301", "Dust Deal"}};
     for (const auto& walk : walks) {
+        caretTold = lastAboutPage(QAccessible::TextCaretMoved);
         QTest::keyClick(&page, walk.key.key(), walk.key.keyboardModifiers());
         EXPECT_EQ(page.source().fragment(), QLatin1String(walk.topic)) << walk.heading;
         EXPECT_EQ(said(), QLatin1String(walk.heading));
         EXPECT_EQ(page.textCursor().block().text(), QLatin1String(walk.heading));
+        EXPECT_EQ(lastAboutPage(QAccessible::TextCaretMoved), caretTold) << walk.heading;
     }
     EXPECT_EQ(page.source(), contents);
 
     QTest::keyClick(&page, Qt::Key_Escape);
     EXPECT_FALSE(viewer.isVisible());
+}
+
+// The page's links are its children in the order they stand; a reader's press follows one.
+TEST_F(HelpViewerTest, AReaderPressesALinkOfThePage) {
+    copyHelpInto(first);
+    HelpViewer viewer(prompts, {first.path()});
+    ASSERT_TRUE(viewer.showContext(301));
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(viewer.page());
+    QStringList links;
+    QAccessibleInterface* keys = nullptr;
+    for (int index = 0; index < document->childCount(); ++index) {
+        QAccessibleInterface* child = document->child(index);
+        if (child->role() == QAccessible::Link) {
+            links << child->text(QAccessible::Name);
+            keys = child->text(QAccessible::Name) == QStringLiteral("Keys") ? child : keys;
+        }
+    }
+    ASSERT_GE(links.size(), 3);
+    EXPECT_EQ(links.mid(0, 3), (QStringList{QStringLiteral("New to faro? Start here"),
+                                            QStringLiteral("New to faro? Start here"),
+                                            QStringLiteral("Words of the game")}));
+    ASSERT_NE(keys, nullptr);
+    EXPECT_TRUE(document->rect().intersects(keys->rect()) || keys->state().offscreen);
+    keys->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(viewer.page()->source().fragment(), QStringLiteral("310"));
+    EXPECT_EQ(viewer.page()->textCursor().block().text(), QStringLiteral("Keys"));
 }
 
 // The labelled picture of the board fits the window whole: no page scrolls sideways, and the

@@ -182,8 +182,18 @@ def board_again(ear, keys, echo, focused):
 
 
 def options_dialog(ear, focused):
+    """Options opens on OK; each group's caption is heard as the focus enters it, once."""
     ear.hear(["alt+e"], "left alt", "Options dot dot dot")
     ear.hear(["o"], "o", "Dust Deal Options dialog.", "OK push button.")
+    ear.hear(["Tab"], "tab", "Cancel push button.")
+    ear.hear(["Tab"], "tab", "Display panel.", "Hints check box checked.")
+    ear.hear(["Tab"], "tab", "Labels check box checked.")
+    ear.hear(["Tab"], "tab", "Standard Bet 2 spin button.")
+    ear.hear(["Tab"], "tab", "Bets panel.", "Collect", "selected radio button")
+    ear.hear(["Down"], "Maintain.", "selected radio button")
+    ear.hear(["Tab"], "tab", "Players panel.", "Tin check box checked.")
+    ear.hear(["shift+Tab"], "Bets panel.", "Maintain.", "selected radio button")
+    # Cancelled: the bet mode stays Collect.
     board_again(ear, ["Escape"], ["escape"], focused)
 
 
@@ -210,15 +220,21 @@ def first_line_of(paragraph):
 
 def help_read(ear, focused):
     """The help opens on its Contents with the focus in the page; the arrows read it line by
-    line, Tab names each link, Enter follows it, and Back and Forward tell the topic shown."""
-    ear.hear(["F1"], "Dust Deal Help frame.", "Dust Deal Help read only document frame Dust Deal.")
+    line. Tab gives the focus to a link, which Orca names as a link, also when asked where it is;
+    an arrow gives the page back, read from the caret. Enter follows the link, and Back and
+    Forward tell the topic shown, without the caret's steps to it."""
+    in_page = "Dust Deal Help read only document frame "
+    ear.hear(["F1"], "Dust Deal Help frame.", in_page + "Dust Deal.")
     ear.hear(["Down"], first_line_of("Dust Deal is a table of faro, the banking card game"))
-    ear.hear(["Tab"], "tab", "New to faro? Start here, link.")
-    ear.hear(["Return"], "return", "New to faro? Start here.")
+    ear.hear(["Tab"], "tab", "New to faro? Start here link.")
+    # Keypad Enter is Orca's "where am I".
+    ear.hear(["KP_Enter"], "return", "link New to faro? Start here.")
+    ear.hear(["Down"], re.compile(re.escape(in_page) + r".{20,}"))
+    ear.hear(["Tab"], "tab", "New to faro? Start here link.")
+    ear.hear(["Return"], "return", in_page + "New to faro? Start here.")
     ear.hear(["Down"], first_line_of("The goal. Faro is played against the bank"))
-    # Orca reads the letter the caret lands on, as it does for Left and Right, then the topic.
-    ear.hear(["alt+Left"], "left alt", "D", "Dust Deal.")
-    ear.hear(["alt+Right"], "left alt", "N", "New to faro? Start here.")
+    ear.hear(["alt+Left"], "left alt", "Dust Deal.")
+    ear.hear(["alt+Right"], "left alt", "New to faro? Start here.")
     board_again(ear, ["Escape"], [], focused)
 
 

@@ -45,13 +45,15 @@ const RecordedAccessibleEvents::Event* RecordedAccessibleEvents::last(
 
 void RecordedAccessibleEvents::record(QAccessibleEvent* event) {
     auto* widget = qobject_cast<QWidget*>(event->object());
+    QAccessibleInterface* target = event->accessibleInterface();
     QString text;
     if (event->type() == QAccessible::NameChanged) {
-        text = event->accessibleInterface()->text(QAccessible::Name);
+        text = target->text(QAccessible::Name);
     } else if (event->type() == QAccessible::DescriptionChanged) {
-        text = event->accessibleInterface()->text(QAccessible::Description);
+        text = target->text(QAccessible::Description);
     }
     recorded->push_back({event->type(), event->object(), event->child(),
+                         target != nullptr ? QAccessible::uniqueId(target) : 0,
                          widget != nullptr && widget->window()->isVisible(),
                          widget != nullptr && widget->hasFocus(), text});
 }

@@ -18,6 +18,8 @@ public:
         QAccessible::Event type;
         QPointer<QObject> object;
         int child;
+        // What readers are told of: the object, its child, or an object of no QObject's own.
+        QAccessible::Id target;
         // The object's window was shown and the object had the focus when the event was sent.
         bool windowShown;
         bool focused;
