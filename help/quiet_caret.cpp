@@ -3,6 +3,8 @@
 
 #include "quiet_caret.h"
 
+#include "reader_bridge.h"
+
 #include <QAccessible>
 
 namespace dd {
@@ -21,10 +23,7 @@ void tellUnlessCaret(QAccessibleEvent* event) {
         passedOn(event);
         return;
     }
-    // Without a handler of its own Qt gives the event to the platform's bridge.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(tellUnlessCaret);
+    tellReaderBridge(event);
 }
 
 }  // namespace
