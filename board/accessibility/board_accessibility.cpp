@@ -115,8 +115,12 @@ QAccessibleInterface* boardAccessibleFactory(const QString&, QObject* object) {
 
 void installBoardAccessibility() {
     static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(boardAccessibleFactory); });
-    installReaderEvents();
+    // Once: installed again above a handler that passes its events on to the rules, the rules
+    // would pass them back to it.
+    std::call_once(installed, [] {
+        QAccessible::installFactory(boardAccessibleFactory);
+        installReaderEvents();
+    });
 }
 
 }  // namespace dd

@@ -10,7 +10,8 @@ namespace dd {
 
 // Readers' events pass through the board's rules from now on, then to the handler that was
 // installed before, or to the platform's bridge. Installing again does nothing, unless another
-// handler was installed since: the rules then pass their events on to that one.
+// handler was installed since: the rules then pass their events on to that one, which must not
+// pass them back to the rules.
 void installReaderEvents();
 
 }  // namespace dd
