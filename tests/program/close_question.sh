@@ -19,13 +19,27 @@ press_alt_f4() {
     press_keys alt+F4
 }
 
+# Waits for the question after Alt+F4. In a fresh root, about once in forty starts, the press
+# brought no question though the board was shown and the active window: while none has come,
+# Alt+F4 is pressed again.
+wait_for_question() {
+    local attempt
+    for attempt in 1 2 3; do
+        if ((attempt > 1)); then
+            expect_running "Alt+F4 without a question"
+            press_alt_f4
+        fi
+        wait_for_window "$question_caption" 10 && return 0
+    done
+    fail "no question after Alt+F4, three times; the active window $(xdotool getactivewindow 2>&1)," \
+        "the board $(windows_so_captioned "$board_caption")"
+}
+
 # Answers the question with the given key; fails when no question comes. A key typed before
 # the box took the focus is lost, so it is typed again while the box stays.
 answer_question() {
     local key=$1 question attempt
-    question=$(wait_for_window "$question_caption" 10) ||
-        fail "no question after Alt+F4; the active window $(xdotool getactivewindow 2>&1), the board" \
-            "$(windows_so_captioned "$board_caption")"
+    question=$(wait_for_question)
     for attempt in 1 2 3 4 5; do
         xdotool windowactivate --sync "$question" 2>/dev/null || true
         sleep 0.3
