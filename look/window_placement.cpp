@@ -27,4 +27,23 @@ void moveInsideScreen(QWidget& window, QPoint topLeft, const QWidget& beside) {
         placedInside(QRect(topLeft, window.frameGeometry().size()), screen->availableGeometry()));
 }
 
+void widenInsideScreen(QWidget& window, int width) {
+    if (window.isMaximized() || window.isFullScreen() || width <= window.width()) {
+        return;
+    }
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        window.resize(width, window.height());
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const int frame = window.frameGeometry().width() - window.width();
+    const int widened = std::min(width, available.width() - frame);
+    if (widened <= window.width()) {
+        return;
+    }
+    window.resize(widened, window.height());
+    window.move(placedInside(window.frameGeometry(), available));
+}
+
 }  // namespace dd

@@ -17,4 +17,9 @@ QPoint placedInside(const QRect& frame, const QRect& available);
 // panel or dock over it) of the screen that beside stands on.
 void moveInsideScreen(QWidget& window, QPoint topLeft, const QWidget& beside);
 
+// Widens the window to width, or as far as the available area of its screen allows, and moves
+// its frame back inside that area. It never narrows: a window the player made wider keeps its
+// size, and a maximised or full-screen one is left as it is.
+void widenInsideScreen(QWidget& window, int width);
+
 }  // namespace dd

@@ -64,7 +64,7 @@ void ColumnFitter::cellsChanged(const QModelIndex& topLeft, const QModelIndex& b
     }
 }
 
-void ColumnFitter::fit() {
+bool ColumnFitter::fit() {
     if (table_.font() != measuredFont_) {
         measuredFont_ = table_.font();
         plainWidths_.clear();
@@ -72,8 +72,7 @@ void ColumnFitter::fit() {
         everything_ = true;
     }
     if (everything_ || table_.rowCount() != rows_ || table_.columnCount() != columns_) {
-        fitEverything();
-        return;
+        return fitEverything();
     }
     std::vector<bool> changedColumns(static_cast<std::size_t>(columns_));
     for (const auto& [row, column] : changedCells_) {
@@ -85,14 +84,16 @@ void ColumnFitter::fit() {
         }
     }
     changedCells_.clear();
+    bool resized = false;
     for (int column = 0; column < columns_; ++column) {
         if (changedColumns[static_cast<std::size_t>(column)]) {
-            fitColumn(column);
+            resized = fitColumn(column) || resized;
         }
     }
+    return resized;
 }
 
-void ColumnFitter::fitEverything() {
+bool ColumnFitter::fitEverything() {
     everything_ = false;
     changedCells_.clear();
     rows_ = table_.rowCount();
@@ -100,17 +101,19 @@ void ColumnFitter::fitEverything() {
     reserved_.resize(static_cast<std::size_t>(columns_));
     headings_.resize(static_cast<std::size_t>(columns_));
     widths_.assign(static_cast<std::size_t>(rows_ * columns_), 0);
+    bool resized = false;
     for (int column = 0; column < columns_; ++column) {
         headings_[static_cast<std::size_t>(column)] =
             table_.horizontalHeader()->sectionSizeHint(column);
         for (int row = 0; row < rows_; ++row) {
             widths_[static_cast<std::size_t>(row * columns_ + column)] = cellWidth(row, column);
         }
-        fitColumn(column);
+        resized = fitColumn(column) || resized;
     }
+    return resized;
 }
 
-void ColumnFitter::fitColumn(int column) {
+bool ColumnFitter::fitColumn(int column) {
     const auto at = static_cast<std::size_t>(column);
     const int grid = table_.showGrid() ? 1 : 0;
     int width = std::max(headings_[at], reserved_[at]);
@@ -118,9 +121,11 @@ void ColumnFitter::fitColumn(int column) {
         width = std::max(width, widths_[static_cast<std::size_t>(row * columns_ + column)] + grid);
     }
     QHeaderView* header = table_.horizontalHeader();
-    if (header->sectionSize(column) != width) {
-        header->resizeSection(column, width);
+    if (header->sectionSize(column) == width) {
+        return false;
     }
+    header->resizeSection(column, width);
+    return true;
 }
 
 }  // namespace dd

@@ -27,14 +27,15 @@ public:
     // as the calls of the last turn, find it wide enough already, and it does not jump.
     void reserve(int column, const QStringList& texts, bool bold);
     // Fits the columns with a cell changed since the last fit; a column whose widest text is
-    // as wide as before keeps its width and the view lays nothing out again.
-    void fit();
+    // as wide as before keeps its width and the view lays nothing out again. True when a
+    // column's width changed.
+    bool fit();
 
 private:
     void cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void everythingChanged() { everything_ = true; }
-    void fitEverything();
-    void fitColumn(int column);
+    bool fitEverything();
+    bool fitColumn(int column);
     // The width the style gives the cell, measured once for each text in each weight.
     int cellWidth(int row, int column);
 

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dd {
 namespace {
 
@@ -46,6 +48,13 @@ QLabel* newNote(QWidget* parent, const char* name, const QString& text = {}) {
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     return label;
+}
+
+// What a table takes to show every column whole, beside its vertical scroll bar: the spots'
+// table has one at any height short of the screen's.
+int wholeWidth(const QTableWidget& table) {
+    return table.horizontalHeader()->length() + table.verticalScrollBar()->sizeHint().width() +
+           2 * table.frameWidth();
 }
 
 QString paysText(std::int32_t odds) {
@@ -137,7 +146,9 @@ void OddsWindow::follow() {
     markCall();
     spotCells_->publish();
     callCells_->publish();
-    fitColumns();
+    if (fitColumns()) {
+        showEveryColumn();
+    }
 }
 
 void OddsWindow::showOdds(OddsTexts& texts) {
@@ -244,9 +255,19 @@ void OddsWindow::reserveForLaterTexts() {
 
 // Every column as wide as its widest text, after every change: a column fitted once would cut
 // a longer text that comes later.
-void OddsWindow::fitColumns() {
-    spotColumns_->fit();
-    callColumns_->fit();
+bool OddsWindow::fitColumns() {
+    const bool spots = spotColumns_->fit();
+    const bool calls = callColumns_->fit();
+    return spots || calls;
+}
+
+void OddsWindow::showEveryColumn() {
+    int tables = wholeWidth(*spots_);
+    if (!calls_->isHidden()) {
+        tables = std::max(tables, wholeWidth(*calls_));
+    }
+    const QMargins margins = layout()->contentsMargins();
+    widenInsideScreen(*this, tables + margins.left() + margins.right());
 }
 
 void OddsWindow::showEvent(QShowEvent* event) {
@@ -254,12 +275,7 @@ void OddsWindow::showEvent(QShowEvent* event) {
     shownCardsLeft_.reset();
     follow();
     if (!placed_) {
-        // Wide enough at first to show every column without scrolling.
-        const int tableWidth = spots_->horizontalHeader()->length() +
-                               spots_->verticalScrollBar()->sizeHint().width() +
-                               2 * spots_->frameWidth();
-        const QMargins margins = layout()->contentsMargins();
-        resize(std::max(width(), tableWidth + margins.left() + margins.right()), height());
+        showEveryColumn();
         placeBesideBoard();
     }
     emit shownChanged(true);

@@ -50,7 +50,10 @@ private:
     void markCall();
     // Room for the texts a column shows only later: a marked row, a large coppered bet, a call.
     void reserveForLaterTexts();
-    void fitColumns();
+    // True when a column's width changed.
+    bool fitColumns();
+    // Widens the window, as far as the screen allows, once its columns no longer fit.
+    void showEveryColumn();
     void placeBesideBoard();
 
     const Table& table_;

@@ -26,6 +26,9 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <functional>
+
 namespace dd::test {
 namespace {
 
@@ -243,6 +246,96 @@ TEST_F(BoardViewTest, OddsFitEveryColumnAfterATurnACopperAndASeatChange) {
     expectFitted("a seat change");
     control<QCheckBox>("CheckExactFractions")->click();
     expectFitted("exact fractions");
+}
+
+// The Odds window at the desktop's font of a given size, its deck stacked so that its columns
+// widen as the deal goes on.
+class OddsWidthTest : public BoardViewTest {
+protected:
+    void TearDown() override {
+        program.reset();
+        QApplication::setFont(desktopFont);
+    }
+
+    void startAt(int points) {
+        QFont font = desktopFont;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        startWith("[Anvil]\ndrunk=1\n");
+        // One rank's four cards last in the box: its chance to be the hock grows from 7.8% to
+        // 57.1%, a digit wider.
+        auto& deck = TableSetUp(board().table()).state().Deck;
+        const Rank held = rankOf(deck[0]) == 0 ? 1 : 0;
+        std::stable_partition(deck.begin() + 1, deck.end(),
+                              [held](Card card) { return rankOf(card) != held; });
+        clickMenu("ItemOdds");
+        QApplication::processEvents();
+    }
+
+    // The turns before the held rank's cards come out, as the event loop runs between them.
+    void playTurns(const std::function<void(int)>& afterTurn) {
+        for (int turn = 1; turn <= 23; ++turn) {
+            click("ButtonTurn");
+            QApplication::processEvents();
+            afterTurn(turn);
+        }
+    }
+
+    int hockWidth() { return odds()->spotTable()->horizontalHeader()->sectionSize(kHock); }
+    QRect available() { return odds()->screen()->availableGeometry(); }
+
+    const QFont desktopFont = QApplication::font();
+};
+
+// Whether the table's viewport shows every column whole.
+bool showsEveryColumn(const QTableWidget& table) {
+    return table.viewport()->width() >= table.horizontalHeader()->length();
+}
+
+// As a column widens the window grows to show every column, as far as the screen allows: at 12
+// points the screen has room for them all, at 16 points it has not and the window takes its
+// whole width, the scroll bar showing the rest.
+TEST_F(OddsWidthTest, TheWindowGrowsInsideTheScreenToShowEveryColumnAsTheyWiden) {
+    for (const int points : {12, 16}) {
+        startAt(points);
+        const int openingHock = hockWidth();
+        const bool roomForAll = points == 12;
+        playTurns([&](int turn) {
+            const QRect frame = odds()->frameGeometry();
+            EXPECT_TRUE(available().contains(frame)) << points << " pt, turn " << turn;
+            if (roomForAll) {
+                EXPECT_TRUE(showsEveryColumn(*odds()->spotTable()))
+                    << "turn " << turn << ": " << odds()->spotTable()->viewport()->width()
+                    << " shown of " << odds()->spotTable()->horizontalHeader()->length();
+                EXPECT_TRUE(odds()->callTable()->isHidden() ||
+                            showsEveryColumn(*odds()->callTable()))
+                    << "turn " << turn;
+            } else {
+                EXPECT_EQ(frame.width(), available().width()) << "turn " << turn;
+            }
+        });
+        EXPECT_GT(hockWidth(), openingHock) << points << " pt: the stacked deck widened nothing";
+    }
+}
+
+// The window only ever grows: one the player made wider, or maximised, keeps its geometry.
+TEST_F(OddsWidthTest, AWindowThePlayerWidenedOrMaximisedKeepsItsGeometry) {
+    for (const bool maximised : {false, true}) {
+        startAt(12);
+        if (maximised) {
+            odds()->showMaximized();
+        } else {
+            odds()->resize(available().width() - 40, odds()->height());
+        }
+        QApplication::processEvents();
+        const QRect chosen = odds()->geometry();
+        const int openingHock = hockWidth();
+        playTurns([&](int turn) {
+            EXPECT_EQ(odds()->geometry(), chosen) << "maximised " << maximised << ", turn " << turn;
+            EXPECT_EQ(odds()->isMaximized(), maximised) << "turn " << turn;
+        });
+        EXPECT_GT(hockWidth(), openingHock);
+    }
 }
 
 TEST_F(BoardViewTest, OddsListTheCallsBeforeTheLastTurnAndMarkTheSeatsCall) {
