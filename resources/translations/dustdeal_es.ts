@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>%1 cops %2</source>
-        <translation>%1 con cobre rinde %2</translation>
+        <translation>%1 con cobre: %2</translation>
     </message>
     <message>
         <source>%1 collects %2</source>

@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>%1 cops %2</source>
-        <translation>%1 cuivrée rapporte %2</translation>
+        <translation>%1 cuivrée&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 collects %2</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>%1 player calls %2</source>
-        <translation>Le joueur %1 annonce&#xa0;: %2</translation>
+        <translation>%1 annonce %2</translation>
     </message>
     <message>
         <source>%1 player withdraws the call</source>

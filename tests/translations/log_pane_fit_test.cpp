@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 // A played deal's log reads whole in the log pane at the window's normal size, in every
-// language: a line may take a second row in the 144 pixels, but never leaves its number alone
-// on it.
+// language: a line may take a second row in the 144 pixels, with the scroll bar shown, but never
+// leaves its number alone on it.
 
+#include "betting_layout.h"
 #include "board_play_fixture.h"
 #include "game_log.h"
 #include "program_translators.h"
 #include "table_set_up.h"
+#include "translatable.h"
 #include "turn_call.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -50,18 +53,32 @@ protected:
         translators.reset();
     }
 
-    // Each line the pane shows, once it has laid its text out, reads in at most two rows, and
-    // no row but the first begins with the line's closing number.
+    // Each line of the pane reads in at most two rows, and no row but the first begins with the
+    // line's closing number. Every line is laid out anew at the width its text has while the
+    // scroll bar shows: the pane lays out lazily, so a line out of view may still keep the rows
+    // of a wider text, and the player who scrolls back to it sees it at this width.
     void expectEveryLineToReadWhole(const char* when) {
         QApplication::processEvents();
         QPlainTextEdit& pane = *board().gameLog().memo();
+        const int viewportWidth =
+            pane.contentsRect().width() - pane.verticalScrollBar()->sizeHint().width();
+        if (pane.verticalScrollBar()->isVisible()) {
+            ASSERT_EQ(pane.viewport()->width(), viewportWidth) << when;
+        }
+        const qreal textWidth = viewportWidth - 2 * pane.document()->documentMargin();
         static const QRegularExpression loneNumber(u"^[-+]?\\d+\\s*$"_s);
         for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
-            const QTextLayout& layout = *block.layout();
             const QString line = block.text();
+            QTextLayout layout(line, pane.document()->defaultFont());
+            layout.setTextOption(pane.document()->defaultTextOption());
+            layout.beginLayout();
+            for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+                row.setLineWidth(textWidth);
+            }
+            layout.endLayout();
             const std::string where = std::string(GetParam()) + ", " + when + ": \"" +
                                       line.toStdString() + "\" in the pane's " +
-                                      std::to_string(pane.viewport()->width()) + " pixels";
+                                      std::to_string(viewportWidth) + " pixels";
             EXPECT_LE(layout.lineCount(), 2) << where;
             for (int row = 1; row < layout.lineCount(); ++row) {
                 const QTextLine text = layout.lineAt(row);
@@ -119,6 +136,20 @@ TEST_P(LogPaneFitTest, APlayedDealsLinesKeepTheirNumbersWithTheirWords) {
     const QStringList lastTurn = logLines();
     // Three seats' first and last lines, the hock and the two calls at least.
     EXPECT_GE(lastTurn.size(), 9) << lastTurn.join(u'\n').toStdString();
+}
+
+// A deal settles only some spots with a copper on them; every spot's line reads whole either way,
+// with a payment of four figures, as many stacked clicks of the largest standard bet make.
+TEST_P(LogPaneFitTest, EverySpotsSettlementLineKeepsItsNumberWithItsWords) {
+    GameLog& log = board().gameLog();
+    log.ClearLog();
+    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
+        for (const char* pattern : {"%1 collects %2", "%1 cops %2"}) {
+            log.AppendLogLine(QString::fromStdString(
+                fillTemplate(TranslateText("Table", pattern), {SpotName(spot), "9999"})));
+        }
+    }
+    expectEveryLineToReadWhole("every spot");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LogPaneFitTest, ::testing::Values("en", "de", "es", "fr"));
