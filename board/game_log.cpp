@@ -66,6 +66,14 @@ QString joinedAsAppended(QStringList lines, bool documentEmpty) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The scroll bar follows the text again; setting the policy lays the pane out even when it is
+// unchanged.
+void releaseScrollBar(QPlainTextEdit& pane) {
+    if (pane.verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) {
+        pane.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+}
+
 }  // namespace
 
 GameLog::GameLog(QWidget* canvas, const QRect& place, QObject* parent)
@@ -92,6 +100,13 @@ void GameLog::AppendLogLine(const QString& line) {
 
 void GameLog::ClearLog() {
     pending_.clear();
+    // A turn empties the pane and fills it again before it repaints: the scroll bar it showed
+    // stays until then, so the text keeps its width and the lines are laid out once, not again
+    // at a wider width while the pane is empty and then at the narrower one.
+    if (memo_->verticalScrollBar()->isVisible()) {
+        memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        queueFlush();
+    }
     memo_->clear();
     lineCount_ = 0;
 }
@@ -125,6 +140,7 @@ void GameLog::queueFlush() {
 void GameLog::flushPending() {
     flushQueued_ = false;
     if (pending_.isEmpty()) {
+        releaseScrollBar(*memo_);
         return;
     }
     QTextDocument* document = memo_->document();
@@ -148,6 +164,7 @@ void GameLog::flushPending() {
         viewport->setUpdatesEnabled(updates);
     }
     pending_.clear();
+    releaseScrollBar(*memo_);
     // Lines kept shaped are drawn again without being shaped again.
     for (QTextBlock block = document->findBlockByNumber(firstNewBlock); block.isValid();
          block = block.next()) {

@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>%1 player calls %2</source>
-        <translation>%1 annonce %2</translation>
+        <translation>Annonce joueur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 player withdraws the call</source>

@@ -7,6 +7,7 @@
 #include "table_set_up.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +73,42 @@ TEST(GameLogTest, TheScrollBarShowsExactlyWhenTheTextIsTallerThanThePane) {
         EXPECT_EQ(scrollBarShown(log), c.overflows);
         EXPECT_EQ(allRowsFit(log), !c.overflows);
     }
+}
+
+// Counts the resizes of the widget it watches.
+class ResizeCounter : public QObject {
+public:
+    explicit ResizeCounter(QWidget& watched) { watched.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        count += event->type() == QEvent::Resize ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A turn empties the pane and fills it again in one handler: the text keeps the width it has
+// beside the scroll bar, so the lines are not laid out at a second width; emptied for good, the
+// pane loses its bar.
+TEST(GameLogTest, EmptiedAndFilledAgainTheTextKeepsItsWidth) {
+    QWidget canvas;
+    canvas.resize(640, 396);
+    GameLog log(&canvas, QRect(496, 0, 144, 388));
+    canvas.show();
+    appendLines(log, 40, kShortLine);
+    settle();
+    ASSERT_TRUE(scrollBarShown(log));
+    ResizeCounter resizes(*log.memo()->viewport());
+    log.ClearLog();
+    appendLines(log, 40, kWrappingLine);
+    settle();
+    EXPECT_TRUE(scrollBarShown(log));
+    EXPECT_EQ(resizes.count, 0);
+    log.ClearLog();
+    settle();
+    EXPECT_FALSE(scrollBarShown(log));
+    EXPECT_EQ(resizes.count, 1);
 }
 
 TEST(GameLogTest, KeepsLinesOldestFirstAndIsReadOnly) {
