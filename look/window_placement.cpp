@@ -43,7 +43,12 @@ void widenInsideScreen(QWidget& window, int width) {
         return;
     }
     window.resize(widened, window.height());
-    window.move(placedInside(window.frameGeometry(), available));
+    // Only as far left as keeps the frame on the screen: a move the window manager is asked for
+    // without need may shift it.
+    const QRect grown = window.frameGeometry();
+    if (grown.right() > available.right()) {
+        window.move(std::max(available.left(), available.right() + 1 - grown.width()), grown.top());
+    }
 }
 
 }  // namespace dd
