@@ -103,11 +103,17 @@ void FormBoard::buildClientArea() {
     setCentralWidget(clientArea_);
 }
 
+// The copper icons are looked for now, so that a missing one is reported before any window, and
+// decoded when a coppered bet first shows one.
 void FormBoard::loadSeatIcons() {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         checkIcons_[seat] = ImageLibrary::pixmap(resource(seat, "check"));
-        copperIcons_[seat] = ImageLibrary::pixmap(resource(seat, "copper"));
+        if (!ImageLibrary::exists(resource(seat, "copper"))) {
+            throw ResourceError(resource(seat, "copper"));
+        }
     }
+    copperIcons_ = std::make_shared<const SeatPictures>(
+        [](Seat seat) { return ImageLibrary::pixmap(resource(seat, "copper")); });
 }
 
 void FormBoard::buildDisplayParts() {

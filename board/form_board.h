@@ -4,6 +4,7 @@
 
 #include "board_requests.h"
 #include "night_record.h"
+#include "seat_pictures.h"
 #include "shared_graphics.h"
 #include "string_table.h"
 #include "table.h"
@@ -113,6 +114,7 @@ public:
     Table& table() { return table_; }
     const ProductTexts& productTexts() const { return productTexts_; }
     const std::array<QPixmap, kSeatCount>& checkIcons() const { return checkIcons_; }
+    const SeatPictures& copperIcons() const { return *copperIcons_; }
     const QPixmap& programIcon() const { return programIcon_; }
 
     GameLog& gameLog() { return *gameLog_; }
@@ -156,7 +158,7 @@ private:
     Table table_;
     SharedGraphics graphics_;
     std::array<QPixmap, kSeatCount> checkIcons_{};
-    std::array<QPixmap, kSeatCount> copperIcons_{};
+    std::shared_ptr<const SeatPictures> copperIcons_;
     QPixmap programIcon_;
     ProductTexts productTexts_{};
 

@@ -150,7 +150,7 @@ void SpotDisplay::buildRing(QWidget* canvas) {
 
 void SpotDisplay::ShowSeatBet(Seat seat, SpotIndex spot) {
     const bool coppered = table_.ledger().Coppered[seat][spot];
-    showPicture(*coins_[spot], coppered ? icons_.copper[seat] : icons_.check[seat]);
+    showPicture(*coins_[spot], coppered ? icons_.copper->of(seat) : icons_.check[seat]);
     ClickImage& amount = *amounts_[spot];
     setTextColour(amount, coppered ? Qt::white : Qt::black);
     amount.show();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "card_faces.h"
+#include "seat_pictures.h"
 #include "table.h"
 #include "types.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -28,7 +30,7 @@ class SpotDisplay : public QObject {
 public:
     struct Icons {
         std::array<QPixmap, kSeatCount> check;
-        std::array<QPixmap, kSeatCount> copper;
+        std::shared_ptr<const SeatPictures> copper;
         QPixmap empty;
     };
 

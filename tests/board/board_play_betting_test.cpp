@@ -109,6 +109,20 @@ TEST_F(BoardPlayTest, CopperArmedOnAnEmptySpotWarnsAndStaysArmedForTheNextSpot) 
     EXPECT_EQ(coinPicture(board().spotDisplay().coin(0)), icon("check0"));
 }
 
+// The first paint shows no coppered bet, so no copper icon is decoded for it; the first coppered
+// bet decodes its seat's icon alone, and once.
+TEST_F(BoardPlayTest, ACopperIconIsDecodedWhenACopperedBetFirstShowsIt) {
+    startWith("[Anvil]\ndrunk=1\n");
+    EXPECT_EQ(board().copperIcons().decoded(), 0);
+    for (const SpotIndex spot : {SpotIndex{0}, SpotIndex{1}}) {
+        clickCoin(spot);
+        click("ButtonCopper");
+        clickAmount(spot);
+        EXPECT_EQ(coinPicture(board().spotDisplay().coin(spot)), icon("copper0"));
+    }
+    EXPECT_EQ(board().copperIcons().decoded(), 1);
+}
+
 TEST_F(BoardPlayTest, PlacingOnACopperedBetMakesTheWholeBetPlainEvenWithNothingInHand) {
     startWith("[Anvil]\ndrunk=1\ncheque=4\n");
     const auto copperAce = [this] {

@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <memory>
 
 namespace dd::test {
 
@@ -45,8 +46,9 @@ inline SpotDisplay::Icons seatIcons() {
     SpotDisplay::Icons icons;
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         icons.check[seat] = solidPixmap(checkColour(seat), 32, 32);
-        icons.copper[seat] = solidPixmap(copperColour(seat), 32, 32);
     }
+    icons.copper = std::make_shared<const SeatPictures>(
+        [](Seat seat) { return solidPixmap(copperColour(seat), 32, 32); });
     icons.empty = solidPixmap(kEmptyColour, 32, 32);
     return icons;
 }
