@@ -4,17 +4,14 @@
 #include "game_log.h"
 
 #include "closing_number.h"
+#include "log_pane.h"
 #include "look.h"
 #include "vga_palette.h"
 
 #include <QCoreApplication>
-#include <QPaintEvent>
 #include <QPlainTextEdit>
-#include <QRegion>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -27,32 +24,6 @@ void styleMemo(QPlainTextEdit* memo) {
     memo->setFont(smallArial());
     setFieldColours(*memo, Qt::black, palette::colour(palette::kSilver));
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
-}
-
-// Where the pane's first glyphs may begin, in viewport pixels: the document margin, less the
-// horizontal scroll and one pixel of antialiasing.
-qreal inkLeft(const QPlainTextEdit& pane) {
-    return pane.document()->documentMargin() - pane.horizontalScrollBar()->value() - 1;
-}
-
-// At the board's normal size only the pane's left edge is in view, inside the document margin
-// where nothing is drawn; QPlainTextEdit would still lay out and draw every line for it.
-class LogPane : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (event->rect().x() + event->rect().width() < inkLeft(*this)) {
-            return;
-        }
-        QPlainTextEdit::paintEvent(event);
-    }
-};
-
-bool textInView(const QPlainTextEdit& pane) {
-    const QRect shown = pane.viewport()->visibleRegion().boundingRect();
-    return !shown.isEmpty() && shown.x() + shown.width() >= inkLeft(pane);
 }
 
 // The lines as one text that a single append leaves as their appends one by one would: an
@@ -111,6 +82,10 @@ void GameLog::ClearLog() {
     lineCount_ = 0;
 }
 
+QPlainTextEdit* GameLog::memo() const {
+    return memo_;
+}
+
 QStringList GameLog::lines() const {
     if (lineCount_ == 0) {
         return {};
@@ -145,31 +120,34 @@ void GameLog::flushPending() {
     }
     QTextDocument* document = memo_->document();
     const int firstNewBlock = document->isEmpty() ? 0 : document->blockCount();
-    // Added one block at a time, the pane scrolls what it shows and paints only the new lines,
-    // but lays out and repaints for each. That pays while its text is in view and the lines
-    // are fewer than it shows; otherwise they go in at once, and it lays out only what it
-    // then shows.
-    if (pending_.size() <= kLinesInView && textInView(*memo_)) {
-        for (const QString& line : std::as_const(pending_)) {
-            memo_->appendPlainText(withClosingNumberBound(line));
-        }
-    } else {
-        // Scrolling a shown pane lays out the lines it passes to find how far to move what it
-        // shows; with its updates off it just jumps, and repaints once they are back on.
-        QWidget* viewport = memo_->viewport();
-        const bool updates = viewport->updatesEnabled();
-        viewport->setUpdatesEnabled(false);
-        memo_->appendPlainText(
-            withClosingNumberBound(joinedAsAppended(pending_, document->isEmpty())));
-        viewport->setUpdatesEnabled(updates);
-    }
+    const QString joined = withClosingNumberBound(joinedAsAppended(pending_, document->isEmpty()));
     pending_.clear();
-    releaseScrollBar(*memo_);
-    // Lines kept shaped are drawn again without being shaped again.
-    for (QTextBlock block = document->findBlockByNumber(firstNewBlock); block.isValid();
-         block = block.next()) {
-        block.layout()->setCacheEnabled(true);
+    if (!memo_->appendOutOfView(joined)) {
+        memo_->catchUp();
+        appendInView(joined);
+        memo_->keepShaped(firstNewBlock);
     }
+    releaseScrollBar(*memo_);
+}
+
+// Added one block at a time, the pane scrolls what it shows and paints only the new lines, but
+// lays out and repaints for each. That pays while its text is in view and the lines are fewer
+// than it shows; otherwise they go in at once, and it lays out only what it then shows.
+void GameLog::appendInView(const QString& joined) {
+    const QStringList lines = joined.split(QLatin1Char('\n'));
+    if (lines.size() <= kLinesInView && memo_->textInView()) {
+        for (const QString& line : lines) {
+            memo_->appendPlainText(line);
+        }
+        return;
+    }
+    // Scrolling a shown pane lays out the lines it passes to find how far to move what it
+    // shows; with its updates off it just jumps, and repaints once they are back on.
+    QWidget* viewport = memo_->viewport();
+    const bool updates = viewport->updatesEnabled();
+    viewport->setUpdatesEnabled(false);
+    memo_->appendPlainText(joined);
+    viewport->setUpdatesEnabled(updates);
 }
 
 }  // namespace dd

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace dd {
 
+class LogPane;
+
 // Lines added while a handler runs reach the pane together when control returns to the event
 // loop, before the pane repaints; lineCount() and lines() always include them.
 class GameLog : public QObject {
@@ -23,17 +25,19 @@ public:
 
     int lineCount() const { return lineCount_; }
     QStringList lines() const;
-    QPlainTextEdit* memo() const { return memo_; }
+    QPlainTextEdit* memo() const;
 
 private:
     void queueFlush();
     void flushPending();
+    void appendInView(const QString& joined);
 
-    QPlainTextEdit* memo_;
+    LogPane* memo_;
     // Counted here: an empty document cannot tell no line from one empty line.
     int lineCount_ = 0;
     // A busy turn writes over a hundred lines; the pane laid out each one as it came, which cost
-    // most of the turn. Added together, it lays out only those it shows.
+    // most of the turn. Added together, it lays out only those it shows, and none while none of
+    // its text is in view.
     QStringList pending_;
     bool flushQueued_ = false;
 };

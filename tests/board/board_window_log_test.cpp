@@ -12,7 +12,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace dd::test {
 namespace {
@@ -131,6 +134,43 @@ TEST(GameLogTest, ShowsSilverElevenPixelArialOnBlack) {
     EXPECT_EQ(pane->font().pixelSize(), 11);
     EXPECT_EQ(pane->palette().color(QPalette::Base), QColor(Qt::black));
     EXPECT_EQ(pane->palette().color(QPalette::Text), QColor(192, 192, 192));
+}
+
+// A pane whose text is out of view, as at the board's normal size, takes lines without laying
+// them out; once its text comes into view it shows them as a pane that was in view all along,
+// following the last line.
+TEST(GameLogTest, LinesAddedOutOfViewShowAsThoughAddedInView) {
+    QWidget inView;
+    inView.resize(144, 388);
+    GameLog seen(&inView, QRect(0, 0, 144, 388));
+    QWidget outOfView;
+    outOfView.resize(100, 388);
+    GameLog unseen(&outOfView, QRect(200, 0, 144, 388));
+    inView.show();
+    outOfView.show();
+    for (GameLog* log : {&seen, &unseen}) {
+        appendLines(*log, 30, kShortLine);
+        settle();
+        log->ClearLog();
+        appendLines(*log, 40, kWrappingLine);
+        settle();
+        appendLines(*log, 2, kShortLine);
+        settle();
+    }
+    const QTextBlock last = unseen.memo()->document()->lastBlock();
+    EXPECT_EQ(last.layout()->lineCount(), 0) << "laid out while out of view";
+    EXPECT_TRUE(scrollBarShown(unseen));
+
+    outOfView.resize(400, 388);
+    settle();
+    const QScrollBar& bar = *unseen.memo()->verticalScrollBar();
+    EXPECT_GT(bar.maximum(), 0);
+    EXPECT_EQ(bar.value(), bar.maximum());
+    EXPECT_EQ(unseen.memo()->toPlainText(), seen.memo()->toPlainText());
+    // The window shown last gives its pane the focus, and with it a caret.
+    unseen.memo()->clearFocus();
+    EXPECT_EQ(unseen.memo()->viewport()->grab().toImage(),
+              seen.memo()->viewport()->grab().toImage());
 }
 
 TEST_F(BoardWindowTest, TheScrollBarFollowsTheTextThroughTurnsDealsAndClicks) {
