@@ -11,13 +11,18 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace dd {
 namespace {
 
 // Enough for every text the odds and the statistics show through a few deals.
 constexpr int kTextsKept = 4096;
+// Pictures of cells, at a few kilobytes each: some screens of a table.
+constexpr int kPictureKilobytes = 2048;
 // The widest line Qt's text layout measures, as the style gives a text with no width to keep to.
 constexpr qreal kUnbounded = std::numeric_limits<int>::max() / 256;
 
@@ -42,6 +47,61 @@ QStyle* styleOf(const QStyleOptionViewItem& cell) {
     return cell.widget != nullptr ? cell.widget->style() : QApplication::style();
 }
 
+QColor gridColour(const QStyleOptionViewItem& cell) {
+    return QColor::fromRgba(static_cast<QRgb>(
+        styleOf(cell)->styleHint(QStyle::SH_Table_GridLineColor, &cell, cell.widget)));
+}
+
+bool wholeNumber(qreal value) {
+    return value == std::floor(value);
+}
+
+// What a plain text cell looks like, or nothing where its picture could differ from the cell
+// painted in place: what lies under it is not a plain colour, or the picture would not land on
+// whole pixels.
+std::optional<TextCellDelegate::Look> lookOf(const QPainter& painter,
+                                             const QStyleOptionViewItem& cell, const QRect& room,
+                                             TextCellDelegate::GridLines grid) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(cell.widget);
+    const QTransform& moved = painter.worldTransform();
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (view == nullptr || !plainText(cell) || !view->viewport()->autoFillBackground() ||
+        cell.backgroundBrush.style() != Qt::NoBrush ||
+        cell.features.testFlag(QStyleOptionViewItem::Alternate) ||
+        moved.type() > QTransform::TxTranslate || !wholeNumber(moved.dx()) ||
+        !wholeNumber(moved.dy()) || !wholeNumber(ratio)) {
+        return std::nullopt;
+    }
+    const QPalette::ColorGroup group = colourGroup(cell);
+    const bool selected = cell.state.testFlag(QStyle::State_Selected);
+    const QBrush& under = view->viewport()->palette().brush(view->viewport()->backgroundRole());
+    const QBrush& highlight = cell.palette.brush(group, QPalette::Highlight);
+    if (under.style() != Qt::SolidPattern || under.color().alpha() != 255 ||
+        (selected && highlight.style() != Qt::SolidPattern)) {
+        return std::nullopt;
+    }
+    TextCellDelegate::Look look;
+    look.text = cell.text;
+    look.font = cell.font;
+    look.size = room.size();
+    look.state = static_cast<int>(cell.state);
+    look.features = static_cast<int>(cell.features);
+    look.alignment = static_cast<int>(cell.displayAlignment);
+    look.direction = cell.direction;
+    look.dotsPerInch = painter.device()->logicalDpiY();
+    look.pixelRatio = ratio;
+    look.textColour =
+        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text).rgba();
+    look.background = under.color().rgba();
+    look.highlight = selected ? highlight.color().rgba() : 0;
+    const auto* table = qobject_cast<const QTableView*>(view);
+    if (grid == TextCellDelegate::GridLines::BesideEachCell && table != nullptr &&
+        table->showGrid()) {
+        look.gridColour = gridColour(cell).rgba();
+    }
+    return look;
+}
+
 }  // namespace
 
 std::size_t qHash(const TextCellDelegate::Layout& layout, std::size_t seed) {
@@ -52,8 +112,17 @@ std::size_t qHash(const TextCellDelegate::Measure& measure, std::size_t seed) {
     return qHashMulti(seed, measure.text, measure.font, measure.direction);
 }
 
+std::size_t qHash(const TextCellDelegate::Look& look, std::size_t seed) {
+    return qHashMulti(seed, look.text, look.font, look.size.width(), look.size.height(),
+                      look.state, look.alignment, look.textColour, look.background);
+}
+
 TextCellDelegate::TextCellDelegate(QTableView* table, GridLines grid)
-    : QStyledItemDelegate(table), grid_(grid), texts_(kTextsKept), measures_(kTextsKept) {
+    : QStyledItemDelegate(table),
+      grid_(grid),
+      texts_(kTextsKept),
+      measures_(kTextsKept),
+      pictures_(kPictureKilobytes) {
     if (grid == GridLines::BesideEachCell) {
         // The view still leaves a pixel between the cells for the lines, and draws none.
         table->setGridStyle(Qt::NoPen);
@@ -62,21 +131,76 @@ TextCellDelegate::TextCellDelegate(QTableView* table, GridLines grid)
 
 void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    painter->save();
-    if (grid_ == GridLines::ByTheView) {
-        painter->setClipRect(option.rect);
-    } else {
-        // The cell with the room the view leaves for its lines: below it, and after it. Clipped
-        // to one rectangle, the lines are filled a row of pixels at a time; under the view's
-        // clip of many cells, each line is cut against every one of them. The cell's text is
-        // drawn under the same clip: one clip a cell, each set against the view's many.
-        const bool rightToLeft = option.direction == Qt::RightToLeft;
-        const QRect room = option.rect.adjusted(rightToLeft ? -1 : 0, 0, rightToLeft ? 0 : 1, 1);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QRect room = roomOf(cell);
+    // A copy of the cell's picture: one blit where the text's glyphs took one each. Under the
+    // view's clip of many cells the picture is blended a pixel at a time; clipped to the cell,
+    // it is copied a row at a time.
+    if (const QPixmap* drawn = picture(*painter, option, cell, index, room)) {
+        painter->save();
         painter->setClipRect(room);
-        paintGridBeside(painter, option, room);
+        painter->drawPixmap(room.topLeft(), *drawn);
+        painter->restore();
+        return;
     }
-    paintCell(painter, option, index);
+    paintInRoom(painter, option, cell, index, room);
+}
+
+QRect TextCellDelegate::roomOf(const QStyleOptionViewItem& cell) const {
+    if (grid_ == GridLines::ByTheView) {
+        return cell.rect;
+    }
+    // Below the cell, and after it.
+    const bool rightToLeft = cell.direction == Qt::RightToLeft;
+    return cell.rect.adjusted(rightToLeft ? -1 : 0, 0, rightToLeft ? 0 : 1, 1);
+}
+
+// Clipped to one rectangle, the grid's lines are filled a row of pixels at a time; under the
+// view's clip of many cells, each line is cut against every one of them. The cell's text is drawn
+// under the same clip: one clip a cell, each set against the view's many.
+void TextCellDelegate::paintInRoom(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QStyleOptionViewItem& cell, const QModelIndex& index,
+                                   const QRect& room) const {
+    painter->save();
+    painter->setClipRect(room);
+    if (grid_ == GridLines::BesideEachCell) {
+        paintGridBeside(painter, cell, room);
+    }
+    paintCell(painter, option, cell, index);
     painter->restore();
+}
+
+const QPixmap* TextCellDelegate::picture(const QPainter& painter,
+                                         const QStyleOptionViewItem& option,
+                                         const QStyleOptionViewItem& cell,
+                                         const QModelIndex& index, const QRect& room) const {
+    std::optional<Look> look = lookOf(painter, cell, room, grid_);
+    if (!look) {
+        return nullptr;
+    }
+    if (const QPixmap* kept = pictures_.object(*look)) {
+        return kept;
+    }
+    auto drawn = std::make_unique<QPixmap>(room.size() * look->pixelRatio);
+    drawn->setDevicePixelRatio(look->pixelRatio);
+    // Text is laid out for the device's resolution; a picture takes the main screen's.
+    if (drawn->logicalDpiY() != look->dotsPerInch) {
+        return nullptr;
+    }
+    drawn->fill(QColor::fromRgba(look->background));
+    {
+        QPainter into(drawn.get());
+        into.translate(-room.topLeft());
+        paintInRoom(&into, option, cell, index, room);
+    }
+    ++cellsDrawn_;
+    const QPixmap* kept = drawn.get();
+    const auto bytes = static_cast<qint64>(drawn->width()) * drawn->height() * drawn->depth() / 8;
+    if (!pictures_.insert(*look, drawn.release(), static_cast<int>(bytes / 1024 + 1))) {
+        return nullptr;
+    }
+    return kept;
 }
 
 QSize TextCellDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -103,8 +227,7 @@ void TextCellDelegate::paintGridBeside(QPainter* painter, const QStyleOptionView
     if (table == nullptr || !table->showGrid()) {
         return;
     }
-    const QColor colour = QColor::fromRgba(static_cast<QRgb>(
-        styleOf(cell)->styleHint(QStyle::SH_Table_GridLineColor, &cell, cell.widget)));
+    const QColor colour = gridColour(cell);
     painter->fillRect(room.left(), room.bottom(), room.width(), 1, colour);
     const bool rightToLeft = cell.direction == Qt::RightToLeft;
     painter->fillRect(rightToLeft ? room.left() : room.right(), room.top(), 1, room.height(),
@@ -112,9 +235,7 @@ void TextCellDelegate::paintGridBeside(QPainter* painter, const QStyleOptionView
 }
 
 void TextCellDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const {
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
+                                 const QStyleOptionViewItem& cell, const QModelIndex& index) const {
     if (!plainText(cell)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -134,8 +255,8 @@ void TextCellDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& 
             return;
         }
     }
-    // The text fits within the cell's margins and the panel fills the cell: the clip paint()
-    // set keeps both inside it.
+    // The text fits within the cell's margins and the panel fills the cell: the clip
+    // paintInRoom() set keeps both inside it.
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
     if (text != nullptr) {
         const QPalette::ColorRole role =

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Paints a table's plain text cells as the style does, from text laid out once: the odds and
-// statistics tables repaint every cell after each turn, and the style lays out each cell's text
-// anew three times over.
+// Paints a table's plain text cells as the style does, each from a picture drawn once: the odds
+// and statistics tables repaint dozens of cells after each turn, most of them showing a text
+// they have shown before, and the style lays out each cell's text anew three times over.
 #pragma once
 
 #include <QCache>
 #include <QFont>
+#include <QPixmap>
+#include <QRgb>
 #include <QStaticText>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -33,6 +35,8 @@ public:
 
     // Texts laid out so far; a text shown again is drawn from its first layout.
     int textsLaidOut() const { return textsLaidOut_; }
+    // Cells drawn so far; a cell shown again as it was is copied from its first picture.
+    int cellsDrawn() const { return cellsDrawn_; }
 
     struct Layout {
         QString text;
@@ -50,9 +54,37 @@ public:
         bool operator==(const Measure&) const = default;
     };
 
+    // A cell's picture: everything it shows, and everything that goes into its pixels.
+    struct Look {
+        QString text;
+        QFont font;
+        QSize size;
+        int state = 0;
+        int features = 0;
+        int alignment = 0;
+        int direction = 0;
+        int dotsPerInch = 0;
+        qreal pixelRatio = 1;
+        QRgb textColour = 0;
+        QRgb background = 0;
+        QRgb highlight = 0;
+        QRgb gridColour = 0;
+        bool operator==(const Look&) const = default;
+    };
+
 private:
+    // The cell with the room the view leaves for the grid's lines, where this painter fills them.
+    QRect roomOf(const QStyleOptionViewItem& cell) const;
+    // The cell's picture, drawn the first time it looks so; none where what lies under the cell
+    // is not a plain colour, or the picture would not land on whole pixels.
+    const QPixmap* picture(const QPainter& painter, const QStyleOptionViewItem& option,
+                           const QStyleOptionViewItem& cell, const QModelIndex& index,
+                           const QRect& room) const;
+    void paintInRoom(QPainter* painter, const QStyleOptionViewItem& option,
+                     const QStyleOptionViewItem& cell, const QModelIndex& index,
+                     const QRect& room) const;
     void paintCell(QPainter* painter, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) const;
+                   const QStyleOptionViewItem& cell, const QModelIndex& index) const;
     // The lines the view leaves room for below the cell and at its trailing side, in the view's
     // own colour.
     void paintGridBeside(QPainter* painter, const QStyleOptionViewItem& cell,
@@ -76,10 +108,13 @@ private:
     GridLines grid_;
     mutable QCache<Layout, LaidOutText> texts_;
     mutable QCache<Measure, Measured> measures_;
+    mutable QCache<Look, QPixmap> pictures_;  // at a cost of a kilobyte each
     mutable int textsLaidOut_ = 0;
+    mutable int cellsDrawn_ = 0;
 };
 
 std::size_t qHash(const TextCellDelegate::Layout& layout, std::size_t seed = 0);
 std::size_t qHash(const TextCellDelegate::Measure& measure, std::size_t seed = 0);
+std::size_t qHash(const TextCellDelegate::Look& look, std::size_t seed = 0);
 
 }  // namespace dd

@@ -68,10 +68,16 @@ protected:
     QTableWidget table_;
 };
 
+// Drawn as pictures the first time, and copied from them the next.
 TEST_F(TextCellDelegateTest, PaintsTheCellsAsTheStyleDoes) {
     const QImage byStyle = painted();
-    table_.setItemDelegate(new TextCellDelegate(&table_));
+    auto* delegate = new TextCellDelegate(&table_);
+    table_.setItemDelegate(delegate);
     EXPECT_EQ(painted(), byStyle);
+    const int drawn = delegate->cellsDrawn();
+    EXPECT_EQ(drawn, 4 * 3 - 1) << "every cell but the current one, which shows its focus";
+    EXPECT_EQ(painted(), byStyle);
+    EXPECT_EQ(delegate->cellsDrawn(), drawn);
 
     table_.clearSelection();
     const QImage unselected = painted();
