@@ -4,6 +4,7 @@
 #include "odds_window.h"
 
 #include "betting_layout.h"
+#include "cell_table.h"
 #include "column_fitter.h"
 #include "odds_texts.h"
 #include "table.h"
@@ -31,7 +32,7 @@ constexpr int kGap = 8;
 constexpr int kWidestBet = 99999;  // wider than any bet an evening builds
 
 QTableWidget* newTable(QWidget* parent, const char* name, const QStringList& headers) {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    auto* table = new CellTable(0, static_cast<int>(headers.size()), parent);
     table->setObjectName(QString::fromLatin1(name));
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();

@@ -4,6 +4,7 @@
 #include "statistics_window.h"
 
 #include "betting_layout.h"
+#include "cell_table.h"
 #include "night_record.h"
 #include "seat_colours.h"
 #include "table.h"
@@ -133,7 +134,7 @@ void StatisticsWindow::makeRoomForAxisTitles(const QRectF& plotArea) {
 }
 
 void StatisticsWindow::buildSeatTable() {
-    seats_ = new QTableWidget(0, kSeatColumns, this);
+    seats_ = new CellTable(0, kSeatColumns, this);
     seats_->setObjectName(QStringLiteral("TableStatistics"));
     seats_->setAccessibleName(tr("Each player's evening"));
     seats_->setHorizontalHeaderLabels({tr("Player"), tr("Turns settled"), tr("Checks won"),

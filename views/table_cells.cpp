@@ -8,21 +8,21 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 
 namespace dd {
 
 TableCells::TableCells(QTableWidget& table) : table_(table), columns_(table.columnCount()) {
     QAbstractItemModel* model = table.model();
-    followed_.push_back(QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, &table,
-                                         [this](const QModelIndex&, int first, int) {
-                                             forgetRowsFrom(first);
-                                         }));
+    followed_.push_back(
+        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, &table,
+                         [this](const QModelIndex&, int first, int) { forgetRowsFrom(first); }));
     // Rows put in or moved shift the items below them; a reset or a change of columns takes
     // them all.
     const auto forget = [this] { forgetAll(); };
-    for (const auto reshaped : {&QAbstractItemModel::rowsInserted,
-                                &QAbstractItemModel::columnsInserted,
-                                &QAbstractItemModel::columnsRemoved}) {
+    for (const auto reshaped :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::columnsInserted,
+          &QAbstractItemModel::columnsRemoved}) {
         followed_.push_back(QObject::connect(model, reshaped, &table, forget));
     }
     followed_.push_back(QObject::connect(model, &QAbstractItemModel::rowsMoved, &table, forget));
@@ -137,13 +137,27 @@ void TableCells::setForeground(int row, int column, const QColor& colour) {
 }
 
 void TableCells::publish() {
-    QAbstractItemModel* model = table_.model();
     for (const auto& [row, column] : changed_) {
         cells_[static_cast<std::size_t>(row * columns_ + column)].changed = false;
-        if (row < table_.rowCount()) {
-            const QModelIndex cell = model->index(row, column);
-            emit model->dataChanged(cell, cell);
+    }
+    // Column by column, each run of changed rows told at once.
+    std::sort(changed_.begin(), changed_.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.second, a.first) < std::tie(b.second, b.first);
+    });
+    QAbstractItemModel* model = table_.model();
+    const int rows = table_.rowCount();
+    for (auto run = changed_.begin(); run != changed_.end();) {
+        const auto [first, column] = *run;
+        auto end = run + 1;
+        while (end != changed_.end() && end->second == column &&
+               end->first == (end - 1)->first + 1) {
+            ++end;
         }
+        const int last = std::min((end - 1)->first, rows - 1);
+        if (first <= last) {
+            emit model->dataChanged(model->index(first, column), model->index(last, column));
+        }
+        run = end;
     }
     changed_.clear();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Writes a table's cells only where they change, and has the view repaint only those cells:
-// the odds and the statistics change a few cells a turn, and a write that changes nothing
+// the odds and the statistics change dozens of cells a turn, and a write that changes nothing
 // repaints nothing.
 #pragma once
 
@@ -29,8 +29,8 @@ public:
     void setRowBold(int row, bool bold);
     void setForeground(int row, int column, const QColor& colour);
 
-    // Tells the view of each cell whose text, weight or colour changed since the last call, one
-    // cell at a time: Qt repaints the whole table for a change that spans more than one cell.
+    // Tells the view of the cells whose text, weight or colour changed since the last call, a
+    // column's run of neighbouring cells at a time (a CellTable repaints just those).
     void publish();
 
 private:

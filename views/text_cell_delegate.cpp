@@ -113,8 +113,8 @@ std::size_t qHash(const TextCellDelegate::Measure& measure, std::size_t seed) {
 }
 
 std::size_t qHash(const TextCellDelegate::Look& look, std::size_t seed) {
-    return qHashMulti(seed, look.text, look.font, look.size.width(), look.size.height(),
-                      look.state, look.alignment, look.textColour, look.background);
+    return qHashMulti(seed, look.text, look.font, look.size.width(), look.size.height(), look.state,
+                      look.alignment, look.textColour, look.background);
 }
 
 TextCellDelegate::TextCellDelegate(QTableView* table, GridLines grid)
@@ -173,8 +173,8 @@ void TextCellDelegate::paintInRoom(QPainter* painter, const QStyleOptionViewItem
 
 const QPixmap* TextCellDelegate::picture(const QPainter& painter,
                                          const QStyleOptionViewItem& option,
-                                         const QStyleOptionViewItem& cell,
-                                         const QModelIndex& index, const QRect& room) const {
+                                         const QStyleOptionViewItem& cell, const QModelIndex& index,
+                                         const QRect& room) const {
     std::optional<Look> look = lookOf(painter, cell, room, grid_);
     if (!look) {
         return nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The Odds and Statistics tables tell their views of exactly the cells a command changed, one
-// cell at a time, so that only those cells are repainted; a command that changes none of their
-// cells repaints nothing and lays no column out again.
+// The Odds and Statistics tables tell their views of exactly the cells a command changed, a
+// column's run of neighbouring cells at a time, and only those cells are repainted; a command
+// that changes none of their cells repaints nothing and lays no column out again.
 
 #include "board_play_fixture.h"
 #include "odds_window.h"
@@ -50,24 +50,33 @@ public:
         shown_ = now;
         return changed;
     }
-    // Each report's first and last cell; one that spans more than one cell repaints the whole
-    // table.
-    std::multiset<std::pair<Cell, Cell>> reports() const {
-        return {reports_.begin(), reports_.end()};
-    }
-    // Each of the cells reported on its own, once.
-    static std::multiset<std::pair<Cell, Cell>> oneByOne(const std::set<Cell>& cells) {
-        std::multiset<std::pair<Cell, Cell>> reports;
-        for (const Cell& cell : cells) {
-            reports.emplace(cell, cell);
-        }
-        return reports;
-    }
-    // The cells' rectangles, where they are in view.
-    QRegion areaOf(const std::set<Cell>& cells) const {
-        QRegion area;
+    // Each report's first and last cell.
+    const std::vector<std::pair<Cell, Cell>>& reports() const { return reports_; }
+    // The changed cells in runs down each column, each run reported once, as a reader of the
+    // reports sees them: its first and last cell.
+    static std::multiset<std::pair<Cell, Cell>> inRuns(const std::set<Cell>& cells) {
+        std::set<Cell> byColumn;
         for (const auto& [row, column] : cells) {
-            area += table_.visualRect(table_.model()->index(row, column));
+            byColumn.emplace(column, row);
+        }
+        std::multiset<std::pair<Cell, Cell>> runs;
+        for (auto cell = byColumn.begin(); cell != byColumn.end();) {
+            const auto [column, first] = *cell;
+            int last = first;
+            while (++cell != byColumn.end() && cell->first == column && cell->second == last + 1) {
+                ++last;
+            }
+            runs.emplace(Cell{first, column}, Cell{last, column});
+        }
+        return runs;
+    }
+    // Each run's rectangle, the grid's lines between its cells with them, where it is in view.
+    QRegion areaOf(const std::multiset<std::pair<Cell, Cell>>& runs) const {
+        QRegion area;
+        const QAbstractItemModel& model = *table_.model();
+        for (const auto& [first, last] : runs) {
+            area += table_.visualRect(model.index(first.first, first.second))
+                        .united(table_.visualRect(model.index(last.first, last.second)));
         }
         return area & table_.viewport()->rect();
     }
@@ -157,8 +166,10 @@ TEST_F(ViewRepaintTest, ATurnRepaintsOnlyTheCellsItChanged) {
         play(command, {&spots, &seats});
         for (TableWatch* watch : {&spots, &seats}) {
             const std::set<Cell> changed = watch->changedCells();
-            EXPECT_EQ(watch->reports(), TableWatch::oneByOne(changed)) << "after " << what;
-            const QRegion area = watch->areaOf(changed);
+            const auto& reports = watch->reports();
+            const auto runs = TableWatch::inRuns(changed);
+            EXPECT_EQ(std::multiset(reports.begin(), reports.end()), runs) << "after " << what;
+            const QRegion area = watch->areaOf(runs);
             EXPECT_EQ(watch->repainted().isEmpty(), area.isEmpty()) << "after " << what;
             // A column that grows or shrinks moves the cells beside it.
             if (watch->resized() == 0) {

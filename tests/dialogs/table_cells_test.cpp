@@ -5,13 +5,20 @@
 
 #include "table_cells.h"
 
+#include "cell_table.h"
+
+#include <QApplication>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace dd::test {
 namespace {
@@ -82,6 +89,50 @@ TEST(TableCellsTest, AWriteThatChangesNothingReportsNothing) {
     cells.publish();
     EXPECT_EQ(reports.count(), 0);
     EXPECT_EQ(table.item(0, 1)->toolTip(), QStringLiteral("exactly 1/3"));
+}
+
+// Each column's run of neighbouring changed cells is one report, and the table repaints that
+// run's rectangle and nothing else.
+TEST(TableCellsTest, ReportsEachRunOfChangedCellsOnceAndTheTableRepaintsOnlyIt) {
+    CellTable table(6, 2);
+    TableCells cells(table);
+    table.resize(240, 320);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    struct RepaintWatch : QObject {
+        QRegion repainted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                repainted += static_cast<QPaintEvent*>(event)->region();
+            }
+            return false;
+        }
+    } watch;
+    table.viewport()->installEventFilter(&watch);
+    QApplication::processEvents();
+    watch.repainted = {};
+
+    QSignalSpy reports(table.model(), &QAbstractItemModel::dataChanged);
+    for (const int row : {4, 1, 2, 3}) {
+        cells.setText(row, 1, QStringLiteral("1/%1").arg(row));
+    }
+    cells.setRowBold(0, true);
+    cells.publish();
+    QApplication::processEvents();
+
+    const auto index = [&table](int row, int column) { return table.model()->index(row, column); };
+    const std::vector<std::pair<QModelIndex, QModelIndex>> expected = {{index(0, 0), index(0, 0)},
+                                                                       {index(0, 1), index(4, 1)}};
+    ASSERT_EQ(reports.count(), 2);
+    QRegion runs;
+    for (int report = 0; report < 2; ++report) {
+        const QModelIndex first = reports.at(report).at(0).toModelIndex();
+        const QModelIndex last = reports.at(report).at(1).toModelIndex();
+        EXPECT_EQ(std::pair(first, last), expected.at(static_cast<std::size_t>(report)));
+        runs += table.visualRect(first).united(table.visualRect(last));
+    }
+    EXPECT_EQ(watch.repainted, runs);
+    EXPECT_NE(watch.repainted, QRegion(table.viewport()->rect())) << "the whole table repainted";
 }
 
 // The odds window's writers go before its tables: a table that outlives its writer, or goes
