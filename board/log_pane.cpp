@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,6 +24,9 @@ namespace {
 qreal inkLeft(const QPlainTextEdit& pane) {
     return pane.document()->documentMargin() - pane.horizontalScrollBar()->value() - 1;
 }
+
+// Room left in a row for what an advance does not tell: kerning, the caret.
+constexpr qreal kWrapSlack = 4;
 
 bool followsLastLine(const QScrollBar& bar) {
     return bar.value() == bar.maximum();
@@ -40,11 +44,37 @@ bool LogPane::surelyOverflowsWith(int blocks) const {
     return blocks * QFontMetricsF(font()).height() > viewport()->height();
 }
 
+// Each line narrower than a row, by its characters' advances with room to spare for kerning,
+// takes one row; the rows the pane holds already are counted, as they were laid out.
+bool LogPane::surelyFitsWith(const QString& lines) const {
+    const QTextDocument& text = *document();
+    const QFontMetricsF metrics(font());
+    const qreal rowWidth = viewport()->width() - 2 * text.documentMargin() - kWrapSlack;
+    const QStringList added = lines.split(QLatin1Char('\n'));
+    for (const QString& line : added) {
+        qreal width = 0;
+        for (const QChar character : line) {
+            width += metrics.horizontalAdvance(character);
+        }
+        if (width > rowWidth) {
+            return false;
+        }
+    }
+    const auto rows = (text.isEmpty() ? 0 : text.lineCount()) + added.size();
+    // A row to spare: a text that comes near the bottom goes in as the pane would put it.
+    const qreal shown = viewport()->height() - text.documentMargin() - 1;
+    return static_cast<qreal>(rows + 1) * metrics.lineSpacing() <= shown;
+}
+
 bool LogPane::appendOutOfView(const QString& lines) {
     QTextDocument* text = document();
+    if (textInView()) {
+        return false;
+    }
+    const bool barShown = verticalScrollBar()->isVisible();
     const int blocksAfter = static_cast<int>(lines.count(QLatin1Char('\n'))) + 1 +
                             (text->isEmpty() ? 0 : text->blockCount());
-    if (textInView() || !verticalScrollBar()->isVisible() || !surelyOverflowsWith(blocksAfter)) {
+    if (barShown ? !surelyOverflowsWith(blocksAfter) : !surelyFitsWith(lines)) {
         return false;
     }
     QScrollBar& bar = *verticalScrollBar();
@@ -59,9 +89,10 @@ bool LogPane::appendOutOfView(const QString& lines) {
     shown->setUpdatesEnabled(false);
     {
         const QSignalBlocker unannounced(text->documentLayout());
+        // Moved inside the edit, the cursor does not lay out the block it reaches.
         QTextCursor end(text);
-        end.movePosition(QTextCursor::End);
         end.beginEditBlock();
+        end.movePosition(QTextCursor::End);
         if (!text->isEmpty()) {
             end.insertBlock();
         }
@@ -69,10 +100,13 @@ bool LogPane::appendOutOfView(const QString& lines) {
         end.endEditBlock();
     }
     // Until the lines are laid out the bar counts a row for each; it stays shown either way.
-    const int rows = static_cast<int>(shown->height() / QFontMetricsF(font()).height());
-    bar.setRange(0, std::max(1, text->blockCount() - rows));
-    if (follow_) {
-        bar.setValue(bar.maximum());
+    // Text that fits leaves the bar hidden, at the top.
+    if (barShown) {
+        const int rows = static_cast<int>(shown->height() / QFontMetricsF(font()).height());
+        bar.setRange(0, std::max(1, text->blockCount() - rows));
+        if (follow_) {
+            bar.setValue(bar.maximum());
+        }
     }
     shown->setUpdatesEnabled(updates);
     return true;

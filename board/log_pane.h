@@ -19,8 +19,9 @@ public:
     // Whether any of the pane's text lies in the part of it on screen.
     bool textInView() const;
     // Adds the lines below the text, as appendPlainText would, without laying any of them out:
-    // only while no text is in view and the scroll bar is shown and stays so, since the text
-    // is then taller than the pane whatever the lines' rows. Returns whether it added them.
+    // only while no text is in view and the scroll bar need not change, because the text
+    // already overflows and surely still does, or because it surely still fits whatever the
+    // lines' rows. Returns whether it added them.
     bool appendOutOfView(const QString& lines);
     // Fits the scroll bar to the lines added out of view, and follows them if it did then.
     void catchUp();
@@ -32,6 +33,7 @@ protected:
 
 private:
     bool surelyOverflowsWith(int blocks) const;
+    bool surelyFitsWith(const QString& lines) const;
 
     bool behind_ = false;  // lines were added out of view and are not laid out
     bool follow_ = false;  // and the pane showed its last line when they came

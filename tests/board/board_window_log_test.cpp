@@ -173,6 +173,38 @@ TEST(GameLogTest, LinesAddedOutOfViewShowAsThoughAddedInView) {
               seen.memo()->viewport()->grab().toImage());
 }
 
+// Line by line, as clicks write them, a pane out of view shows its scroll bar exactly when one
+// in view does, and lays out none of the lines that fit while it is out of view.
+TEST(GameLogTest, OutOfViewTheScrollBarShowsExactlyWhenInView) {
+    for (const QString* text : {&kShortLine, &kWrappingLine}) {
+        SCOPED_TRACE(text->toStdString());
+        QWidget inView;
+        inView.resize(144, 388);
+        GameLog seen(&inView, QRect(0, 0, 144, 388));
+        QWidget outOfView;
+        outOfView.resize(100, 388);
+        GameLog unseen(&outOfView, QRect(200, 0, 144, 388));
+        inView.show();
+        outOfView.show();
+        for (int lines = 1; lines <= 40; ++lines) {
+            for (GameLog* log : {&seen, &unseen}) {
+                log->AppendLogLine(*text);
+                settle();
+            }
+            ASSERT_EQ(scrollBarShown(unseen), scrollBarShown(seen)) << lines << " lines";
+        }
+        ASSERT_TRUE(scrollBarShown(unseen));
+    }
+    QWidget outOfView;
+    outOfView.resize(100, 388);
+    GameLog unseen(&outOfView, QRect(200, 0, 144, 388));
+    outOfView.show();
+    settle();
+    appendLines(unseen, 3, kShortLine);
+    settle();
+    EXPECT_EQ(unseen.memo()->document()->firstBlock().layout()->lineCount(), 0);
+}
+
 TEST_F(BoardWindowTest, TheScrollBarFollowsTheTextThroughTurnsDealsAndClicks) {
     start();
     settings().seatOccupied.fill(true);
