@@ -3,16 +3,17 @@
 
 #include "text_cell_delegate.h"
 
+#include "figure_widths.h"
+
 #include <QApplication>
 #include <QHashFunctions>
 #include <QPainter>
 #include <QStyle>
 #include <QTableView>
-#include <QTextLayout>
+#include <QTextOption>
 #include <QtMath>
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -23,8 +24,6 @@ namespace {
 constexpr int kTextsKept = 4096;
 // Pictures of cells, at a few kilobytes each: some screens of a table.
 constexpr int kPictureKilobytes = 2048;
-// The widest line Qt's text layout measures, as the style gives a text with no width to keep to.
-constexpr qreal kUnbounded = std::numeric_limits<int>::max() / 256;
 
 QPalette::ColorGroup colourGroup(const QStyleOptionViewItem& cell) {
     if (!(cell.state & QStyle::State_Enabled)) {
@@ -215,7 +214,7 @@ QSize TextCellDelegate::sizeHint(const QStyleOptionViewItem& option,
         index.data(Qt::SizeHintRole).isValid()) {
         return QStyledItemDelegate::sizeHint(option, index);
     }
-    const Measured& text = measured({cell.text, cell.font, cell.direction});
+    const Measured text = measured({cell.text, cell.font, cell.direction});
     const int margin =
         styleOf(cell)->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, cell.widget) + 1;
     return {qCeil(text.width) + 2 * margin, qCeil(text.height)};
@@ -286,7 +285,7 @@ const TextCellDelegate::LaidOutText& TextCellDelegate::laidOut(const Layout& lay
     text->glyphs.prepare(QTransform(), layout.font);
     // Measured as the style measures it, to place the line and to tell whether it fits: a
     // text that fits on one line takes one line whether it may wrap or not.
-    const Measured& measure = measured({layout.text, layout.font, layout.direction});
+    const Measured measure = measured({layout.text, layout.font, layout.direction});
     text->height = measure.height;
     text->fits = measure.width <= layout.width;
     const LaidOutText* kept = text.get();
@@ -294,23 +293,18 @@ const TextCellDelegate::LaidOutText& TextCellDelegate::laidOut(const Layout& lay
     return *kept;
 }
 
-const TextCellDelegate::Measured& TextCellDelegate::measured(const Measure& measure) const {
+TextCellDelegate::Measured TextCellDelegate::measured(const Measure& measure) const {
+    const auto direction = static_cast<Qt::LayoutDirection>(measure.direction);
+    if (const std::optional<QSizeF> figures =
+            figures_.measure(measure.text, measure.font, direction)) {
+        return {figures->width(), figures->height()};
+    }
     if (const Measured* kept = measures_.object(measure)) {
         return *kept;
     }
-    QTextOption options;
-    options.setWrapMode(QTextOption::ManualWrap);
-    options.setTextDirection(static_cast<Qt::LayoutDirection>(measure.direction));
-    QTextLayout layout(measure.text, measure.font);
-    layout.setTextOption(options);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(kUnbounded);
-    auto text = std::make_unique<Measured>(line.naturalTextWidth(), line.height());
-    layout.endLayout();
-    const Measured* kept = text.get();
-    measures_.insert(measure, text.release());
-    return *kept;
+    const QSizeF size = laidOutSize(measure.text, measure.font, direction);
+    measures_.insert(measure, new Measured{size.width(), size.height()});
+    return {size.width(), size.height()};
 }
 
 }  // namespace dd

@@ -4,6 +4,8 @@
 // they have shown before, and the style lays out each cell's text anew three times over.
 #pragma once
 
+#include "figure_widths.h"
+
 #include <QCache>
 #include <QFont>
 #include <QPixmap>
@@ -103,10 +105,12 @@ private:
     };
 
     const LaidOutText& laidOut(const Layout& layout) const;
-    const Measured& measured(const Measure& measure) const;
+    // Figures summed from their characters' widths, other texts laid out once.
+    Measured measured(const Measure& measure) const;
 
     GridLines grid_;
     mutable QCache<Layout, LaidOutText> texts_;
+    mutable FigureWidths figures_;
     mutable QCache<Measure, Measured> measures_;
     mutable QCache<Look, QPixmap> pictures_;  // at a cost of a kilobyte each
     mutable int textsLaidOut_ = 0;
