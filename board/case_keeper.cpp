@@ -75,6 +75,11 @@ void drawVerticalLine(QImage& image, int x, int y1, int y2, QRgb pen) {
     fillRows(image, QRect(QPoint(x, y1), QPoint(x, y2 - 1)), pen);
 }
 
+int columnLeft(Rank rank) {
+    return kUpperPanel.x1 +
+           kWireSpacing * (rank < kUpperRanks ? kUpperRanks - rank : rank - kUpperRanks);
+}
+
 void drawPanelsAndWires(QImage& image) {
     drawRectangle(image, kUpperPanel, kYellow, kYellow);
     drawRectangle(image, kLowerPanel, kYellow, kYellow);
@@ -100,9 +105,19 @@ CaseKeeper::CaseKeeper(QWidget* canvas, const QImage& casePicture, QObject* pare
     showPicture();
 }
 
+// A turn moves the beads of one or two ranks: only their columns are drawn again, each as the
+// whole drawing leaves it.
 void CaseKeeper::DrawCaseKeeper(const RankCounts& counts) {
-    drawPanelsAndWires(picture_);
+    if (!drawn_) {
+        drawPanelsAndWires(picture_);
+    }
     for (Rank rank = 0; rank < kRankCount; ++rank) {
+        if (drawn_ && (*drawn_)[rank] == counts[rank]) {
+            continue;
+        }
+        if (drawn_) {
+            clearColumn(rank);
+        }
         const int count = counts[rank];
         if (count >= static_cast<int>(kBeadSlots.size())) {
             continue;  // one deck never shows a fifth card of a rank
@@ -111,7 +126,11 @@ void CaseKeeper::DrawCaseKeeper(const RankCounts& counts) {
             drawBeadPixels(rank, slot);
         }
     }
-    showPicture();
+    const bool changed = drawn_ != counts;
+    drawn_ = counts;
+    if (changed) {
+        showPicture();
+    }
     describeCounts(counts);
 }
 
@@ -128,7 +147,17 @@ void CaseKeeper::describeCounts(const RankCounts& counts) {
 
 void CaseKeeper::DrawBead(Rank rank, int slot) {
     drawBeadPixels(rank, slot);
+    drawn_.reset();  // the picture shows more than counts tell
     showPicture();
+}
+
+// The rank's beads lie on the panel's rows, from its left edge to one pixel past its wire's
+// other side.
+void CaseKeeper::clearColumn(Rank rank) {
+    const Corners& panel = rank < kUpperRanks ? kUpperPanel : kLowerPanel;
+    const int left = columnLeft(rank);
+    drawRectangle(picture_, {left, panel.y1, left + kBeadWidth, panel.y2}, kYellow, kYellow);
+    drawVerticalLine(picture_, left + kWireOffset - kUpperPanel.x1, panel.y1, panel.y2, kBlack);
 }
 
 void CaseKeeper::drawBeadPixels(Rank rank, int slot) {
@@ -136,8 +165,7 @@ void CaseKeeper::drawBeadPixels(Rank rank, int slot) {
         return;
     }
     const bool upper = rank < kUpperRanks;
-    const int left =
-        kUpperPanel.x1 + kWireSpacing * (upper ? kUpperRanks - rank : rank - kUpperRanks);
+    const int left = columnLeft(rank);
     const int top = upper ? kUpperPanel.y1 + kBeadPitch * (kSlotCount - 1 - slot)
                           : kLowerPanel.y1 + 1 + kBeadPitch * slot;
     drawRectangle(picture_, {left, top, left + kBeadWidth, top + kBeadHeight}, kNavy, kBlue);

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QObject>
 
+#include <optional>
+
 class QLabel;
 class QWidget;
 
@@ -27,11 +29,14 @@ public:
 
 private:
     void drawBeadPixels(Rank rank, int slot);
+    void clearColumn(Rank rank);
     void showPicture();
     void describeCounts(const RankCounts& counts);
 
     QImage picture_;
     QLabel* image_;
+    // The counts the picture shows, while it shows nothing else.
+    std::optional<RankCounts> drawn_;
 };
 
 }  // namespace dd

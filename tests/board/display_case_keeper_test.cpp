@@ -3,6 +3,7 @@
 #include "display_fixture.h"
 
 #include <set>
+#include <vector>
 
 namespace dd::test {
 namespace {
@@ -161,6 +162,32 @@ TEST_F(DisplayTest, DrawBeadAddsOneBeadAndShowsIt) {
     caseKeeper.DrawBead(3, 5);
     expectBeads(caseKeeper.picture(), 3, {0, 1, 2, 3, 5});
     EXPECT_EQ(caseKeeper.image()->pixmap().toImage().pixelColor(kColumnLeft[3], 8), kNavy);
+}
+
+// Drawing after drawing, the picture is the one a keeper drawing only the last counts shows,
+// whichever ranks moved, a bead drawn on its own and a count beyond four included.
+TEST_F(DisplayTest, EachDrawingShowsWhatTheLastCountsAloneWouldShow) {
+    const std::vector<RankCounts> deal = {
+        counts({}),
+        counts({{3, 1}}),
+        counts({{3, 1}, {9, 1}}),
+        counts({{3, 2}, {9, 1}, {0, 1}}),
+        counts({{3, 4}, {9, 1}, {0, 1}, {12, 7}}),
+        counts({{3, 4}, {9, 1}, {0, 1}, {12, 7}}),
+        counts({{3, 3}, {6, 2}}),
+    };
+    for (std::size_t step = 0; step < deal.size(); ++step) {
+        if (step == 4) {
+            caseKeeper.DrawBead(5, 4);
+        }
+        caseKeeper.DrawCaseKeeper(deal[step]);
+        CaseKeeper alone(&canvas, plainCase());
+        alone.DrawCaseKeeper(deal[step]);
+        EXPECT_EQ(caseKeeper.picture(), alone.picture()) << "drawing " << step;
+        EXPECT_EQ(caseKeeper.image()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  alone.picture())
+            << "drawing " << step;
+    }
 }
 
 }  // namespace
