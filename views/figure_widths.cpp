@@ -5,6 +5,7 @@
 
 #include <QTextLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace dd {
@@ -40,6 +41,7 @@ struct Line {
     qreal width = 0;    // without the spaces it ends in
     qreal advance = 0;  // with them
     qreal height = 0;
+    qreal ascent = 0;
 };
 
 Line laidOut(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
@@ -51,7 +53,8 @@ Line laidOut(const QString& text, const QFont& font, Qt::LayoutDirection directi
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(kUnbounded);
-    const Line measured{line.naturalTextWidth(), line.horizontalAdvance(), line.height()};
+    const Line measured{line.naturalTextWidth(), line.horizontalAdvance(), line.height(),
+                        line.ascent()};
     layout.endLayout();
     return measured;
 }
@@ -88,6 +91,34 @@ std::optional<QSizeF> FigureWidths::measure(const QString& text, const QFont& fo
     return QSizeF(total, metrics.height);
 }
 
+std::optional<FigureWidths::Run> FigureWidths::glyphRun(const QString& text, const QFont& font) {
+    const std::optional<QSizeF> size = measure(text, font, Qt::LeftToRight);
+    if (!size) {
+        return std::nullopt;
+    }
+    Metrics& metrics = metricsOf(font, Qt::LeftToRight);
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
+    qreal x = 0;
+    for (const QChar character : text) {
+        const auto sign = static_cast<std::size_t>(signOf(character));
+        // A sign the first face lacks has a width of its own and fails measure() above.
+        if (metrics.glyphs[sign] == 0) {
+            return std::nullopt;
+        }
+        glyphs.append(metrics.glyphs[sign]);
+        positions.append(QPointF(x, 0));
+        x += metrics.widths[sign];
+    }
+    Run run{{}, size->width(), size->height(), metrics.ascent};
+    run.glyphs.setRawFont(metrics.face);
+    run.glyphs.setGlyphIndexes(glyphs);
+    run.glyphs.setPositions(positions);
+    return run;
+}
+
 FigureWidths::Metrics& FigureWidths::metricsOf(const QFont& font, Qt::LayoutDirection direction) {
     for (Metrics& metrics : fonts_) {
         if (metrics.direction == direction && metrics.font == font) {
@@ -97,7 +128,18 @@ FigureWidths::Metrics& FigureWidths::metricsOf(const QFont& font, Qt::LayoutDire
     Metrics& metrics = fonts_.emplace_back();
     metrics.font = font;
     metrics.direction = direction;
-    metrics.height = laidOut(QStringLiteral("0"), font, direction).height;
+    const Line figure = laidOut(QStringLiteral("0"), font, direction);
+    metrics.height = figure.height;
+    metrics.ascent = figure.ascent;
+    metrics.face = QRawFont::fromFont(font);
+    QString signs;
+    for (int sign = 0; sign < kSigns; ++sign) {
+        signs += characterOf(sign);
+    }
+    const QList<quint32> glyphs = metrics.face.glyphIndexesForString(signs);
+    if (glyphs.size() == kSigns) {
+        std::copy(glyphs.begin(), glyphs.end(), metrics.glyphs.begin());
+    }
     return metrics;
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QSizeF>
 #include <QString>
 
@@ -27,6 +29,17 @@ public:
     std::optional<QSizeF> measure(const QString& text, const QFont& font,
                                   Qt::LayoutDirection direction);
 
+    // The text's glyphs placed along its line's baseline from the line's start, as the layout
+    // places them, with the line's measures; nothing where measure() gives nothing, or for a line
+    // laid out from the right, where signs may change places.
+    struct Run {
+        QGlyphRun glyphs;
+        qreal width = 0;
+        qreal height = 0;
+        qreal ascent = 0;
+    };
+    std::optional<Run> glyphRun(const QString& text, const QFont& font);
+
     static constexpr int kSigns = 18;  // the ten figures and the signs beside them
 
 private:
@@ -35,6 +48,9 @@ private:
         QFont font;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         qreal height = -1;
+        qreal ascent = 0;
+        QRawFont face;  // the font's first, which has every sign of a plain width
+        std::array<quint32, kSigns> glyphs{};
         std::array<qreal, kSigns> widths{};  // negative: drawn from another font
         std::array<bool, kSigns> known{};
         std::array<Pair, kSigns * kSigns> pairs{};

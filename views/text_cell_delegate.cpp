@@ -51,6 +51,20 @@ QColor gridColour(const QStyleOptionViewItem& cell) {
         styleOf(cell)->styleHint(QStyle::SH_Table_GridLineColor, &cell, cell.widget)));
 }
 
+// Where Qt's text layout starts a line of the given width in the cell's text rectangle: it
+// shifts the line in 64ths of a pixel, halving them for a centred line as whole numbers.
+qreal lineStart(const QStyleOptionViewItem& cell, int room, qreal width) {
+    const auto alignment = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+    const int spare = room * 64 - static_cast<int>(std::lround(width * 64));
+    if (alignment & Qt::AlignRight) {
+        return spare / 64.0;
+    }
+    if (alignment & Qt::AlignHCenter) {
+        return (spare / 2) / 64.0;
+    }
+    return 0;
+}
+
 bool wholeNumber(qreal value) {
     return value == std::floor(value);
 }
@@ -242,6 +256,9 @@ void TextCellDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& 
     QStyle* style = styleOf(cell);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
     const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+    if (paintFigures(painter, cell, textRect)) {
+        return;
+    }
     const LaidOutText* text = nullptr;
     if (!cell.text.isEmpty()) {
         text = &laidOut(
@@ -267,6 +284,29 @@ void TextCellDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& 
             QStyle::alignedRect(cell.direction, cell.displayAlignment, lines, textRect);
         painter->drawStaticText(QPointF(textRect.x(), placed.top()), text->glyphs);
     }
+}
+
+// Figures that fit, drawn from their glyphs where the layout would put them: a text of figures
+// new to the cell is not laid out at all.
+bool TextCellDelegate::paintFigures(QPainter* painter, const QStyleOptionViewItem& cell,
+                                    const QRect& textRect) const {
+    if (cell.direction != Qt::LeftToRight || cell.text.isEmpty()) {
+        return false;
+    }
+    const std::optional<FigureWidths::Run> run = figures_.glyphRun(cell.text, cell.font);
+    if (!run || run->width > textRect.width()) {
+        return false;
+    }
+    styleOf(cell)->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+    const QPalette::ColorRole role =
+        (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    painter->setPen(cell.palette.color(colourGroup(cell), role));
+    const QSize line(textRect.width(), static_cast<int>(run->height));
+    const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, line, textRect);
+    painter->drawGlyphRun(QPointF(textRect.x() + lineStart(cell, textRect.width(), run->width),
+                                  placed.top() + run->ascent),
+                          run->glyphs);
+    return true;
 }
 
 const TextCellDelegate::LaidOutText& TextCellDelegate::laidOut(const Layout& layout) const {

@@ -87,6 +87,8 @@ private:
                      const QRect& room) const;
     void paintCell(QPainter* painter, const QStyleOptionViewItem& option,
                    const QStyleOptionViewItem& cell, const QModelIndex& index) const;
+    bool paintFigures(QPainter* painter, const QStyleOptionViewItem& cell,
+                      const QRect& textRect) const;
     // The lines the view leaves room for below the cell and at its trailing side, in the view's
     // own colour.
     void paintGridBeside(QPainter* painter, const QStyleOptionViewItem& cell,

@@ -130,6 +130,7 @@ TEST_F(TextCellDelegateTest, SizesTheCellsAsTheStyleDoes) {
     }
 }
 
+// Figures are drawn from their glyphs and never laid out; other texts are laid out once.
 TEST_F(TextCellDelegateTest, LaysOutEachTextOnce) {
     auto* delegate = new TextCellDelegate(&table_);
     table_.setItemDelegate(delegate);
@@ -139,7 +140,11 @@ TEST_F(TextCellDelegateTest, LaysOutEachTextOnce) {
     painted();
     EXPECT_EQ(delegate->textsLaidOut(), laidOut);
 
-    table_.item(0, 1)->setText(QStringLiteral("1/3"));  // shown elsewhere, but not in bold
+    table_.item(0, 2)->setText(QStringLiteral("-3.53"));
+    painted();
+    EXPECT_EQ(delegate->textsLaidOut(), laidOut);
+
+    table_.item(0, 1)->setText(QStringLiteral("2 coppered"));  // shown elsewhere, but in bold
     painted();
     EXPECT_EQ(delegate->textsLaidOut(), laidOut + 1);
 }
