@@ -11,6 +11,57 @@
 #include <tuple>
 
 namespace dd {
+namespace {
+
+// An item whose text and tool-tip the writer keeps without the item's round of variants and
+// model signals for each: the writer tells the view of its changes itself. Written any other
+// way, the item tells the view as any item does.
+class WrittenItem : public QTableWidgetItem {
+public:
+    static constexpr int kType = QTableWidgetItem::UserType + 1;
+
+    WrittenItem() : QTableWidgetItem(kType) {}
+
+    QTableWidgetItem* clone() const override { return new WrittenItem(*this); }
+
+    QVariant data(int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            return text_;
+        }
+        if (role == Qt::ToolTipRole) {
+            return toolTip_.isEmpty() ? QVariant() : QVariant(toolTip_);
+        }
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override {
+        QString* kept = role == Qt::ToolTipRole                             ? &toolTip_
+                        : (role == Qt::DisplayRole || role == Qt::EditRole) ? &text_
+                                                                            : nullptr;
+        if (kept == nullptr) {
+            QTableWidgetItem::setData(role, value);
+            return;
+        }
+        *kept = value.toString();
+        if (QTableWidget* table = tableWidget()) {
+            const QModelIndex cell = table->model()->index(table->row(this), table->column(this));
+            emit table->model()->dataChanged(cell, cell, {role});
+        }
+    }
+
+    void write(const QString& text) { text_ = text; }
+    void writeToolTip(const QString& toolTip) { toolTip_ = toolTip; }
+
+private:
+    QString text_;
+    QString toolTip_;
+};
+
+WrittenItem* writtenItem(QTableWidgetItem* item) {
+    return item->type() == WrittenItem::kType ? static_cast<WrittenItem*>(item) : nullptr;
+}
+
+}  // namespace
 
 TableCells::TableCells(QTableWidget& table) : table_(table), columns_(table.columnCount()) {
     QAbstractItemModel* model = table.model();
@@ -64,7 +115,7 @@ TableCells::Shown& TableCells::shown(int row, int column) {
     QTableWidgetItem* item = table_.item(row, column);
     if (item == nullptr) {
         // A new row, or one taken away and added again: its items are gone.
-        item = new QTableWidgetItem;
+        item = new WrittenItem;
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         if (column != 0) {
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -94,17 +145,17 @@ void TableCells::markChanged(Shown& cell, int row, int column) {
 
 bool TableCells::setText(int row, int column, const QString& text, const QString& toolTip) {
     Shown& cell = shown(row, column);
-    QTableWidgetItem* item = cell.item;
+    WrittenItem* written = writtenItem(cell.item);
     const QSignalBlocker quiet(table_.model());
     if (cell.toolTip != toolTip) {
         cell.toolTip = toolTip;
-        item->setToolTip(toolTip);
+        written != nullptr ? written->writeToolTip(toolTip) : cell.item->setToolTip(toolTip);
     }
     if (cell.text == text) {
         return false;
     }
     cell.text = text;
-    item->setText(text);
+    written != nullptr ? written->write(text) : cell.item->setText(text);
     markChanged(cell, row, column);
     return true;
 }

@@ -135,6 +135,28 @@ TEST(TableCellsTest, ReportsEachRunOfChangedCellsOnceAndTheTableRepaintsOnlyIt) 
     EXPECT_NE(watch.repainted, QRegion(table.viewport()->rect())) << "the whole table repainted";
 }
 
+// The writer's items keep their texts without the item's own signals; written as any item is,
+// they still tell the view, once.
+TEST(TableCellsTest, ItsItemsWrittenAsAnyItemTellTheView) {
+    QTableWidget table(1, 1);
+    TableCells cells(table);
+    cells.setText(0, 0, QStringLiteral("1/3"), QStringLiteral("exactly 1/3"));
+    cells.publish();
+    QTableWidgetItem* item = table.item(0, 0);
+    EXPECT_EQ(table.model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("exactly 1/3"));
+    QSignalSpy reports(table.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy changedItems(&table, &QTableWidget::itemChanged);
+    item->setText(QStringLiteral("2/3"));
+    item->setToolTip(QStringLiteral("exactly 2/3"));
+    EXPECT_EQ(table.model()->index(0, 0).data().toString(), QStringLiteral("2/3"));
+    EXPECT_EQ(item->toolTip(), QStringLiteral("exactly 2/3"));
+    EXPECT_EQ(reports.count(), 2);
+    EXPECT_EQ(changedItems.count(), 2);
+    std::unique_ptr<QTableWidgetItem> copy(item->clone());
+    EXPECT_EQ(copy->text(), QStringLiteral("2/3"));
+}
+
 // The odds window's writers go before its tables: a table that outlives its writer, or goes
 // first, reaches no writer that is gone.
 TEST(TableCellsTest, ATableOutlivesItsWriter) {
