@@ -11,13 +11,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -54,6 +57,16 @@ private:
 // Paints everything the last command marked for redrawing.
 void paintPendingRedraws() {
     QApplication::processEvents();
+}
+
+// Lets the event loop wait for the given time with nothing to do, as it waits for a player.
+void waitIdle(std::chrono::milliseconds pause) {
+    if (pause.count() == 0) {
+        return;
+    }
+    QEventLoop idle;
+    QTimer::singleShot(pause, Qt::PreciseTimer, &idle, &QEventLoop::quit);
+    idle.exec();
 }
 
 // A figure that counts no redraws would flatter the board; refuse to report it.
@@ -133,8 +146,12 @@ BENCHMARK(BM_BoardTurnWithWindows)
     ->UseRealTime();
 
 // Each click places the first bet on an empty spot, the spots taken in turn; once all are
-// taken the layout and the log are cleared outside the timing.
+// taken the layout and the log are cleared outside the timing. With a pause given, the event
+// loop waits that long between clicks, as it does between a player's clicks, which come tens
+// of milliseconds apart at the fastest: a paint then never finds the X server still reading
+// the last one's pixels.
 void BM_SpotClick(benchmark::State& state) {
+    const auto pause = std::chrono::milliseconds(state.range(0));
     ShownBoard shown;
     FormBoard& board = shown.board();
     Table& table = board.table();
@@ -154,9 +171,12 @@ void BM_SpotClick(benchmark::State& state) {
     }
     SpotIndex spot = 0;
     for (auto _ : state) {
-        if (spot == 0) {
+        if (spot == 0 || pause.count() > 0) {
             state.PauseTiming();
-            clearTable();
+            if (spot == 0) {
+                clearTable();
+            }
+            waitIdle(pause);
             state.ResumeTiming();
         }
         clickSpot(spot);
@@ -165,7 +185,14 @@ void BM_SpotClick(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_SpotClick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SpotClick)->ArgName("pause_ms")->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// One layout of spaced clicks a repetition, so that the pauses keep the run short.
+BENCHMARK(BM_SpotClick)
+    ->ArgName("pause_ms")
+    ->Arg(20)
+    ->Iterations(kSpotCount)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace dd::bench
