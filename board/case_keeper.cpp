@@ -135,12 +135,18 @@ void CaseKeeper::DrawCaseKeeper(const RankCounts& counts) {
 }
 
 // "Ace 1 shown, 3 left; Deuce 0 shown, 4 left; ...": the beads as a reader hears them.
+// A turn changes the counts of one or two ranks; the others' texts are kept.
 void CaseKeeper::describeCounts(const RankCounts& counts) {
     QStringList ranks;
     for (Rank rank = 0; rank < kRankCount; ++rank) {
-        ranks << tr("%1 %n shown, %3 left", nullptr, counts[rank])
-                     .arg(localRankName(rank))
-                     .arg(kBeadsPerRank - counts[rank]);
+        RankText& described = rankTexts_[rank];
+        if (described.count != counts[rank]) {
+            described.count = counts[rank];
+            described.text = tr("%1 %n shown, %3 left", nullptr, counts[rank])
+                                 .arg(localRankName(rank))
+                                 .arg(kBeadsPerRank - counts[rank]);
+        }
+        ranks << described.text;
     }
     image_->setAccessibleDescription(ranks.join(QStringLiteral("; ")));
 }

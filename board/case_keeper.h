@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QObject>
+#include <QString>
 
+#include <array>
 #include <optional>
 
 class QLabel;
@@ -37,6 +39,11 @@ private:
     QLabel* image_;
     // The counts the picture shows, while it shows nothing else.
     std::optional<RankCounts> drawn_;
+    struct RankText {
+        int count = -1;
+        QString text;
+    };
+    std::array<RankText, kRankCount> rankTexts_;
 };
 
 }  // namespace dd

@@ -164,8 +164,9 @@ TEST_F(DisplayTest, DrawBeadAddsOneBeadAndShowsIt) {
     EXPECT_EQ(caseKeeper.image()->pixmap().toImage().pixelColor(kColumnLeft[3], 8), kNavy);
 }
 
-// Drawing after drawing, the picture is the one a keeper drawing only the last counts shows,
-// whichever ranks moved, a bead drawn on its own and a count beyond four included.
+// Drawing after drawing, the picture and what readers hear are those of a keeper drawing only
+// the last counts, whichever ranks moved, a bead drawn on its own and a count beyond four
+// included.
 TEST_F(DisplayTest, EachDrawingShowsWhatTheLastCountsAloneWouldShow) {
     const std::vector<RankCounts> deal = {
         counts({}),
@@ -186,6 +187,9 @@ TEST_F(DisplayTest, EachDrawingShowsWhatTheLastCountsAloneWouldShow) {
         EXPECT_EQ(caseKeeper.picture(), alone.picture()) << "drawing " << step;
         EXPECT_EQ(caseKeeper.image()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                   alone.picture())
+            << "drawing " << step;
+        EXPECT_EQ(caseKeeper.image()->accessibleDescription(),
+                  alone.image()->accessibleDescription())
             << "drawing " << step;
     }
 }
