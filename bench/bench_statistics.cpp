@@ -7,9 +7,9 @@
 #include "statistics_window.h"
 #include "table.h"
 #include "table_set_up.h"
+#include "worth_plot.h"
 
 #include <QApplication>
-#include <QLineSeries>
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +59,7 @@ void BM_StatisticsUpdate(benchmark::State& state) {
         window.follow();
         QApplication::processEvents();
     }
-    state.counters["points"] = static_cast<double>(window.series(0)->count()) * kSeatCount;
+    state.counters["points"] = static_cast<double>(window.plot()->line(0).size()) * kSeatCount;
 }
 
 BENCHMARK(BM_StatisticsUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The statistics window as the board reaches it. The window and Qt Charts live in a library of
+// The statistics window as the board reaches it. The window and its plot live in a library of
 // their own that the program opens on the first View, Statistics, so that no start-up pays for
-// loading the plot's libraries.
+// loading their code.
 #pragma once
 
 #include "translatable.h"

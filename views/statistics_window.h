@@ -3,6 +3,7 @@
 // colour, and a table of each seat's evening.
 #pragma once
 
+#include "plot_axis.h"
 #include "statistics_view.h"
 #include "types.h"
 
@@ -13,18 +14,14 @@
 #include <cstdint>
 #include <memory>
 
-class QChart;
-class QChartView;
-class QLineSeries;
-class QRectF;
 class QTableWidget;
-class QValueAxis;
 
 namespace dd {
 
 class NightRecord;
 class Table;
 class TableCells;
+class WorthPlot;
 
 class StatisticsWindow : public QWidget, public StatisticsView {
     Q_OBJECT
@@ -35,32 +32,27 @@ public:
     QWidget* widget() override { return this; }
     void follow() override;
 
-    QChart* chart() const { return chart_; }
-    QLineSeries* series(Seat seat) const { return series_[seat]; }
+    WorthPlot* plot() const { return plot_; }
     QTableWidget* seatTable() const { return seats_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildChart();
+    void buildPlot();
     void buildSeatTable();
     void addNewPoints();
     void plotSeat(Seat seat);
     void fitAxes();
     void showSeatRows();
-    void makeRoomForAxisTitles(const QRectF& plotArea);
 
     const NightRecord& night_;
     const Table& table_;
     QWidget* board_;
-    QChart* chart_ = nullptr;
-    QChartView* chartView_ = nullptr;
-    QValueAxis* turnAxis_ = nullptr;
-    QValueAxis* worthAxis_ = nullptr;
-    std::array<QLineSeries*, kSeatCount> series_{};
+    WorthPlot* plot_ = nullptr;
+    PlotAxis turnAxis_ = axisOver(0, 1);
+    PlotAxis worthAxis_ = axisOver(0, 200);
     std::array<std::int64_t, kSeatCount> plottedTurns_{};  // the seat's turns already plotted
-    std::array<bool, kSeatCount> named_{};                 // the seat's legend marker is shown
     QTableWidget* seats_ = nullptr;
     std::unique_ptr<TableCells> seatCells_;
     std::int32_t lowest_ = 0;

@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -141,7 +140,7 @@ public:
         const Table& table = board().table();
         QTableWidget* rows = statistics().seatTable();
         for (const Seat seat : {Seat{0}, Seat{1}}) {
-            EXPECT_EQ(statistics().series(seat)->count(), turnsSettled()) << "seat " << int(seat);
+            EXPECT_EQ(statistics().line(seat).size(), turnsSettled()) << "seat " << int(seat);
         }
         for (int row = 0; row < rows->rowCount(); ++row) {
             const std::string name = rows->item(row, 0)->text().toStdString();

@@ -11,18 +11,14 @@
 #include "window_placement.h"
 
 #include <QAccessible>
-#include <QChart>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
+#include <QFontMetrics>
 #include <QHeaderView>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
+#include <QImage>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTableWidget>
 
@@ -40,6 +36,26 @@ QString fraction(std::int64_t numerator, std::int64_t denominator) {
 
 // The odds table's columns.
 enum OddsColumn { kSpot, kDecided, kWinIfDecided, kEdge, kYourBet, kExpected, kHock };
+
+// What a widget has repainted since it was last forgotten.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+    const QRegion& region() const { return region_; }
+    void forget() { region_ = QRegion(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ && event->type() == QEvent::Paint) {
+            region_ += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    QRegion region_;
+};
 
 class BoardViewTest : public BoardPlayTest {
 protected:
@@ -389,61 +405,91 @@ TEST_F(BoardViewTest, OddsAreReadAsATableOverAccessibility) {
               QStringLiteral("Ace bet"));
 }
 
+// Where the plot draws a point, worked out from its area and its axes' ranges.
+QPoint pixelOf(const StatisticsParts& statistics, QPointF point) {
+    const QRect area = statistics.plotArea();
+    const QList<double> turns = statistics.turnRange();
+    const QList<double> worth = statistics.worthRange();
+    const double across = (point.x() - turns[0]) / (turns[1] - turns[0]);
+    const double up = (point.y() - worth[0]) / (worth[1] - worth[0]);
+    return {static_cast<int>(std::lround(area.left() + across * (area.width() - 1))),
+            static_cast<int>(std::lround(area.bottom() - up * (area.height() - 1)))};
+}
+
+// Whether a pixel of the seat's colour lies at the point or beside it: the line is two pixels
+// wide and smoothed.
+bool drawnNear(const QImage& image, QPoint point, const QColor& colour) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor shown = image.pixelColor(point + QPoint(dx, dy));
+            if (std::abs(shown.red() - colour.red()) <= 12 &&
+                std::abs(shown.green() - colour.green()) <= 12 &&
+                std::abs(shown.blue() - colour.blue()) <= 12) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TEST_F(BoardViewTest, StatisticsPlotEachSeatedSeatsWorthInItsColour) {
     startWith("[Anvil]\ndrunk=1\n[Pipe]\ndrunk=1\n");
     clickMenu("ItemStatistics");
     ASSERT_TRUE(statistics().isVisible());
-    QChart* chart = statistics().chart();
-    EXPECT_EQ(chart->series().size(), kSeatCount);
-    EXPECT_EQ(statistics().series(3)->name(), QStringLiteral("Cherry"));
-    EXPECT_EQ(statistics().series(3)->pen().color(), seatColour(3));
+    EXPECT_TRUE(statistics().legendNames().isEmpty()) << "named before playing";
 
     for (int turn = 1; turn <= 3; ++turn) {
         clickStack(0);
         clickCoin(rankOf(board().table().state().Deck[board().table().state().DeckPosition + 1]));
         click("ButtonTurn");
-        ASSERT_EQ(statistics().series(0)->count(), turn);
-        EXPECT_EQ(statistics().series(0)->at(turn - 1).y(), board().table().SeatWorth(0));
-        EXPECT_EQ(statistics().series(0)->at(turn - 1).x(), turn);
+        const QList<QPointF> tin = statistics().line(0);
+        ASSERT_EQ(tin.size(), turn);
+        EXPECT_EQ(tin[turn - 1].y(), board().table().SeatWorth(0));
+        EXPECT_EQ(tin[turn - 1].x(), turn);
     }
-    EXPECT_EQ(statistics().series(1)->count(), 0);
-    const auto markers = [&](Seat seat) {
-        return chart->legend()->markers(statistics().series(seat));
-    };
-    EXPECT_TRUE(markers(0).value(0)->isVisible());
-    EXPECT_FALSE(markers(1).value(0)->isVisible());
+    EXPECT_TRUE(statistics().line(1).isEmpty());
+    EXPECT_EQ(statistics().legendNames(), QStringList{QStringLiteral("Tin")});
+    // Tin's line passes through each of its points in its own colour.
+    const QImage shown = statistics().plot()->grab().toImage();
+    for (const QPointF& point : statistics().line(0)) {
+        EXPECT_TRUE(drawnNear(shown, pixelOf(statistics(), point), seatColour(0)))
+            << "turn " << point.x() << ", worth " << point.y();
+    }
 }
 
-// A long evening: each press of Play changes each seat's line at most once (one rebuild of
-// its geometry), the plot keeps to about 64 points a seat ending on the last turn, and the
-// table keeps the exact totals.
+// A long evening: the plot keeps to about 64 points a seat ending on the last turn, the table
+// keeps the exact totals, and a turn that moves neither axis repaints the lines' area alone.
 TEST_F(BoardViewTest, StatisticsPlotALongEveningFromAFewPointsAndTheTableExactly) {
     startWith("[Anvil]\ndrunk=1\n");
     clickMenu("ItemStatistics");
-    QLineSeries* tin = statistics().series(0);
-    int changes = 0;
-    const auto count = [&changes] { ++changes; };
-    QObject::connect(tin, &QXYSeries::pointAdded, count);
-    QObject::connect(tin, &QXYSeries::pointRemoved, count);
-    QObject::connect(tin, &QXYSeries::pointsRemoved, count);
-    QObject::connect(tin, &QXYSeries::pointReplaced, count);
-    QObject::connect(tin, &QXYSeries::pointsReplaced, count);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(statistics().window()));
+    PaintWatch painted(*statistics().plot());
     constexpr std::int64_t kTurns = 300;
     int turns = 0;
+    int alone = 0;
     while (turns < kTurns) {
         clickStack(0);
         clickCoin(turns % kRankCount);
-        changes = 0;
+        const QList<double> axes = statistics().turnRange() + statistics().worthRange();
+        painted.forget();
         click("ButtonTurn");
+        QApplication::processEvents();
         const int settled = statisticsCell(0, 1).toInt();
-        ASSERT_EQ(changes, settled > turns ? 1 : 0) << "after turn " << settled;
+        if (settled > turns && axes == statistics().turnRange() + statistics().worthRange()) {
+            EXPECT_EQ(painted.region() - statistics().plotArea(), QRegion())
+                << "after turn " << settled;
+            EXPECT_FALSE(painted.region().isEmpty()) << "after turn " << settled;
+            ++alone;
+        }
         turns = settled;
     }
-    EXPECT_LE(tin->count(), 65);
-    EXPECT_GE(tin->count(), 33);
-    EXPECT_EQ(tin->at(0).x(), 1);
-    EXPECT_EQ(tin->at(tin->count() - 1).x(), kTurns);
-    EXPECT_EQ(tin->at(tin->count() - 1).y(), board().table().SeatWorth(0));
+    EXPECT_GT(alone, kTurns / 2) << "the axes moved on most turns";
+    const QList<QPointF> tin = statistics().line(0);
+    EXPECT_LE(tin.size(), 65);
+    EXPECT_GE(tin.size(), 33);
+    EXPECT_EQ(tin.front().x(), 1);
+    EXPECT_EQ(tin.back().x(), kTurns);
+    EXPECT_EQ(tin.back().y(), board().table().SeatWorth(0));
     EXPECT_EQ(statisticsCell(0, 7), QString::number(board().table().SeatWorth(0)));
 }
 
@@ -476,25 +522,9 @@ TEST_F(BoardViewTest, StatisticsTableAfterAScriptedEvening) {
     EXPECT_EQ(statisticsCell(1, 0), QStringLiteral("Brass"));
     EXPECT_EQ(statisticsCell(1, 1), QString::number(kTurns));
     EXPECT_EQ(statisticsCell(1, 5), QStringLiteral("0"));
-    EXPECT_EQ(statistics().series(0)->count(), kTurns);
-    EXPECT_EQ(statistics().series(1)->count(), kTurns);
-    EXPECT_EQ(statistics().series(0)->at(kTurns - 1).y(), 100 + won - pairs);
-}
-
-// The texts the chart shows: its title, its axes' titles and labels, its legend's names.
-QStringList chartTexts(const QChart& chart) {
-    QStringList texts;
-    for (const QGraphicsItem* item : chart.scene()->items()) {
-        if (!item->isVisible()) {
-            continue;
-        }
-        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item)) {
-            texts << text->toPlainText();
-        } else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
-            texts << simple->text();
-        }
-    }
-    return texts;
+    EXPECT_EQ(statistics().line(0).size(), kTurns);
+    EXPECT_EQ(statistics().line(1).size(), kTurns);
+    EXPECT_EQ(statistics().line(0).back().y(), 100 + won - pairs);
 }
 
 // The desktop's font at the size it sets for the whole application, 0 for the toolkit's own.
@@ -515,7 +545,8 @@ protected:
     const QFont desktopFont = QApplication::font();
 };
 
-TEST_P(StatisticsFontTest, TheChartShowsEveryTextWhole) {
+// Nothing in the plot is cut or elided: each title and label has the room its text takes.
+TEST_P(StatisticsFontTest, ThePlotShowsEveryTextWhole) {
     startWith("[Anvil]\ndrunk=1\n[Pipe]\ndrunk=1\n");
     // Tin bets, so that the legend names it.
     clickStack(0);
@@ -523,18 +554,32 @@ TEST_P(StatisticsFontTest, TheChartShowsEveryTextWhole) {
     click("ButtonTurn");
     clickMenu("ItemStatistics");
     ASSERT_TRUE(statistics().isVisible());
-    // The chart lays its parts out as it is drawn, the legend's names once it has been drawn.
-    statistics().window()->grab();
-    QApplication::processEvents();
-    const QStringList texts = chartTexts(*statistics().chart());
-    for (const char* whole : {"Each player's worth after every turn", "Worth in checks",
-                              "Turns since start-up", "Tin"}) {
-        EXPECT_TRUE(texts.contains(QString::fromLatin1(whole)))
-            << whole << " at " << GetParam() << " pt; shown: " << texts.join(u'|').toStdString();
+    const QWidget& plot = *statistics().plot();
+    const QRect area = statistics().plotArea();
+    const QFontMetrics metrics(plot.font());
+    QFont boldFont = plot.font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    const std::string at = " at " + std::to_string(GetParam()) + " pt";
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Each player's worth after every turn")),
+              plot.width())
+        << at;
+    EXPECT_LE(bold.horizontalAdvance(QStringLiteral("Worth in checks")), area.height()) << at;
+    EXPECT_LE(bold.horizontalAdvance(QStringLiteral("Turns since start-up")), area.width()) << at;
+    EXPECT_EQ(statistics().legendNames(), QStringList{QStringLiteral("Tin")});
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Tin")) + metrics.height(), plot.width());
+    // The worth labels fit between the upright title and the axis, the last turn's beside it.
+    for (const double tick : statistics().worthTicks()) {
+        const QString label = QString::number(static_cast<long long>(tick));
+        EXPECT_LE(bold.height() + metrics.horizontalAdvance(label), area.left()) << at;
     }
-    for (const QString& text : texts) {
-        EXPECT_FALSE(text.endsWith(QStringLiteral("..."))) << text.toStdString();
-    }
+    const QString last = QString::number(static_cast<long long>(statistics().turnTicks().back()));
+    EXPECT_LE(pixelOf(statistics(), {statistics().turnTicks().back(), 0}).x() +
+                  metrics.horizontalAdvance(last) / 2,
+              plot.width())
+        << at;
+    // And the window holds the plot and the table whole.
+    EXPECT_TRUE(statistics().window()->rect().contains(plot.geometry())) << at;
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopFonts, StatisticsFontTest, ::testing::Values(0, 16, 24));

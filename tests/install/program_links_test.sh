@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The program links neither Qt Charts nor Qt's OpenGL libraries, directly or through another
-# library: they come with the statistics window's library, which must need Qt Charts itself
-# and lie beside the program, where the program looks for it first. Nor does it link Qt Network
-# (its one copy per settings file is a plain local socket): that library and the nine it brings
-# would cost every start their loading.
+# Neither the program nor the statistics window's library needs Qt Charts or Qt's OpenGL
+# libraries, directly or through another library: the plot is drawn with Qt Widgets alone. The
+# library lies beside the program, where the program looks for it first. Nor does the program
+# link Qt Network (its one copy per settings file is a plain local socket): that library and the
+# nine it brings would cost every start their loading.
 set -euo pipefail
 
 readonly program=$1 library=$2
@@ -26,20 +26,21 @@ loaded() {
 
 readonly plot_libraries='libQt6(Charts|OpenGL|OpenGLWidgets)\.so'
 
-program_needs=$(needed "$program")
-grep -q '^libQt6Widgets\.so' <<<"$program_needs" ||
-    fail "readelf lists no libQt6Widgets among $program's needs: $program_needs"
-if grep -E "$plot_libraries" <<<"$program_needs"; then
-    fail "$program needs the plot's libraries itself"
-fi
-if loaded "$program" | grep -E "$plot_libraries"; then
-    fail "$program loads the plot's libraries at start-up"
-fi
+for binary in "$program" "$library"; do
+    binary_needs=$(needed "$binary")
+    grep -q '^libQt6Widgets\.so' <<<"$binary_needs" ||
+        fail "readelf lists no libQt6Widgets among $binary's needs: $binary_needs"
+    if grep -E "$plot_libraries" <<<"$binary_needs"; then
+        fail "$binary needs Qt Charts or Qt's OpenGL libraries itself"
+    fi
+    if loaded "$binary" | grep -E "$plot_libraries"; then
+        fail "$binary loads Qt Charts or Qt's OpenGL libraries"
+    fi
+done
 if loaded "$program" | grep -E 'libQt6Network\.so'; then
     fail "$program loads Qt Network at start-up"
 fi
 
 [[ "$(dirname "$(readlink -f "$library")")" == "$(dirname "$(readlink -f "$program")")" ]] ||
     fail "$library is not beside $program"
-needed "$library" | grep -q '^libQt6Charts\.so' || fail "$library does not need Qt Charts"
 echo "PASS"

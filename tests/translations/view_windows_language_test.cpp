@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTableWidget>
-#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace dd::test {
@@ -71,24 +71,6 @@ TEST_P(StatisticsHeadingsTest, EveryHeadingFitsItsColumn) {
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, StatisticsHeadingsTest,
                          ::testing::Values("en", "de", "es", "fr"));
 
-// The values an axis writes a label for, as its tick settings place them over its range.
-std::vector<qreal> tickValues(const QValueAxis& axis) {
-    std::vector<qreal> ticks;
-    if (axis.tickType() == QValueAxis::TicksDynamic) {
-        const qreal interval = axis.tickInterval();
-        qreal tick =
-            axis.tickAnchor() + std::ceil((axis.min() - axis.tickAnchor()) / interval) * interval;
-        for (; tick <= axis.max() && interval > 0; tick += interval) {
-            ticks.push_back(tick);
-        }
-    } else {
-        for (int i = 0; i < axis.tickCount(); ++i) {
-            ticks.push_back(axis.min() + i * (axis.max() - axis.min()) / (axis.tickCount() - 1));
-        }
-    }
-    return ticks;
-}
-
 // A nice step is 1, 2 or 5 times a power of ten.
 bool isNiceStep(qreal step) {
     const qreal power = std::pow(10, std::floor(std::log10(step)));
@@ -111,21 +93,15 @@ TEST_P(StatisticsAxesTest, EveryTickIsAWholeNumberANiceStepFromTheNext) {
     clickMenu("ItemStatistics");
     const StatisticsParts window = statisticsOf(board());
     ASSERT_TRUE(window.isVisible());
-    const QList<QAbstractAxis*> axes = window.chart()->axes();
-    ASSERT_EQ(axes.size(), 2);
-    for (QAbstractAxis* abstract : axes) {
-        const auto* axis = qobject_cast<QValueAxis*>(abstract);
-        ASSERT_NE(axis, nullptr);
-        const std::vector<qreal> ticks = tickValues(*axis);
-        ASSERT_GE(ticks.size(), 3u) << axis->titleText().toStdString();
-        for (std::size_t i = 0; i < ticks.size(); ++i) {
+    for (const auto& [axis, ticks] :
+         {std::pair{"turns", window.turnTicks()}, std::pair{"worth", window.worthTicks()}}) {
+        ASSERT_GE(ticks.size(), 3) << axis;
+        for (qsizetype i = 0; i < ticks.size(); ++i) {
             EXPECT_EQ(ticks[i], std::round(ticks[i]))
-                << GetParam() << ": " << axis->titleText().toStdString() << " ticks at "
-                << ticks[i];
+                << GetParam() << ": " << axis << " ticks at " << ticks[i];
             if (i > 0) {
                 EXPECT_TRUE(isNiceStep(ticks[i] - ticks[i - 1]))
-                    << GetParam() << ": " << axis->titleText().toStdString() << " steps by "
-                    << ticks[i] - ticks[i - 1];
+                    << GetParam() << ": " << axis << " steps by " << ticks[i] - ticks[i - 1];
             }
         }
     }
@@ -138,12 +114,14 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, StatisticsAxesTest,
 // (the seats' names) both read the program's language.
 TEST_F(ViewWindowsLanguageTest, StatisticsFromItsLibrarySpeakTheProgramsLanguage) {
     startIn("de");
+    click("ButtonTurn");
     clickMenu("ItemStatistics");
     const StatisticsParts window = statisticsOf(board());
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.window()->windowTitle(), QStringLiteral("Statistik"));
-    EXPECT_EQ(window.series(3)->name(), QString::fromStdString(SeatColourName(3)));
-    EXPECT_NE(window.series(3)->name(), QStringLiteral("Cherry"));
+    EXPECT_EQ(window.legendNames(), (QStringList{QString::fromStdString(SeatColourName(0)),
+                                                 QString::fromStdString(SeatColourName(1))}));
+    EXPECT_FALSE(window.legendNames().contains(QStringLiteral("Tin")));
     EXPECT_EQ(window.seatTable()->item(0, 0)->text(), QString::fromStdString(SeatColourName(0)));
     EXPECT_NE(window.seatTable()->item(0, 0)->text(), QStringLiteral("Tin"));
 }

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// The worth plot: a cached picture of its frame and seven polylines of at most about 64 points.
+
+#include "worth_plot.h"
+
+#include "betting_layout.h"
+#include "seat_colours.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <utility>
+
+namespace dd {
+namespace {
+
+constexpr int kLineWidth = 2;
+constexpr int kLeastHeight = 280;
+
+}  // namespace
+
+WorthPlot::WorthPlot(PlotTitles titles, QWidget* parent)
+    : QWidget(parent), titles_(std::move(titles)) {
+    // The picture covers every pixel, its rounded corners in the window's colour: nothing
+    // beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    frame_.turns = axisOver(0, 1);
+    frame_.worth = axisOver(0, 200);
+}
+
+void WorthPlot::setLine(Seat seat, QList<QPointF> points) {
+    const bool named = !lines_[seat].isEmpty();
+    lines_[seat] = std::move(points);
+    if (named != !lines_[seat].isEmpty()) {
+        PlotFrame changed = frame_;
+        changed.legend.clear();
+        for (Seat each = 0; each < kSeatCount; ++each) {
+            if (!lines_[each].isEmpty()) {
+                changed.legend.push_back(
+                    {QString::fromStdString(SeatColourName(each)), seatColour(each)});
+            }
+        }
+        frame_ = std::move(changed);
+        frameChanged();
+        return;
+    }
+    update(layout().plot);
+}
+
+void WorthPlot::setAxes(const PlotAxis& turns, const PlotAxis& worth) {
+    if (frame_.turns == turns && frame_.worth == worth) {
+        return;
+    }
+    frame_.turns = turns;
+    frame_.worth = worth;
+    frameChanged();
+}
+
+void WorthPlot::frameChanged() {
+    layout_.reset();
+    picture_ = QPixmap();
+    // Longer labels or another row of the legend may need more room; the window's layout is
+    // asked again only then.
+    if (minimumSizeHint() != least_) {
+        least_ = minimumSizeHint();
+        updateGeometry();
+    }
+    update();
+}
+
+QStringList WorthPlot::legendNames() const {
+    QStringList names;
+    for (const LegendEntry& entry : frame_.legend) {
+        names << entry.name;
+    }
+    return names;
+}
+
+QRect WorthPlot::plotArea() {
+    return layout().plot;
+}
+
+QList<double> WorthPlot::turnTicks() const {
+    const std::vector<double> ticks = frame_.turns.ticks();
+    return {ticks.begin(), ticks.end()};
+}
+
+QList<double> WorthPlot::worthTicks() const {
+    const std::vector<double> ticks = frame_.worth.ticks();
+    return {ticks.begin(), ticks.end()};
+}
+
+PlotMeasures& WorthPlot::measures() const {
+    if (!measures_) {
+        measures_.emplace(font(), titles_);
+    }
+    return *measures_;
+}
+
+const PlotLayout& WorthPlot::layout() {
+    if (!layout_) {
+        layout_ = measures().layOut(size(), frame_);
+    }
+    return *layout_;
+}
+
+QSize WorthPlot::sizeHint() const {
+    return minimumSizeHint().expandedTo({640, 360});
+}
+
+// Every title and label whole at the widget's font, however large.
+QSize WorthPlot::minimumSizeHint() const {
+    const QSize least = measures().smallest(width(), frame_);
+    return {least.width(), std::max(least.height(), kLeastHeight)};
+}
+
+void WorthPlot::paintEvent(QPaintEvent* event) {
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
+        picture_ = backdrop_.draw(size(), ratio, palette().color(QPalette::Window), layout(),
+                                  frame_, measures());
+    }
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.drawPixmap(dirty, picture_, QRectF(QPointF(dirty.topLeft()) * ratio,
+                                               QSizeF(dirty.size()) * ratio));
+    drawLines(painter);
+}
+
+void WorthPlot::drawLines(QPainter& painter) {
+    const PlotLayout& area = layout();
+    painter.setClipRect(area.plot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        const QList<QPointF>& points = lines_[seat];
+        if (points.isEmpty()) {
+            continue;
+        }
+        drawn_.clear();
+        for (const QPointF& point : points) {
+            drawn_.push_back(area.pointAt(frame_.turns.fraction(point.x()),
+                                          frame_.worth.fraction(point.y())));
+        }
+        painter.setPen(QPen(seatColour(seat), kLineWidth));
+        // A seat's first turn is a point with no line yet.
+        if (drawn_.size() == 1) {
+            painter.drawPoint(drawn_.front());
+        } else {
+            painter.drawPolyline(drawn_.data(), static_cast<int>(drawn_.size()));
+        }
+    }
+}
+
+void WorthPlot::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layout_.reset();
+    picture_ = QPixmap();
+}
+
+void WorthPlot::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        measures_.reset();
+        frameChanged();
+    } else if (event->type() == QEvent::PaletteChange) {
+        frameChanged();
+    }
+}
+
+}  // namespace dd
