@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kLineWidth = 2;
 constexpr int kLeastHeight = 280;
+constexpr int kFocusWidth = 2;
 
 }  // namespace
 
@@ -25,6 +26,8 @@ WorthPlot::WorthPlot(PlotTitles titles, QWidget* parent)
     // The picture covers every pixel, its rounded corners in the window's colour: nothing
     // beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The window's first stop for the keyboard and a screen reader, which names the plot.
+    setFocusPolicy(Qt::StrongFocus);
     frame_.turns = axisOver(0, 1);
     frame_.worth = axisOver(0, 200);
 }
@@ -126,6 +129,13 @@ void WorthPlot::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(dirty, picture_, QRectF(QPointF(dirty.topLeft()) * ratio,
                                                QSizeF(dirty.size()) * ratio));
     drawLines(painter);
+    if (hasFocus()) {
+        painter.setClipping(false);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 void WorthPlot::drawLines(QPainter& painter) {
@@ -156,6 +166,16 @@ void WorthPlot::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layout_.reset();
     picture_ = QPixmap();
+}
+
+void WorthPlot::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void WorthPlot::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void WorthPlot::changeEvent(QEvent* event) {
