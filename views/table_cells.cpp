@@ -13,8 +13,8 @@
 namespace dd {
 namespace {
 
-// An item whose text and tool-tip the writer keeps without the item's round of variants and
-// model signals for each: the writer tells the view of its changes itself. Written any other
+// An item whose text, tool-tip and weight the writer keeps without the item's round of variants
+// and model signals for each: the writer tells the view of its changes itself. Written any other
 // way, the item tells the view as any item does.
 class WrittenItem : public QTableWidgetItem {
 public:
@@ -30,6 +30,16 @@ public:
         }
         if (role == Qt::ToolTipRole) {
             return toolTip_.isEmpty() ? QVariant() : QVariant(toolTip_);
+        }
+        if (role == Qt::FontRole && bold_) {
+            // Bold over whatever font the item was given, or over the view's.
+            const QVariant given = QTableWidgetItem::data(role);
+            if (!given.isValid()) {
+                return boldFont();
+            }
+            QFont font = given.value<QFont>();
+            font.setBold(true);
+            return font;
         }
         return QTableWidgetItem::data(role);
     }
@@ -51,10 +61,22 @@ public:
 
     void write(const QString& text) { text_ = text; }
     void writeToolTip(const QString& toolTip) { toolTip_ = toolTip; }
+    void writeBold(bool bold) { bold_ = bold; }
 
 private:
+    // Only the weight set: the view's font, in bold.
+    static const QVariant& boldFont() {
+        static const QVariant bold = [] {
+            QFont font;
+            font.setBold(true);
+            return QVariant(font);
+        }();
+        return bold;
+    }
+
     QString text_;
     QString toolTip_;
+    bool bold_ = false;
 };
 
 WrittenItem* writtenItem(QTableWidgetItem* item) {
@@ -167,11 +189,14 @@ void TableCells::setRowBold(int row, bool bold) {
             continue;
         }
         cell.bold = bold;
-        QTableWidgetItem* item = cell.item;
-        QFont font = item->font();
-        font.setBold(bold);
-        const QSignalBlocker quiet(table_.model());
-        item->setFont(font);
+        if (WrittenItem* written = writtenItem(cell.item)) {
+            written->writeBold(bold);
+        } else {
+            QFont font = cell.item->font();
+            font.setBold(bold);
+            const QSignalBlocker quiet(table_.model());
+            cell.item->setFont(font);
+        }
         markChanged(cell, row, column);
     }
 }
