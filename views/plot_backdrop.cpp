@@ -15,69 +15,79 @@ namespace {
 constexpr QRgb kPanelTop = 0x2e303a;
 constexpr QRgb kPanelBottom = 0x121218;
 constexpr QRgb kGrid = 0x86878c;
-constexpr QRgb kText = 0xffffff;
 constexpr qreal kCornerRadius = 5;
 
+// The text's picture placed in the room as drawText would align the text there.
+void write(QPainter& painter, const QRect& room, Qt::Alignment alignment, const QString& text,
+           WrittenTexts& texts, qreal ratio) {
+    const QPixmap& picture = texts.picture(text, ratio);
+    const QSize size = picture.deviceIndependentSize().toSize();
+    int left = room.left() + (room.width() - size.width()) / 2;
+    if (alignment & Qt::AlignLeft) {
+        left = room.left();
+    } else if (alignment & Qt::AlignRight) {
+        left = room.right() + 1 - size.width();
+    }
+    painter.drawPixmap(left, room.top() + (room.height() - size.height()) / 2, picture);
+}
+
+// Grid lines and ticks a pixel wide, filled as rectangles: far cheaper than stroked lines.
 void drawTurnAxis(QPainter& painter, const PlotLayout& layout, const PlotAxis& turns,
-                  TextWidths& widths) {
+                  WrittenTexts& texts, qreal ratio) {
     const QRect& plot = layout.plot;
     for (const double tick : turns.ticks()) {
         const int x = static_cast<int>(std::lround(layout.pointAt(turns.fraction(tick), 0).x()));
-        painter.setPen(QColor(kGrid));
-        painter.drawLine(x, plot.top(), x, plot.bottom() + PlotMeasures::kTickLength);
+        painter.fillRect(x, plot.top(), 1, plot.height() + PlotMeasures::kTickLength,
+                         QColor(kGrid));
         const QString label = tickLabel(tick);
-        const int width = widths.of(label);
-        painter.setPen(QColor(kText));
-        painter.drawText(QRect(x - width / 2 - 1, layout.turnLabelsTop, width + 2, widths.height()),
-                         Qt::AlignCenter, label);
+        const int width = texts.of(label);
+        write(painter, QRect(x - width / 2 - 1, layout.turnLabelsTop, width + 2, texts.height()),
+              Qt::AlignCenter, label, texts, ratio);
     }
 }
 
 void drawWorthAxis(QPainter& painter, const PlotLayout& layout, const PlotAxis& worth,
-                   TextWidths& widths) {
+                   WrittenTexts& texts, qreal ratio) {
     const QRect& plot = layout.plot;
     for (const double tick : worth.ticks()) {
         const int y = static_cast<int>(std::lround(layout.pointAt(0, worth.fraction(tick)).y()));
-        painter.setPen(QColor(kGrid));
-        painter.drawLine(plot.left() - PlotMeasures::kTickLength, y, plot.right(), y);
+        painter.fillRect(plot.left() - PlotMeasures::kTickLength, y,
+                         plot.width() + PlotMeasures::kTickLength, 1, QColor(kGrid));
         const QString label = tickLabel(tick);
-        const int width = widths.of(label);
-        painter.setPen(QColor(kText));
-        painter.drawText(QRect(layout.worthLabelsRight - width - 1, y - widths.height() / 2,
-                               width + 2, widths.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, label);
+        const int width = texts.of(label);
+        write(painter,
+              QRect(layout.worthLabelsRight - width - 1, y - texts.height() / 2, width + 2,
+                    texts.height()),
+              Qt::AlignRight, label, texts, ratio);
     }
 }
 
-void drawTitles(QPainter& painter, const PlotLayout& layout, PlotMeasures& measures) {
-    painter.setPen(QColor(kText));
-    painter.setFont(measures.normal().font());
-    painter.drawText(layout.title, Qt::AlignCenter, measures.titles().plot);
-    painter.setFont(measures.bold().font());
-    painter.drawText(layout.turnTitle, Qt::AlignCenter, measures.titles().turns);
+void drawTitles(QPainter& painter, const PlotLayout& layout, PlotMeasures& measures,
+                qreal ratio) {
+    write(painter, layout.title, Qt::AlignCenter, measures.titles().plot, measures.normal(),
+          ratio);
+    write(painter, layout.turnTitle, Qt::AlignCenter, measures.titles().turns, measures.bold(),
+          ratio);
     // Written upwards, read with the head tilted left, as a printed chart's is.
     const QRect& upright = layout.worthTitle;
     painter.save();
     painter.translate(upright.center().x() + 1, upright.center().y() + 1);
     painter.rotate(-90);
-    painter.drawText(QRect(-upright.height() / 2, -upright.width() / 2, upright.height(),
-                           upright.width()),
-                     Qt::AlignCenter, measures.titles().worth);
+    write(painter,
+          QRect(-upright.height() / 2, -upright.width() / 2, upright.height(), upright.width()),
+          Qt::AlignCenter, measures.titles().worth, measures.bold(), ratio);
     painter.restore();
 }
 
 void drawLegend(QPainter& painter, const PlotLayout& layout, const PlotFrame& frame,
-                TextWidths& widths) {
-    painter.setFont(widths.font());
+                WrittenTexts& texts, qreal ratio) {
     const int side = layout.legendMarker;
     for (std::size_t i = 0; i < frame.legend.size(); ++i) {
         const QRect& entry = layout.legendEntries[i];
         const LegendEntry& seat = frame.legend[i];
         painter.fillRect(QRect(entry.left(), entry.center().y() - side / 2 + 1, side, side),
                          seat.colour);
-        painter.setPen(QColor(kText));
-        painter.drawText(entry.adjusted(side + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         seat.name);
+        write(painter, entry.adjusted(side + 3, 0, 0, 0), Qt::AlignLeft, seat.name, texts, ratio);
     }
 }
 
@@ -107,14 +117,13 @@ QPixmap PlotBackdrop::draw(QSize size, qreal ratio, const QColor& window, const 
                            const PlotFrame& frame, PlotMeasures& measures) {
     QPixmap picture = panel(size, ratio, window);
     QPainter painter(&picture);
-    painter.setFont(measures.normal().font());
-    drawTurnAxis(painter, layout, frame.turns, measures.normal());
-    drawWorthAxis(painter, layout, frame.worth, measures.normal());
-    painter.setPen(QColor(kGrid));
-    painter.drawLine(layout.plot.bottomLeft(), layout.plot.bottomRight());
-    painter.drawLine(layout.plot.bottomLeft(), layout.plot.topLeft());
-    drawTitles(painter, layout, measures);
-    drawLegend(painter, layout, frame, measures.normal());
+    drawTurnAxis(painter, layout, frame.turns, measures.normal(), ratio);
+    drawWorthAxis(painter, layout, frame.worth, measures.normal(), ratio);
+    const QRect& plot = layout.plot;
+    painter.fillRect(plot.left(), plot.bottom(), plot.width(), 1, QColor(kGrid));
+    painter.fillRect(plot.left(), plot.top(), 1, plot.height(), QColor(kGrid));
+    drawTitles(painter, layout, measures, ratio);
+    drawLegend(painter, layout, frame, measures.normal(), ratio);
     return picture;
 }
 

@@ -4,6 +4,8 @@
 
 #include "plot_layout.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -13,7 +15,7 @@ namespace {
 
 constexpr int kGap = 4;
 
-int widestLabel(const PlotAxis& axis, TextWidths& widths) {
+int widestLabel(const PlotAxis& axis, WrittenTexts& widths) {
     int widest = 0;
     for (const double tick : axis.ticks()) {
         widest = std::max(widest, widths.of(tickLabel(tick)));
@@ -23,7 +25,7 @@ int widestLabel(const PlotAxis& axis, TextWidths& widths) {
 
 }  // namespace
 
-int TextWidths::of(const QString& text) {
+int WrittenTexts::of(const QString& text) {
     const auto found = widths_.constFind(text);
     if (found != widths_.constEnd()) {
         return *found;
@@ -31,6 +33,27 @@ int TextWidths::of(const QString& text) {
     const int width = static_cast<int>(std::ceil(metrics_.horizontalAdvance(text)));
     widths_.insert(text, width);
     return width;
+}
+
+const QPixmap& WrittenTexts::picture(const QString& text, qreal ratio) {
+    // The worth axis' labels follow its range through a long evening: enough are kept for
+    // several ranges, not all of them.
+    constexpr qsizetype kMostKept = 256;
+    if (pictures_.size() > kMostKept && !pictures_.contains(text)) {
+        pictures_.clear();
+    }
+    QPixmap& picture = pictures_[text];
+    if (picture.isNull() || picture.devicePixelRatio() != ratio) {
+        const QSize size(of(text) + 2, height());
+        picture = QPixmap(size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setFont(font_);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    }
+    return picture;
 }
 
 QString tickLabel(double tick) {

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QPixmap>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -17,18 +18,22 @@
 
 namespace dd {
 
-// A text's width in one font, measured once: the labels repeat from one layout to the next.
-class TextWidths {
+// Texts in one font: each one's width measured once and its picture in white drawn once, as the
+// labels repeat from one layout to the next.
+class WrittenTexts {
 public:
-    explicit TextWidths(const QFont& font) : font_(font), metrics_(font) {}
+    explicit WrittenTexts(const QFont& font) : font_(font), metrics_(font) {}
     int of(const QString& text);
     int height() const { return metrics_.height(); }
     const QFont& font() const { return font_; }
+    // The text on a clear ground, a pixel of room each side, at the device pixel ratio.
+    const QPixmap& picture(const QString& text, qreal ratio);
 
 private:
     QFont font_;
     QFontMetrics metrics_;
     QHash<QString, int> widths_;
+    QHash<QString, QPixmap> pictures_;
 };
 
 // The plot's three titles, in the player's language.
@@ -83,8 +88,8 @@ public:
     QSize smallest(int width, const PlotFrame& frame);
 
     const PlotTitles& titles() const { return titles_; }
-    TextWidths& normal() { return normal_; }
-    TextWidths& bold() { return bold_; }
+    WrittenTexts& normal() { return normal_; }
+    WrittenTexts& bold() { return bold_; }
 
     static constexpr int kTickLength = 4;
 
@@ -97,8 +102,8 @@ private:
     int entryWidth(const LegendEntry& entry);
 
     PlotTitles titles_;
-    TextWidths normal_;
-    TextWidths bold_;
+    WrittenTexts normal_;
+    WrittenTexts bold_;
 };
 
 }  // namespace dd

@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace dd {
@@ -34,6 +36,13 @@ WorthPlot::WorthPlot(PlotTitles titles, QWidget* parent)
 
 void WorthPlot::setLine(Seat seat, QList<QPointF> points) {
     const bool named = !lines_[seat].isEmpty();
+    // A long evening thins the points out now and then: the line traced so far no longer holds.
+    const QList<QPointF>& old = lines_[seat];
+    const qsizetype kept = std::min(tracedPoints_[seat], points.size());
+    if (kept < tracedPoints_[seat] ||
+        !std::equal(old.begin(), old.begin() + kept, points.begin())) {
+        picture_ = QPixmap();
+    }
     lines_[seat] = std::move(points);
     if (named != !lines_[seat].isEmpty()) {
         PlotFrame changed = frame_;
@@ -123,12 +132,22 @@ void WorthPlot::paintEvent(QPaintEvent* event) {
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
         picture_ = backdrop_.draw(size(), ratio, palette().color(QPalette::Window), layout(),
                                   frame_, measures());
+        tracedPoints_.fill(0);
     }
+    traceSettledSegments();
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.drawPixmap(dirty, picture_, QRectF(QPointF(dirty.topLeft()) * ratio,
                                                QSizeF(dirty.size()) * ratio));
-    drawLines(painter);
+    prepareForLines(painter);
+    for (Seat seat = 0; seat < kSeatCount; ++seat) {
+        // A seat's first turn is a point with no line yet.
+        if (lines_[seat].size() == 1) {
+            painter.setPen(QPen(seatColour(seat), kLineWidth, Qt::SolidLine, Qt::SquareCap));
+            painter.drawPoint(pixelOf(lines_[seat].front()));
+        }
+        drawSegments(painter, seat, tracedPoints_[seat], lines_[seat].size());
+    }
     if (hasFocus()) {
         painter.setClipping(false);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -138,27 +157,46 @@ void WorthPlot::paintEvent(QPaintEvent* event) {
     }
 }
 
-void WorthPlot::drawLines(QPainter& painter) {
-    const PlotLayout& area = layout();
-    painter.setClipRect(area.plot);
-    painter.setRenderHint(QPainter::Antialiasing);
+// Every segment but each line's last is drawn once into the picture, as the next turn leaves it
+// where it is; the last one ends at the latest turn, which the next turn may replace.
+void WorthPlot::traceSettledSegments() {
+    std::optional<QPainter> painter;
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
-        const QList<QPointF>& points = lines_[seat];
-        if (points.isEmpty()) {
-            continue;
+        const qsizetype settled = lines_[seat].size() - 1;
+        if (settled > tracedPoints_[seat]) {
+            if (!painter) {
+                painter.emplace(&picture_);
+                prepareForLines(*painter);
+            }
+            drawSegments(*painter, seat, tracedPoints_[seat], settled);
+            tracedPoints_[seat] = settled;
         }
-        drawn_.clear();
-        for (const QPointF& point : points) {
-            drawn_.push_back(area.pointAt(frame_.turns.fraction(point.x()),
-                                          frame_.worth.fraction(point.y())));
-        }
-        painter.setPen(QPen(seatColour(seat), kLineWidth));
-        // A seat's first turn is a point with no line yet.
-        if (drawn_.size() == 1) {
-            painter.drawPoint(drawn_.front());
-        } else {
-            painter.drawPolyline(drawn_.data(), static_cast<int>(drawn_.size()));
-        }
+    }
+}
+
+void WorthPlot::prepareForLines(QPainter& painter) {
+    painter.setClipRect(layout().plot);
+    painter.setRenderHint(QPainter::Antialiasing);
+}
+
+QPointF WorthPlot::pixelOf(const QPointF& point) {
+    return layout().pointAt(frame_.turns.fraction(point.x()), frame_.worth.fraction(point.y()));
+}
+
+// The segments that end at the seat's points from the first-th up to the one before the last-th,
+// as thick lines the painter fills directly: a polyline's outline is filled as one polygon over
+// its whole bounding box, many times dearer.
+void WorthPlot::drawSegments(QPainter& painter, Seat seat, qsizetype first, qsizetype last) {
+    const QList<QPointF>& points = lines_[seat];
+    drawn_.clear();
+    for (qsizetype i = std::max<qsizetype>(first, 1); i < last; ++i) {
+        drawn_.emplace_back(pixelOf(points[i - 1]), pixelOf(points[i]));
+    }
+    if (!drawn_.empty()) {
+        // Cut square where segments meet: caps reaching past the joint would blend its edge
+        // pixels twice, a bead at every point.
+        painter.setPen(QPen(seatColour(seat), kLineWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLines(drawn_.data(), static_cast<int>(drawn_.size()));
     }
 }
 

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Each seat's worth after every turn as a line in the seat's colour over a dark panel, with the
 // axes, their titles and a legend naming the seats that have played. Everything but the lines is
-// kept as a picture, redrawn only when the size, the axes' ranges, the legend or the font change:
-// a turn copies that picture under the lines' area and draws the seven lines again.
+// kept as a picture, redrawn only when the size, the axes' ranges, the legend or the font change,
+// with the lines' segments that stay as they are: a turn adds each line's segments new to the
+// picture, copies it under the lines' area and draws each line's last segment over it.
 #pragma once
 
 #include "plot_backdrop.h"
 #include "plot_layout.h"
 #include "types.h"
 
+#include <QLineF>
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
@@ -59,7 +61,10 @@ private:
     void frameChanged();
     PlotMeasures& measures() const;
     const PlotLayout& layout();
-    void drawLines(QPainter& painter);
+    void traceSettledSegments();
+    void prepareForLines(QPainter& painter);
+    QPointF pixelOf(const QPointF& point);
+    void drawSegments(QPainter& painter, Seat seat, qsizetype first, qsizetype last);
 
     PlotTitles titles_;
     PlotFrame frame_;
@@ -69,8 +74,12 @@ private:
     QSize least_;  // the minimum size last reported to the layout
     std::optional<PlotLayout> layout_;
     PlotBackdrop backdrop_;
-    QPixmap picture_;  // empty when it no longer shows the frame
-    std::vector<QPointF> drawn_;
+    // The frame and the segments of each line that the next turn leaves as they are: the first
+    // tracedPoints_ points of each seat joined up. Empty when the frame or a line's points
+    // already traced changed.
+    QPixmap picture_;
+    std::array<qsizetype, kSeatCount> tracedPoints_{};
+    std::vector<QLineF> drawn_;  // the lines' segments, kept from one paint to the next
 };
 
 }  // namespace dd

@@ -124,8 +124,10 @@ protected:
 TEST_F(WorthPlotTest, EachSeatsLineShowsInItsColourWhereItsPointsFall) {
     const QList<QPointF> tin = {{1, 40}, {4, 60}, {8, 40}, {10, 50}};
     const QList<QPointF> cherry = {{1, 150}, {5, 170}, {9, 130}};
+    const QPointF brassFirstTurn(11, 100);
     plot.setLine(0, tin);
     plot.setLine(3, cherry);
+    plot.setLine(1, {brassFirstTurn});
     const QImage shown = plot.grab().toImage();
     for (const QPointF& point : tin) {
         EXPECT_TRUE(drawnNear(shown, point, seatColour(0))) << point.x() << ", " << point.y();
@@ -134,10 +136,33 @@ TEST_F(WorthPlotTest, EachSeatsLineShowsInItsColourWhereItsPointsFall) {
     for (const QPointF& point : cherry) {
         EXPECT_TRUE(drawnNear(shown, point, seatColour(3))) << point.x() << ", " << point.y();
     }
+    EXPECT_TRUE(drawnNear(shown, brassFirstTurn, seatColour(1))) << "a seat's first point";
     // Half-way along a segment, and nowhere near either line.
     EXPECT_TRUE(drawnNear(shown, {7, 150}, seatColour(3)));
     EXPECT_FALSE(drawnNear(shown, {6, 100}, seatColour(0)));
     EXPECT_FALSE(drawnNear(shown, {6, 100}, seatColour(3)));
+}
+
+// A turn draws only each line's newest segments over the picture of those drawn before: the
+// plot looks the same as one given the whole evening at once, and again once the points thin out.
+TEST_F(WorthPlotTest, ALineDrawnTurnByTurnLooksAsOneDrawnAtOnce) {
+    const QList<QPointF> evening = {{1, 40}, {2, 90}, {3, 60}, {4, 150}, {5, 20}, {6, 110}};
+    const auto atOnce = [this](const QList<QPointF>& points) {
+        WorthPlot whole{{QStringLiteral("Worth after every turn"), QStringLiteral("Turns"),
+                         QStringLiteral("Worth")},
+                        nullptr};
+        whole.resize(plot.size());
+        whole.setAxes(turns, worth);
+        whole.setLine(2, points);
+        return whole.grab().toImage();
+    };
+    for (qsizetype turn = 1; turn <= evening.size(); ++turn) {
+        plot.setLine(2, evening.first(turn));
+        EXPECT_EQ(plot.grab().toImage(), atOnce(evening.first(turn))) << "after turn " << turn;
+    }
+    const QList<QPointF> thinned = {{1, 40}, {3, 60}, {5, 20}, {6, 110}};
+    plot.setLine(2, thinned);
+    EXPECT_EQ(plot.grab().toImage(), atOnce(thinned));
 }
 
 TEST_F(WorthPlotTest, TheLegendNamesOnlySeatsThatHaveALine) {
