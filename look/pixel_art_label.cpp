@@ -2,6 +2,7 @@
 // A label whose picture is pixel art that fills it, crisp at every scale.
 #include "pixel_art_label.h"
 
+#include "label_look.h"
 #include "pixel_art.h"
 
 #include <QPainter>
@@ -13,7 +14,9 @@ PixelArtLabel::PixelArtLabel(QWidget* parent) : QLabel(parent) {}
 void PixelArtLabel::paintEvent(QPaintEvent* event) {
     const QPixmap picture = pixmap();
     if (picture.isNull()) {
-        QLabel::paintEvent(event);
+        if (!paintKeptLabelText(*this)) {
+            QLabel::paintEvent(event);
+        }
         return;
     }
     QPainter painter(this);

@@ -9,7 +9,7 @@ namespace dd {
 // Shows its picture, when it has one, filling the label with each art pixel a solid block of
 // device pixels (see drawPixelArt); a QLabel would let the picture fall on part pixels at a
 // scale that is not whole, leaving gaps between pictures that touch. Without a picture it
-// shows its text as any label does.
+// shows its text as any label does, from a kept layout where it can (see paintKeptLabelText).
 class PixelArtLabel : public QLabel {
     Q_OBJECT
 public:
