@@ -4,12 +4,14 @@
 
 #include "look.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <unordered_map>
@@ -28,7 +30,7 @@ namespace {
 // labels a turn, mostly with texts it has shown before.
 struct LayoutKey {
     QString text;
-    QString font;
+    QFont font;
     int dpi;
     Qt::LayoutDirection direction;
 
@@ -53,7 +55,7 @@ struct KeptLine {
 
 constexpr std::size_t kKeptLayouts = 512;
 
-const KeptLine& keptLine(const LayoutKey& key, const QFont& font, QPaintDevice* device) {
+const KeptLine& keptLine(const LayoutKey& key, QPaintDevice* device) {
     static std::unordered_map<LayoutKey, KeptLine, LayoutKeyHash> kept;
     if (const auto found = kept.find(key); found != kept.end()) {
         return found->second;
@@ -61,7 +63,7 @@ const KeptLine& keptLine(const LayoutKey& key, const QFont& font, QPaintDevice* 
     if (kept.size() >= kKeptLayouts) {
         kept.clear();
     }
-    KeptLine line{std::make_unique<QTextLayout>(key.text, font, device)};
+    KeptLine line{std::make_unique<QTextLayout>(key.text, key.font, device)};
     QTextOption option;
     option.setTextDirection(key.direction);
     option.setAlignment(Qt::AlignLeft);
@@ -146,8 +148,7 @@ bool paintKeptLabelText(QLabel& label) {
     const int alignment =
         static_cast<int>(QStyle::visualAlignment(textDirection, label.alignment()));
     const KeptLine& line =
-        keptLine({text, label.font().key(), label.logicalDpiY(), painter.layoutDirection()},
-                 painter.font(), &label);
+        keptLine({text, painter.font(), label.logicalDpiY(), painter.layoutDirection()}, &label);
     QStyleOption option;
     option.initFrom(&label);
     const QRectF rect = label.contentsRect();
