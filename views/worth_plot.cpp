@@ -143,14 +143,13 @@ void WorthPlot::paintEvent(QPaintEvent* event) {
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         // A seat's first turn is a point with no line yet.
         if (lines_[seat].size() == 1) {
-            painter.setPen(QPen(seatColour(seat), kLineWidth, Qt::SolidLine, Qt::SquareCap));
+            painter.setPen(QPen(seatColour(seat), kLineWidth));
             painter.drawPoint(pixelOf(lines_[seat].front()));
         }
         drawSegments(painter, seat, tracedPoints_[seat], lines_[seat].size());
     }
     if (hasFocus()) {
         painter.setClipping(false);
-        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(1, 1, -1, -1));
@@ -174,9 +173,10 @@ void WorthPlot::traceSettledSegments() {
     }
 }
 
+// Drawn without smoothing, as a chart is by default: a smoothed line costs four to five times as
+// much for each pixel it covers, and a steep evening's lines cover many.
 void WorthPlot::prepareForLines(QPainter& painter) {
     painter.setClipRect(layout().plot);
-    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 QPointF WorthPlot::pixelOf(const QPointF& point) {
@@ -193,9 +193,7 @@ void WorthPlot::drawSegments(QPainter& painter, Seat seat, qsizetype first, qsiz
         drawn_.emplace_back(pixelOf(points[i - 1]), pixelOf(points[i]));
     }
     if (!drawn_.empty()) {
-        // Cut square where segments meet: caps reaching past the joint would blend its edge
-        // pixels twice, a bead at every point.
-        painter.setPen(QPen(seatColour(seat), kLineWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(seatColour(seat), kLineWidth));
         painter.drawLines(drawn_.data(), static_cast<int>(drawn_.size()));
     }
 }
