@@ -39,11 +39,24 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QtGlobal>
 
 #include <utility>
 
 namespace dd {
 namespace {
+
+const QString kProgramPicture = QStringLiteral("mainicon");
+
+// Found at start-up; one that will not decode leaves the about box without it, with a warning.
+QPixmap programPicture() {
+    try {
+        return ImageLibrary::pixmap(kProgramPicture);
+    } catch (const ResourceError&) {
+        qWarning("The program's picture cannot be decoded; the about box shows none.");
+        return {};
+    }
+}
 
 QString resource(int seat, const char* stem) {
     return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(seat);
@@ -78,7 +91,10 @@ void FormBoard::FormCreate() {
     table_.SetClearLogOnBet(false);
     setWindowTitle(QString::fromStdString(textOf(productTexts_, ProductText::Title) + " " +
                                           textOf(productTexts_, ProductText::Version)));
-    programIcon_ = ImageLibrary::pixmap(QStringLiteral("mainicon"));
+    // Only the about box shows the program's picture: looked for now, decoded with the box.
+    if (!ImageLibrary::exists(kProgramPicture)) {
+        throw ResourceError(kProgramPicture);
+    }
     setWindowIcon(ImageLibrary::windowIcon());
     spotDisplay_->setRingVisible(false);
     buildTurnCall();
@@ -265,7 +281,7 @@ OptionDlg& FormBoard::optionDialog() {
 
 AboutBox& FormBoard::aboutBox() {
     if (aboutBox_ == nullptr) {
-        aboutBox_ = new AboutBox(productTexts_, programIcon_, this);
+        aboutBox_ = new AboutBox(productTexts_, programPicture(), this);
     }
     return *aboutBox_;
 }

@@ -115,7 +115,6 @@ public:
     const ProductTexts& productTexts() const { return productTexts_; }
     const std::array<QPixmap, kSeatCount>& checkIcons() const { return checkIcons_; }
     const SeatPictures& copperIcons() const { return *copperIcons_; }
-    const QPixmap& programIcon() const { return programIcon_; }
 
     GameLog& gameLog() { return *gameLog_; }
     SpotDisplay& spotDisplay() { return *spotDisplay_; }
@@ -159,7 +158,6 @@ private:
     SharedGraphics graphics_;
     std::array<QPixmap, kSeatCount> checkIcons_{};
     std::shared_ptr<const SeatPictures> copperIcons_;
-    QPixmap programIcon_;
     ProductTexts productTexts_{};
 
     QScrollArea* clientArea_ = nullptr;

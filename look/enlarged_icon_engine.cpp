@@ -32,7 +32,9 @@ QPixmap EnlargedIconEngine::pixmap(const QSize& size, QIcon::Mode, QIcon::State)
     if (picture.width() > size.width() || picture.height() > size.height()) {
         picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    return QPixmap::fromImage(std::move(picture));
+    // Kept unpremultiplied, as the X platform hands each size to the desktop: it would otherwise
+    // convert every size back.
+    return QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
 }
 
 void EnlargedIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -68,14 +70,16 @@ QIconEngine* EnlargedIconEngine::clone() const {
 QImage enlarged(const QImage& art, int factor) {
     const QImage source = art.convertToFormat(QImage::Format_ARGB32);
     QImage result(source.size() * factor, QImage::Format_ARGB32);
+    const int width = source.width();
+    const int resultWidth = result.width();
     for (int row = 0; row < source.height(); ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
         auto* to = reinterpret_cast<QRgb*>(result.scanLine(row * factor));
-        for (int column = 0; column < result.width(); ++column) {
-            to[column] = from[column / factor];
+        for (int column = 0; column < width; ++column) {
+            std::fill_n(to + column * factor, factor, from[column]);
         }
         for (int copy = 1; copy < factor; ++copy) {
-            std::copy_n(to, result.width(),
+            std::copy_n(to, resultWidth,
                         reinterpret_cast<QRgb*>(result.scanLine(row * factor + copy)));
         }
     }

@@ -153,6 +153,15 @@ qreal ImageLibrary::screenRatio() {
                : 1.0;
 }
 
+bool ImageLibrary::cursorExists(const QString& name) {
+    const QString lowerName = name.toLower();
+    return std::any_of(kCursorHotSpots.cbegin(), kCursorHotSpots.cend(),
+                       [&lowerName](const CursorHotSpot& entry) {
+                           return lowerName == QLatin1String(entry.name);
+                       }) &&
+           isThere(pathOf(kCursorFolder, name), name);
+}
+
 QCursor ImageLibrary::cursor(const QString& name) {
     const QString lowerName = name.toLower();
     for (const CursorHotSpot& entry : kCursorHotSpots) {

@@ -33,6 +33,8 @@ public:
     // A cursor resource ("coin2", "copper2", "hand2") with its hot spot, enlarged by the
     // cursorScale() of the screen's pixel ratio, its hot spot with it.
     static QCursor cursor(const QString& name);
+    // Whether cursor() would find the cursor's picture, without decoding it.
+    static bool cursorExists(const QString& name);
     // The program's icon in every size the desktop is given (16 to 256 pixels), so that a
     // task bar or switcher picks the one it draws instead of scaling one up.
     static QIcon windowIcon();

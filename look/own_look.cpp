@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -17,7 +18,12 @@ namespace dd {
 
 namespace {
 
-const char* const kOwnLookProperty = "dustdealOwnLook";
+// The windows of the own look. Asked of every widget added to any window while it is built, so
+// a set, not a property: a property's name is first compared with every declared one.
+QSet<const QObject*>& ownLookWindows() {
+    static QSet<const QObject*> windows;
+    return windows;
+}
 
 class OwnLookStyle : public QProxyStyle {
     Q_OBJECT
@@ -74,7 +80,7 @@ bool belongsToOwnLook(const QWidget& widget) {
     while (window->windowType() == Qt::Popup && window->parentWidget() != nullptr) {
         window = window->parentWidget()->window();
     }
-    return window->property(kOwnLookProperty).toBool();
+    return ownLookWindows().contains(window);
 }
 
 // A widget placed in a window of the own look takes the style at once, as it is added, so
@@ -141,7 +147,11 @@ QStyle& ownLookStyle() {
 
 void keepOwnLook(QWidget& window) {
     installKeeper();
-    window.setProperty(kOwnLookProperty, true);
+    if (!ownLookWindows().contains(&window)) {
+        ownLookWindows().insert(&window);
+        QObject::connect(&window, &QObject::destroyed,
+                         [](QObject* gone) { ownLookWindows().remove(gone); });
+    }
     OwnLookKeeper::giveStyle(window);
     for (QWidget* child : window.findChildren<QWidget*>()) {
         if (child->window() == &window) {

@@ -217,6 +217,10 @@ TEST_F(BoardWindowTest, BoardShowsItsNumberedCursorButButtonsAndLogKeepTheStanda
 
 TEST(CursorTableTest, HoldsTheThreeBoardCursorsOnly) {
     const CursorTable cursors;
+    EXPECT_EQ(cursors.made(), 0);
+    cursors.cursor(5);
+    cursors.cursor(5);
+    EXPECT_EQ(cursors.made(), 1);
     for (int number : {5, 6, 7}) {
         EXPECT_TRUE(cursors.contains(number)) << number;
         EXPECT_EQ(cursors.cursor(number).shape(), Qt::BitmapCursor) << number;

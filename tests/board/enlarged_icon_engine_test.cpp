@@ -38,6 +38,10 @@ TEST(EnlargedIconEngineTest, GivesTheBestSizeNeverLargerThanAsked) {
     for (const RequestCase& request : cases) {
         const QPixmap pixmap = icon.pixmap(QSize(request.asked, request.asked));
         EXPECT_EQ(pixmap.size(), QSize(request.given, request.given)) << request.asked;
+        if (icon.availableSizes().contains(pixmap.size())) {
+            // As the X platform hands it to the desktop, with nothing to convert.
+            EXPECT_EQ(pixmap.toImage().format(), QImage::Format_ARGB32) << request.asked;
+        }
         EXPECT_EQ(icon.actualSize(QSize(request.asked, request.asked)),
                   QSize(request.given, request.given))
             << request.asked;

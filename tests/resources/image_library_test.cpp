@@ -96,6 +96,12 @@ TEST(ImageLibrary, TheCopperCursorIsNotTheCopperIconOfSeatTwo) {
 TEST(ImageLibrary, OnlyCursorResourcesMakeCursors) {
     EXPECT_THROW(ImageLibrary::cursor(QStringLiteral("card0")), ResourceError);
     EXPECT_THROW(ImageLibrary::cursor(QStringLiteral("coin3")), ResourceError);
+    for (const char* name : {"COIN2", "copper2", "Hand2"}) {
+        EXPECT_TRUE(ImageLibrary::cursorExists(QString::fromLatin1(name))) << name;
+    }
+    for (const char* name : {"card0", "coin3", "null", "", "cursors/coin2", "../cursors/hand2"}) {
+        EXPECT_FALSE(ImageLibrary::cursorExists(QString::fromLatin1(name))) << name;
+    }
 }
 
 }  // namespace
