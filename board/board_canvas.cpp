@@ -86,6 +86,15 @@ void placeOnBoard(QWidget& control, const QRect& place) {
     control.setGeometry(zoomed(place, boardZoom(control)));
 }
 
+void zoomNewFont(QWidget& control) {
+    const int zoom = boardZoom(control);
+    if (zoom == 1 || !control.testAttribute(Qt::WA_SetFont)) {
+        return;
+    }
+    control.setProperty(kFontProperty, control.font());
+    control.setFont(zoomed(control.font(), zoom));
+}
+
 QRect boardPlace(const QWidget& control) {
     const QVariant place = control.property(kPlaceProperty);
     return place.isValid() ? place.toRect() : control.geometry();

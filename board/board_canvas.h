@@ -47,5 +47,8 @@ int boardZoom(const QWidget& control);
 void placeOnBoard(QWidget& control, const QRect& place);
 // The place at the normal size last given to placeOnBoard; the control's geometry otherwise.
 QRect boardPlace(const QWidget& control);
+// For a control given its font after the board left its normal size: that font is its font at
+// the normal size, and it now shows it grown with the zoom, as the others do.
+void zoomNewFont(QWidget& control);
 
 }  // namespace dd

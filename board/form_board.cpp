@@ -86,7 +86,6 @@ void FormBoard::FormCreate() {
     productTexts_ = loadProductTexts();
     buildBettingParts();
     buildLog();
-    helpViewer_ = new HelpViewer(prompts_, HelpViewer::defaultFolders(), this);
     table_.SetPlacingMode(true);
     table_.SetClearLogOnBet(false);
     setWindowTitle(QString::fromStdString(textOf(productTexts_, ProductText::Title) + " " +
@@ -277,6 +276,13 @@ OptionDlg& FormBoard::optionDialog() {
                 [this](Seat seat) { commands_->dispatch(seatLeaves(seat)); });
     }
     return *optionDlg_;
+}
+
+HelpViewer& FormBoard::helpViewer() {
+    if (helpViewer_ == nullptr) {
+        helpViewer_ = new HelpViewer(prompts_, HelpViewer::defaultFolders(), this);
+    }
+    return *helpViewer_;
 }
 
 AboutBox& FormBoard::aboutBox() {

@@ -127,6 +127,8 @@ public:
     OptionDlg& optionDialog();
     // The about box, built by the first call: its serif faces and pictures wait for Help, About.
     AboutBox& aboutBox();
+    // The help viewer's window, built by the first call: no start shows it.
+    HelpViewer& helpViewer();
     QScrollArea* clientArea() const { return clientArea_; }
     // The board's controls lie on it; it keeps the zoom.
     BoardCanvas& canvas() const { return *canvas_; }

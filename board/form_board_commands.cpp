@@ -60,7 +60,7 @@ void FormBoard::ItemHouseRulesClick() {
 }
 
 void FormBoard::ItemContentsClick() {
-    helpViewer_->showContext(kContentsContext);
+    helpViewer().showContext(kContentsContext);
 }
 
 void FormBoard::AboutClick() {

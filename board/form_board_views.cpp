@@ -46,7 +46,7 @@ void FormBoard::ItemOddsClick() {
         oddsWindow_ = new OddsWindow(table_, this);
         connect(oddsWindow_, &OddsWindow::shownChanged, itemOdds_, &QAction::setChecked);
         connect(commands_, &CommandDispatcher::tableChanged, oddsWindow_, &OddsWindow::follow);
-        installViewWindowKeys(*oddsWindow_, [this] { helpViewer_->showContext(kOddsContext); });
+        installViewWindowKeys(*oddsWindow_, [this] { helpViewer().showContext(kOddsContext); });
     }
     oddsWindow_->setVisible(itemOdds_->isChecked());
 }
@@ -68,7 +68,7 @@ void FormBoard::ItemStatisticsClick() {
         connect(commands_, &CommandDispatcher::tableChanged, view->widget(),
                 [view] { view->follow(); });
         installViewWindowKeys(*view->widget(),
-                              [this] { helpViewer_->showContext(kStatisticsContext); });
+                              [this] { helpViewer().showContext(kStatisticsContext); });
     }
     QWidget* window = statisticsView_->widget();
     window->show();

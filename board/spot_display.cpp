@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace dd {
 
 namespace {
@@ -63,7 +65,7 @@ QString seatHint(Seat seat) {
 
 SpotDisplay::SpotDisplay(QWidget* canvas, const Table& table, const Icons& icons,
                          const CardFaces& cardFaces, const QPixmap& hicard, QObject* parent)
-    : QObject(parent), table_(table), icons_(icons) {
+    : QObject(parent), canvas_(canvas), table_(table), icons_(icons) {
     // Each new control lies above those made before it: creation order is the stacking order.
     buildFelt(canvas);
     buildRankCards(canvas, cardFaces, hicard);
@@ -90,8 +92,9 @@ void SpotDisplay::buildRankCards(QWidget* canvas, const CardFaces& cardFaces,
     makePicture(canvas, QStringLiteral("hicardImage"), geometry::kHiCard, hicard);
 }
 
-// All coin images in ascending spot order, then all amount labels above every coin: where
-// coins overlap the higher spot lies on top, and an amount is never covered by another coin.
+// All coin images in ascending spot order; the amount labels above every coin are made when
+// first needed (see amountLabel): where coins overlap the higher spot lies on top, and an
+// amount is never covered by another coin.
 void SpotDisplay::buildSpots(QWidget* canvas) {
     for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
         auto* coin = placed(new SpotCoin(spot, canvas), QStringLiteral("coin%1").arg(spot),
@@ -104,15 +107,28 @@ void SpotDisplay::buildSpots(QWidget* canvas) {
         connect(coin, &ClickImage::clicked, this, [this, spot] { emit spotClicked(spot); });
         coins_[spot] = coin;
     }
-    for (SpotIndex spot = 0; spot < kSpotCount; ++spot) {
-        auto* amount = placed(new ClickImage(canvas), QStringLiteral("amount%1").arg(spot),
-                              geometry::amountBox(spot));
-        styleBoardLabel(*amount, Qt::black);
-        amount->setToolTip(coins_[spot]->toolTip());
-        amount->hide();
-        connect(amount, &ClickImage::clicked, this, [this, spot] { emit spotClicked(spot); });
-        amounts_[spot] = amount;
+}
+
+// The first paint shows no bet, so no amount: each label is made when its spot first shows one,
+// in the stacking place it would have had among them all, above every coin and under the
+// stacks and everything else built after the spots.
+ClickImage& SpotDisplay::amountLabel(SpotIndex spot) {
+    if (amounts_[spot] != nullptr) {
+        return *amounts_[spot];
     }
+    auto* amount = new ClickImage(canvas_);
+    amount->hide();
+    amount->setObjectName(QStringLiteral("amount%1").arg(spot));
+    styleBoardLabel(*amount, Qt::black);
+    placeOnBoard(*amount, toRect(geometry::amountBox(spot)));
+    zoomNewFont(*amount);
+    amount->setToolTip(coins_[spot]->toolTip());
+    connect(amount, &ClickImage::clicked, this, [this, spot] { emit spotClicked(spot); });
+    const auto above = std::find_if(amounts_.begin() + spot + 1, amounts_.end(),
+                                    [](const ClickImage* made) { return made != nullptr; });
+    amount->stackUnder(above != amounts_.end() ? static_cast<QWidget*>(*above) : stackImages_[0]);
+    amounts_[spot] = amount;
+    return *amount;
 }
 
 // Only seat 0's stack image shows its hint as a tool-tip; the others keep it readable as
@@ -151,7 +167,7 @@ void SpotDisplay::buildRing(QWidget* canvas) {
 void SpotDisplay::ShowSeatBet(Seat seat, SpotIndex spot) {
     const bool coppered = table_.ledger().Coppered[seat][spot];
     showPicture(*coins_[spot], coppered ? icons_.copper->of(seat) : icons_.check[seat]);
-    ClickImage& amount = *amounts_[spot];
+    ClickImage& amount = amountLabel(spot);
     setTextColour(amount, coppered ? Qt::white : Qt::black);
     amount.show();
     amount.setText(QString::number(table_.ledger().Bets[seat][spot] % kLabelModulus));
@@ -247,7 +263,9 @@ void SpotDisplay::describeStack(Seat seat) {
 }
 
 void SpotDisplay::HideAmountLabel(SpotIndex spot) {
-    amounts_[spot]->hide();
+    if (amounts_[spot] != nullptr) {
+        amounts_[spot]->hide();
+    }
 }
 
 void SpotDisplay::SetChecksLabel(Seat seat, const QString& text) {
@@ -271,8 +289,8 @@ void SpotDisplay::setStackVisible(Seat seat, bool visible) {
 QLabel* SpotDisplay::coin(SpotIndex spot) const {
     return coins_[spot];
 }
-QLabel* SpotDisplay::amount(SpotIndex spot) const {
-    return amounts_[spot];
+QLabel* SpotDisplay::amount(SpotIndex spot) {
+    return &amountLabel(spot);
 }
 QLabel* SpotDisplay::stackImage(Seat seat) const {
     return stackImages_[seat];

@@ -50,7 +50,8 @@ public:
     void setStackVisible(Seat seat, bool visible);
 
     QLabel* coin(SpotIndex spot) const;
-    QLabel* amount(SpotIndex spot) const;
+    // The spot's amount label, made the first time the spot shows a bet or it is asked for.
+    QLabel* amount(SpotIndex spot);
     QLabel* stackImage(Seat seat) const;
     QLabel* stackLabel(Seat seat) const;
     QWidget* ring() const { return ring_; }
@@ -71,10 +72,13 @@ private:
     void announceCurrentSeat();
     void describeStack(Seat seat);
 
+    ClickImage& amountLabel(SpotIndex spot);
+
+    QWidget* canvas_;
     const Table& table_;
     Icons icons_;
     std::array<SpotCoin*, kSpotCount> coins_{};
-    std::array<ClickImage*, kSpotCount> amounts_{};
+    std::array<ClickImage*, kSpotCount> amounts_{};  // null until made
     std::array<SeatStack*, kSeatCount> stackImages_{};
     std::array<ClickImage*, kSeatCount> stackLabels_{};
     QWidget* ring_ = nullptr;

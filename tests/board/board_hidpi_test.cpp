@@ -11,6 +11,7 @@
 #include "cursor_table.h"
 #include "glyph_button.h"
 #include "pixel_art_label.h"
+#include "spot_display.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -109,7 +110,7 @@ protected:
     // The texts and the ring that lie over pictures are drawn, not blown up.
     void hideOverlays() {
         for (int spot = 0; spot < kSpotCount; ++spot) {
-            control(QStringLiteral("amount%1").arg(spot).toLatin1().constData())->hide();
+            board().spotDisplay().amount(spot)->hide();
         }
         control("LabelCheck0")->hide();
         control("Shapehilite")->hide();

@@ -123,6 +123,25 @@ TEST_F(BoardPlayTest, ACopperIconIsDecodedWhenACopperedBetFirstShowsIt) {
     EXPECT_EQ(board().copperIcons().decoded(), 1);
 }
 
+// The first paint shows no bet, so no amount label is made for it; a bet makes its spot's.
+TEST_F(BoardPlayTest, AnAmountLabelIsMadeWhenItsSpotFirstShowsABet) {
+    startWith("[Anvil]\ndrunk=1\n");
+    const auto amountLabels = [this] {
+        QStringList names;
+        for (const QLabel* label : board().findChildren<QLabel*>()) {
+            if (label->objectName().startsWith(QStringLiteral("amount"))) {
+                names << label->objectName();
+            }
+        }
+        return names;
+    };
+    EXPECT_TRUE(amountLabels().isEmpty());
+    clickCoin(7);
+    clickCoin(7);
+    EXPECT_EQ(amountLabels(), QStringList{QStringLiteral("amount7")});
+    EXPECT_EQ(amountText(7), QStringLiteral("4"));
+}
+
 TEST_F(BoardPlayTest, PlacingOnACopperedBetMakesTheWholeBetPlainEvenWithNothingInHand) {
     startWith("[Anvil]\ndrunk=1\ncheque=4\n");
     const auto copperAce = [this] {

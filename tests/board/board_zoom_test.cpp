@@ -192,10 +192,17 @@ TEST_F(BoardZoomTest, TheFocusRingsAndTheTextsGrowWithTheBoard) {
     EXPECT_EQ(control("LabelCopper")->font().pixelSize(), 33);
     EXPECT_EQ(board().spotDisplay().stackLabel(0)->font().pixelSize(), 33);
     EXPECT_EQ(control<QPlainTextEdit>("MemoLog")->font().pixelSize(), 33);
+    // An amount first shown at this zoom grows as those made before it.
+    QLabel* amount = board().spotDisplay().amount(5);
+    EXPECT_EQ(amount->font().pixelSize(), 33);
+    EXPECT_EQ(amount->geometry().size(), board().spotDisplay().stackLabel(0)->geometry().size());
 
     canvas().setZoom(1);
     EXPECT_EQ(control("LabelCopper")->font().pixelSize(), 11);
     EXPECT_EQ(control<QPlainTextEdit>("MemoLog")->font().pixelSize(), 11);
+    EXPECT_EQ(amount->font().pixelSize(), 11);
+    canvas().setZoom(2);
+    EXPECT_EQ(amount->font().pixelSize(), 22);
 }
 
 // The normal size grows with the board, up to the screen's room, past which the board scrolls:

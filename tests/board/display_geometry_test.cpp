@@ -38,6 +38,9 @@ const Placed kPlacedControls[] = {
 };
 
 TEST_F(DisplayTest, ControlsLieAtTheirPlaces) {
+    for (const SpotIndex spot : {SpotIndex{0}, SpotIndex{42}, SpotIndex{53}}) {
+        spots.amount(spot);
+    }
     for (const auto& placed : kPlacedControls) {
         if (auto* widget = control(placed.name)) {
             EXPECT_EQ(widget->geometry(), placed.rect) << placed.name;
@@ -59,9 +62,19 @@ TEST_F(DisplayTest, ControlArraysAreIndexedByTheNumberInTheName) {
 }
 
 TEST_F(DisplayTest, StackingRunsFromTheFeltUpToTheAmountsAndTheRing) {
+    // Amount labels are made as their spots first show bets, in any order; each takes its
+    // place among the others by its spot, above every coin and under the stacks.
+    for (const SpotIndex spot : {26, 0, 53, 13, 1}) {
+        spots.amount(spot);
+    }
     const auto order = [this](const char* name) {
         return canvas.children().indexOf(control(name));
     };
+    const char* const amounts[] = {"amount0", "amount1", "amount13", "amount26", "amount53"};
+    for (std::size_t i = 1; i < std::size(amounts); ++i) {
+        EXPECT_LT(order(amounts[i - 1]), order(amounts[i])) << amounts[i];
+    }
+    EXPECT_LT(order("amount53"), order("ImageCheck0"));
     EXPECT_LT(order("Shape1"), order("icarda"));
     EXPECT_LT(order("icardk"), order("hicardImage"));
     EXPECT_LT(order("hicardImage"), order("coin0"));

@@ -15,9 +15,9 @@ protected:
         tableSetUp.ledger().Coppered[seat][spot] = coppered;
     }
     QColor coinColour(SpotIndex spot) const { return shownColour(*spots.coin(spot)); }
-    QString amountText(SpotIndex spot) const { return spots.amount(spot)->text(); }
-    bool amountShown(SpotIndex spot) const { return !spots.amount(spot)->isHidden(); }
-    QColor amountColour(SpotIndex spot) const {
+    QString amountText(SpotIndex spot) { return spots.amount(spot)->text(); }
+    bool amountShown(SpotIndex spot) { return !spots.amount(spot)->isHidden(); }
+    QColor amountColour(SpotIndex spot) {
         return spots.amount(spot)->palette().color(QPalette::WindowText);
     }
 };

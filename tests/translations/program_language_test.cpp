@@ -109,12 +109,12 @@ TEST_P(EnglishProgramTest, ShowsEveryTextAsTheRulesWriteIt) {
         {"ImageBanker", u"Bankers card"_s},
         {"ImageCase", u"Case"_s},
         {"coin0", u"Ace bet"_s},
-        {"amount53", u"Odd card bet"_s},
         {"LabelCheck3", u"Cherry Player checks"_s},
     };
     for (const auto& [name, hint] : hints) {
         EXPECT_EQ(control(name)->toolTip(), hint) << name;
     }
+    EXPECT_EQ(program->board->spotDisplay().amount(53)->toolTip(), u"Odd card bet"_s);
     EXPECT_EQ(program->board->optionDialog().windowTitle(), u"Dust Deal Options"_s);
     EXPECT_EQ(program->board->aboutBox().windowTitle(), u"About Dust Deal"_s);
 
