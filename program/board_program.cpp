@@ -68,8 +68,7 @@ std::unique_ptr<BoardProgram> startProgram(const SettingsLocation& settingsFile,
         std::make_unique<SettingsStore>(settingsFile, board.table(), loadEnglishProductTexts());
     program->store->followView([&board] { return board.viewSettings(); });
     restoreSavedTable(*program, prompts);
-    board.attachWindows(optionDlgBuilder(board, prompts, std::move(endProgram)),
-                        *program->store);
+    board.attachWindows(optionDlgBuilder(board, prompts, std::move(endProgram)), *program->store);
     return program;
 }
 

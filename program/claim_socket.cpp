@@ -62,11 +62,10 @@ FileDescriptor connectTo(std::string_view name, std::chrono::milliseconds timeou
     }
     // A connection waits while the running copy's backlog is full, but no longer than a send.
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
-    const timeval sendTimeout{static_cast<time_t>(seconds.count()),
-                              static_cast<suseconds_t>(
-                                  std::chrono::duration_cast<std::chrono::microseconds>(
-                                      timeout - seconds)
-                                      .count())};
+    const timeval sendTimeout{
+        static_cast<time_t>(seconds.count()),
+        static_cast<suseconds_t>(
+            std::chrono::duration_cast<std::chrono::microseconds>(timeout - seconds).count())};
     ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof(sendTimeout));
     const AbstractAddress address = abstractAddress(name);
     if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address.address),

@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <string>
 #include <utility>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace dd {
 

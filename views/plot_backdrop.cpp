@@ -62,10 +62,8 @@ void drawWorthAxis(QPainter& painter, const PlotLayout& layout, const PlotAxis& 
     }
 }
 
-void drawTitles(QPainter& painter, const PlotLayout& layout, PlotMeasures& measures,
-                qreal ratio) {
-    write(painter, layout.title, Qt::AlignCenter, measures.titles().plot, measures.normal(),
-          ratio);
+void drawTitles(QPainter& painter, const PlotLayout& layout, PlotMeasures& measures, qreal ratio) {
+    write(painter, layout.title, Qt::AlignCenter, measures.titles().plot, measures.normal(), ratio);
     write(painter, layout.turnTitle, Qt::AlignCenter, measures.titles().turns, measures.bold(),
           ratio);
     // Written upwards, read with the head tilted left, as a printed chart's is.

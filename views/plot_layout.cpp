@@ -155,9 +155,9 @@ QSize PlotMeasures::smallest(int width, const PlotFrame& frame) {
         widestEntry = std::max(widestEntry, entryWidth(entry));
     }
     const int plotWidth = std::max(bold_.of(titles_.turns), 4 * lineHeight);
-    const int least = std::max({normal_.of(titles_.plot) + 2 * pad,
-                                leftGutter(frame) + plotWidth + rightGutter(frame),
-                                widestEntry + 2 * pad});
+    const int least =
+        std::max({normal_.of(titles_.plot) + 2 * pad,
+                  leftGutter(frame) + plotWidth + rightGutter(frame), widestEntry + 2 * pad});
     const int plotHeight = std::max(bold_.of(titles_.worth), 4 * lineHeight);
     const int height = pad + lineHeight + pad + lineHeight / 2 + plotHeight + kTickLength + kGap +
                        lineHeight + kGap + bold_.height() + pad +

@@ -137,8 +137,8 @@ void WorthPlot::paintEvent(QPaintEvent* event) {
     traceSettledSegments();
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.drawPixmap(dirty, picture_, QRectF(QPointF(dirty.topLeft()) * ratio,
-                                               QSizeF(dirty.size()) * ratio));
+    painter.drawPixmap(dirty, picture_,
+                       QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
     prepareForLines(painter);
     for (Seat seat = 0; seat < kSeatCount; ++seat) {
         // A seat's first turn is a point with no line yet.
