@@ -6,6 +6,7 @@
 #include "help_browser.h"
 #include "help_viewer.h"
 #include "odds_window.h"
+#include "paint_watch.h"
 #include "seat_colours.h"
 #include "statistics_parts.h"
 #include "window_placement.h"
@@ -36,26 +37,6 @@ QString fraction(std::int64_t numerator, std::int64_t denominator) {
 
 // The odds table's columns.
 enum OddsColumn { kSpot, kDecided, kWinIfDecided, kEdge, kYourBet, kExpected, kHock };
-
-// What a widget has repainted since it was last forgotten.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
-    const QRegion& region() const { return region_; }
-    void forget() { region_ = QRegion(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &widget_ && event->type() == QEvent::Paint) {
-            region_ += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-
-private:
-    QWidget& widget_;
-    QRegion region_;
-};
 
 class BoardViewTest : public BoardPlayTest {
 protected:

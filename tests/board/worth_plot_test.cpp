@@ -5,6 +5,7 @@
 #include "worth_plot.h"
 
 #include "betting_layout.h"
+#include "paint_watch.h"
 #include "plot_axis.h"
 #include "seat_colours.h"
 
@@ -60,26 +61,6 @@ TEST(PlotAxisTest, TicksAreWholeStepsFromZeroInsideTheRange) {
         EXPECT_EQ(each.axis.ticks(), each.ticks) << each.axis.min << " to " << each.axis.max;
     }
 }
-
-// What the plot has repainted since it was last forgotten.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
-    const QRegion& region() const { return region_; }
-    void forget() { region_ = QRegion(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &widget_ && event->type() == QEvent::Paint) {
-            region_ += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-
-private:
-    QWidget& widget_;
-    QRegion region_;
-};
 
 class WorthPlotTest : public ::testing::Test {
 protected:
